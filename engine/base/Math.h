@@ -1,0 +1,20 @@
+#pragma once
+// The engine's vector and rotation types. Left-handed, y up, z forward; angles in degrees.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+constexpr float kDeg2Rad = 0.017453292519943295f;
+constexpr float kRad2Deg = 57.29577951308232f;
+}  // namespace Engine
