@@ -1,0 +1,213 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+
+// Callbacks may kill or add tweens while the manager walks its list: removal waits until the
+// outermost piece of work is done.
+class TweenBusy {
+public:
+    explicit TweenBusy(TweenManager& m) : m_(m) { ++m_.busy_; }
+    ~TweenBusy() {
+        if (--m_.busy_ == 0) m_.Purge();
+    }
+    TweenBusy(const TweenBusy&) = delete;
+    TweenBusy& operator=(const TweenBusy&) = delete;
+
+private:
+    TweenManager& m_;
+};
+
+TweenManager::~TweenManager() { Clear(); }
+
+TweenManager& TweenManager::Global() {
+    static TweenManager manager;
+    return manager;
+}
+
+uint64_t TweenManager::Add(std::unique_ptr<TweenCore> tween) {
+    uint64_t id = nextId_++;
+    tween->id = id;
+    byId_[id] = tween.get();
+    top_.push_back(std::move(tween));
+    return id;
+}
+
+void TweenManager::RegisterNested(TweenCore& tween) {
+    if (tween.id == 0) tween.id = nextId_++;
+    byId_[tween.id] = &tween;
+}
+
+TweenCore* TweenManager::Find(uint64_t id) const {
+    auto it = byId_.find(id);
+    if (it == byId_.end() || it->second->Dead()) return nullptr;
+    return it->second;
+}
+
+std::unique_ptr<TweenCore> TweenManager::Detach(uint64_t id) {
+    TweenCore* t = Find(id);
+    if (!t || t->parent) {
+        Log::Warning("Tween: only a live tween outside any sequence can be added to a sequence");
+        return nullptr;
+    }
+    if (t->Started()) {
+        Log::Warning("Tween: a tween that has already started cannot be added to a sequence");
+        return nullptr;
+    }
+    for (auto& slot : top_) {
+        if (slot.get() == t) {
+            std::unique_ptr<TweenCore> owned = std::move(slot);  // the empty slot is swept by Purge
+            if (busy_ == 0) Purge();
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void TweenManager::Update(float scaledDt, float unscaledDt) {
+    TweenBusy busy(*this);
+    const size_t count = top_.size();  // tweens added by callbacks wait for the next update
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore* t = top_[i].get();
+        if (!t || t->killed) continue;
+        if (t->LinkDead()) {
+            t->killed = true;  // its object is gone: stop without calling into it
+            continue;
+        }
+        if (!t->playing || (t->IsComplete() && !t->autoKill)) continue;
+        t->Advance(t->unscaled ? unscaledDt : scaledDt);
+        if (!t->killed && t->IsComplete() && t->autoKill) Finish(*t, false);
+    }
+}
+
+void TweenManager::Finish(TweenCore& t, bool complete) {
+    if (t.killed || t.finishing) return;
+    if (t.LinkDead()) {
+        t.killed = true;
+        return;
+    }
+    if (complete) {
+        t.finishing = true;  // a KillAll(true) from its own OnComplete must not start over
+        t.CompleteNow();
+        if (t.killed) return;
+    }
+    t.killed = true;
+    if (t.onKill) t.onKill();
+}
+
+bool TweenManager::Kill(uint64_t id, bool complete) {
+    TweenCore* t = Find(id);
+    if (!t) return false;
+    if (t->parent) {
+        Log::Warning("Tween: a tween inside a sequence is killed with its sequence");
+        return false;
+    }
+    TweenBusy busy(*this);
+    Finish(*t, complete);
+    return true;
+}
+
+bool TweenManager::Complete(uint64_t id) {
+    TweenCore* t = Find(id);
+    if (!t || t->parent) return false;
+    TweenBusy busy(*this);
+    if (t->LinkDead()) {
+        t->killed = true;
+        return false;
+    }
+    if (t->finishing) return true;
+    t->CompleteNow();
+    if (!t->killed && t->IsComplete() && t->autoKill) Finish(*t, false);
+    return true;
+}
+
+int TweenManager::Kill(const void* key, bool complete) {
+    if (!key) return 0;
+    TweenBusy busy(*this);
+    std::vector<uint64_t> ids;
+    for (auto& t : top_)
+        if (t && !t->killed && (t->target == key || t->linkKey == key)) ids.push_back(t->id);
+    int killed = 0;
+    for (uint64_t id : ids) {
+        if (TweenCore* t = Find(id)) {
+            Finish(*t, complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+int TweenManager::KillAll(bool complete) {
+    TweenBusy busy(*this);
+    std::vector<uint64_t> ids;
+    for (auto& t : top_)
+        if (t && !t->killed) ids.push_back(t->id);
+    int killed = 0;
+    for (uint64_t id : ids) {
+        if (TweenCore* t = Find(id)) {
+            Finish(*t, complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+void TweenManager::Clear() {
+    if (busy_ > 0) {
+        for (auto& t : top_)
+            if (t) t->killed = true;
+        return;
+    }
+    std::vector<std::unique_ptr<TweenCore>> doomed;
+    doomed.swap(top_);
+    byId_.clear();
+    // Destroying a tween's callbacks can release objects whose destructors reach back here.
+    doomed.clear();
+}
+
+bool TweenManager::IsTweening(const void* key) const {
+    if (!key) return false;
+    for (auto& t : top_)
+        if (t && !t->killed && !t->IsComplete() && (t->target == key || t->linkKey == key)) return true;
+    return false;
+}
+
+size_t TweenManager::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(top_.begin(), top_.end(), [](auto& t) { return t && !t->killed; }));
+}
+
+size_t TweenManager::PlayingCount() const {
+    return static_cast<size_t>(std::count_if(top_.begin(), top_.end(), [](auto& t) {
+        return t && !t->killed && t->playing && !t->IsComplete();
+    }));
+}
+
+void TweenManager::Unregister(TweenCore& t) {
+    byId_.erase(t.id);
+    t.ForEachChild([this](TweenCore& child) { Unregister(child); });
+}
+
+void TweenManager::Purge() {
+    std::vector<std::unique_ptr<TweenCore>> doomed;
+    auto keep = top_.begin();
+    for (auto it = top_.begin(); it != top_.end(); ++it) {
+        if (!*it) continue;
+        if ((*it)->killed) {
+            Unregister(**it);
+            doomed.push_back(std::move(*it));
+        } else {
+            if (keep != it) *keep = std::move(*it);
+            ++keep;
+        }
+    }
+    top_.erase(keep, top_.end());
+    // Freed last: a callback's captured state may reach back into the manager when it goes.
+    ++busy_;
+    doomed.clear();
+    --busy_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+// Owns every running tween and advances them once per frame. Tweens are reached by id so that a
+// handle never dangles: a finished or killed tween simply is not found any more.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/tween/TweenCore.h"
+
+namespace Engine {
+
+class TweenManager {
+public:
+    TweenManager() = default;
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // The manager the frame loop advances and the shortcut factories use.
+    static TweenManager& Global();
+
+    // Takes a new tween; it first moves on the next Update (a tween made during an update waits
+    // for the following one). Returns its id.
+    uint64_t Add(std::unique_ptr<TweenCore> tween);
+    // The live tween with this id (nested ones included), or null once finished or killed.
+    TweenCore* Find(uint64_t id) const;
+    // Takes a top-level tween out so a sequence can own it; null when it cannot be nested.
+    std::unique_ptr<TweenCore> Detach(uint64_t id);
+    void RegisterNested(TweenCore& tween);
+
+    void Update(float scaledDt, float unscaledDt);
+
+    // Kill stops a tween where it is; with complete it first jumps to the end and calls OnComplete.
+    bool Kill(uint64_t id, bool complete = false);
+    bool Complete(uint64_t id);
+    // Every tween whose target or link is `key` ("kill the animations of this object").
+    int Kill(const void* key, bool complete = false);
+    int KillAll(bool complete = false);
+    // Drops everything at once without any callback (tests, shutting down).
+    void Clear();
+
+    bool IsTweening(const void* key) const;
+    // Top-level tweens alive (sequences count as one) and those of them that are moving.
+    size_t ActiveCount() const;
+    size_t PlayingCount() const;
+
+private:
+    friend class TweenBusy;
+    void Finish(TweenCore& tween, bool complete);
+    void Purge();
+    void Unregister(TweenCore& tween);
+
+    std::vector<std::unique_ptr<TweenCore>> top_;
+    std::unordered_map<uint64_t, TweenCore*> byId_;
+    uint64_t nextId_ = 1;
+    int busy_ = 0;
+};
+
+}  // namespace Engine
