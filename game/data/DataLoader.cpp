@@ -1,0 +1,74 @@
+#include "game/data/DataLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/data/DataReaders.h"
+
+namespace Vexlore {
+
+namespace DataReaders {
+
+nlohmann::json ParseJson(const std::string& file, const std::string& text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataLoadFailure({file, "", std::string("not valid JSON: ") + e.what()});
+    }
+}
+
+}  // namespace DataReaders
+
+const std::vector<std::string>& DataLoader::Files() {
+    using namespace DataReaders;
+    static const std::vector<std::string> files = {kCards,   kAbilities, kCardUnlocks, kHero,
+                                                   kStatLabels, kCardNew, kSummoning, kRollRatio,
+                                                   kLevelConfig, kLevels, kModels};
+    return files;
+}
+
+LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : Files()) {
+        std::ifstream in(assetsDir + "/" + file, std::ios::binary);
+        if (!in) return {nullptr, {file, "", "file not found in " + assetsDir}};
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.bad()) return {nullptr, {file, "", "could not be read"}};
+        texts[file] = text.str();
+    }
+    return LoadFromTexts(texts);
+}
+
+LoadResult DataLoader::LoadFromTexts(const std::map<std::string, std::string>& texts) {
+    using namespace DataReaders;
+    auto data = std::make_shared<GameData>();
+    try {
+        auto text = [&](const char* file) -> const std::string& {
+            auto it = texts.find(file);
+            if (it == texts.end()) throw DataLoadFailure({file, "", "file not found"});
+            return it->second;
+        };
+        auto json = [&](const char* file) { return ParseJson(file, text(file)); };
+        // Order matters where one file refers to another.
+        ReadAbilities(kAbilities, json(kAbilities), *data);
+        ReadCards(kCards, json(kCards), *data);
+        ReadCardUnlocks(kCardUnlocks, json(kCardUnlocks), *data);
+        ReadHero(kHero, json(kHero), *data);
+        ReadStatLabels(kStatLabels, json(kStatLabels), *data);
+        ReadCardNew(kCardNew, json(kCardNew), *data);
+        ReadSummoning(kSummoning, json(kSummoning), *data);
+        ReadRollRatio(kRollRatio, json(kRollRatio), *data);
+        ReadLevelConfig(kLevelConfig, json(kLevelConfig), *data);
+        ReadLevelNames(kLevels, text(kLevels), *data);
+        ReadModels(kModels, json(kModels), *data);
+    } catch (const DataLoadFailure& failure) {
+        return {nullptr, failure.error};
+    } catch (const std::exception& e) {
+        // Anything else (a JSON type quirk, memory) still ends as a report, not a crash.
+        return {nullptr, {"data", "", e.what()}};
+    }
+    return {data, {}};
+}
+
+}  // namespace Vexlore

@@ -1,0 +1,18 @@
+#include "game/data/RollRatioConfig.h"
+
+#include "game/util/WeightedDraw.h"
+
+namespace Vexlore {
+
+int RollRatioConfig::RollRarity(const std::vector<float>& weights) {
+    const int index = WeightedDraw(weights);
+    return index < 0 ? 0 : index;
+}
+
+float RollRatioConfig::TalentWeight(CardRarity rarity) const {
+    const int i = static_cast<int>(rarity);
+    if (i < 0 || static_cast<size_t>(i) >= talentRarityWeights.size()) return 0;
+    return talentRarityWeights[static_cast<size_t>(i)];
+}
+
+}  // namespace Vexlore
