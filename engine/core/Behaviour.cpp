@@ -1,0 +1,50 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Behaviour::~Behaviour() {
+    if (!gameObject()) return;
+    if (routines_ > 0) gameObject()->world().routines().StopAll(*this);
+    gameObject()->world().UnregisterBehaviour(*this);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (gameObject()) gameObject()->world().OnBehaviourEnabledChanged(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Log::Warning("Routine not started: object '" + (gameObject() ? gameObject()->name : std::string()) +
+                     "' is not active");
+        return {};
+    }
+    return gameObject()->world().routines().Start(*this, std::move(routine), nullptr);
+}
+
+RoutineHandle Behaviour::StartRoutineFrom(std::function<Routine()> make) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Log::Warning("Routine not started: object '" + (gameObject() ? gameObject()->name : std::string()) +
+                     "' is not active");
+        return {};
+    }
+    return gameObject()->world().routines().Start(*this, Routine(), std::move(make));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (gameObject() && handle) gameObject()->world().routines().Stop(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (gameObject() && routines_ > 0) gameObject()->world().routines().StopAll(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <concepts>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class Collider;
+
+// A component with the frame lifecycle. Only behaviours that are enabled on an object active in
+// the hierarchy get calls. Awake runs once when the object is first active (at once for objects
+// created outside scene building and instantiation, after the whole build otherwise); Start runs
+// at the start of the next frame, before the first Update.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    // Copies the enabled flag only; lifecycle state and routines belong to the original.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour& operator=(const Behaviour& other) {
+        enabled_ = other.enabled_;
+        return *this;
+    }
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Named events of the animation clip playing on this object.
+    virtual void OnAnimationEvent(const std::string& /*name*/) {}
+
+    // Starts a routine owned by this behaviour; it runs at once up to its first wait. Refused
+    // (empty handle, warning) when the object is not active.
+    RoutineHandle StartRoutine(Routine routine);
+    // Starts the routine made by `make`, keeping `make` (and its captures) alive while the
+    // routine runs, so a capturing lambda is safe: StartRoutine([this, n] () -> Routine {...}).
+    template <class F>
+        requires(std::is_invocable_r_v<Routine, F&> && !std::is_same_v<std::decay_t<F>, Routine>)
+    RoutineHandle StartRoutine(F&& make) {
+        return StartRoutineFrom(std::function<Routine()>(std::forward<F>(make)));
+    }
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // Routines of this behaviour that have not ended.
+    int routineCount() const { return routines_; }
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    friend class RoutineScheduler;
+    RoutineHandle StartRoutineFrom(std::function<Routine()> make);
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool refreshQueued_ = false;
+    int routines_ = 0;
+    int slot_ = -1;  // index in the world's behaviour list
+};
+
+}  // namespace Engine

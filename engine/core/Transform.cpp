@@ -1,0 +1,188 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/core/EulerAngles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+// Parent and children are unlinked by the world before an object is freed.
+Transform::~Transform() = default;
+
+void Transform::SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+Vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::SetPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Transform::SetRotation(Quat world) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {
+    SetPosition(world);
+    SetRotation(rotation);
+}
+Vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+
+Vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
+    // Undo the world rotation from the world matrix; the diagonal left is the scale.
+    const glm::mat3 m = glm::mat3(localToWorldMatrix());
+    const glm::mat3 s = glm::mat3_cast(glm::inverse(rotation())) * m;
+    return Vec3(s[0][0], s[1][1], s[2][2]);
+}
+
+Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
+Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+
+void Transform::LookAt(Vec3 target, Vec3 worldUp) {
+    const Vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(LookRotation(dir, worldUp));
+}
+void Transform::LookAt(const Transform& target, Vec3 worldUp) { LookAt(target.position(), worldUp); }
+void Transform::Rotate(Vec3 eulerDegrees) { localRotation_ = glm::normalize(localRotation_ * Euler(eulerDegrees)); }
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+             glm::scale(Mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+    const Mat4 m = localToWorldMatrix();
+    if (std::fabs(glm::determinant(m)) > 1e-12f) return glm::inverse(m);
+    // A zero scale somewhere: invert position and rotation only rather than produce NaNs.
+    return glm::mat4_cast(glm::inverse(rotation())) * glm::translate(Mat4(1.0f), -position());
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
+Vec3 Transform::TransformDirection(Vec3 local) const { return rotation() * local; }
+Vec3 Transform::InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+Vec3 Transform::TransformVector(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 0)); }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Error("Cannot parent '" + gameObject()->name + "' under its own child '" +
+                   parent->gameObject()->name + "'");
+        return;
+    }
+    GameObject* go = gameObject();
+    const Vec3 wp = position();
+    const Quat wr = rotation();
+    const Vec3 ws = lossyScale();
+
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else if (go->scene_)
+        std::erase(go->scene_->roots_, go);
+    parent_ = parent;
+    Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
+    if (parent)
+        parent->children_.push_back(this);
+    else if (scene)
+        scene->roots_.push_back(go);
+    if (scene != go->scene_) go->world().MoveSubtreeToScene(*go, scene);
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        if (parent_) {
+            const Vec3 ps = parent_->lossyScale();
+            auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+            localScale_ = Vec3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
+        } else {
+            localScale_ = ws;
+        }
+    }
+    go->world().RefreshHierarchy(*go);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->gameObject()->name == part) {
+                next = c;
+                break;
+            }
+        at = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(at == this ? nullptr : at);
+}
+
+int Transform::GetSiblingIndex() const {
+    const GameObject* go = gameObject();
+    if (parent_) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int>(it - parent_->children_.begin());
+    }
+    if (!go->scene_) return 0;
+    const auto& roots = go->scene_->roots_;
+    return static_cast<int>(std::find(roots.begin(), roots.end(), go) - roots.begin());
+}
+
+namespace {
+template <class T>
+void MoveInList(std::vector<T*>& list, T* item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + clamped, item);
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* go = gameObject();
+    if (parent_)
+        MoveInList(parent_->children_, this, index);
+    else if (go->scene_)
+        MoveInList(go->scene_->roots_, go, index);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+}  // namespace Engine

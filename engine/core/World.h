@@ -1,0 +1,207 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class RoutineScheduler;
+class Scene;
+class Transform;
+
+// Where other modules hook into the frame. Physics runs inside each fixed step after
+// FixedUpdate; Tweens is step 6; EndOfFrame runs after destruction.
+enum class TickStage { Input, Physics, AfterUpdate, Tweens, BeforeLateUpdate, EndOfFrame };
+
+// Owns every object, scene, routine and the clock. One world is current at a time; tests make a
+// fresh one with WorldScope (or World::Reset) so each starts clean.
+//
+// Tick(dt): 1 Input systems; 2 pending scene loads complete and report; 3 Start for behaviours
+// not started (and any Awake/OnEnable still pending); 4 fixed steps on accumulated scaled time:
+// FixedUpdate, Physics systems, routines waiting for a fixed step; 5 Update, then routines
+// waiting for a frame, seconds or a condition, then AfterUpdate systems; 6 Tweens systems;
+// BeforeLateUpdate systems, 7 LateUpdate; 8 objects marked for destruction are destroyed;
+// EndOfFrame systems.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world; one is made on first use.
+    static World& Current();
+    static bool HasCurrent();
+    // Replaces the current world with a fresh one.
+    static void Reset();
+
+    // Distinct for every world made in this process (lets static caches notice a new world).
+    uint64_t id() const { return id_; }
+
+    void Tick(float dt);
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+
+    int AddSystem(TickStage stage, std::function<void()> fn);
+    void RemoveSystem(int id);
+
+    // Sends OnApplicationQuit to every active behaviour, then destroys every object (OnDisable,
+    // OnDestroy). Tick does nothing afterwards.
+    void Quit();
+    bool isQuitting() const { return quitting_; }
+    void SetPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
+    // Per-world state of another module, made on first use (from World& if it takes one, else
+    // default-constructed) and destroyed with the world after its objects.
+    template <class T>
+    T& Extension() {
+        if (T* found = FindExtension<T>()) return *found;
+        T* made;
+        if constexpr (std::is_constructible_v<T, World&>)
+            made = new T(*this);
+        else
+            made = new T();
+        extensions_.push_back(Ext{typeid(T), std::unique_ptr<void, void (*)(void*)>(
+                                                   made, [](void* p) { delete static_cast<T*>(p); })});
+        return *made;
+    }
+    template <class T>
+    T* FindExtension() {
+        for (auto& e : extensions_)
+            if (e.type == typeid(T)) return static_cast<T*>(e.ptr.get());
+        return nullptr;
+    }
+
+    // Walks scene objects in search order (loaded scenes in load order, then the persistent
+    // scene; each in hierarchy order). `visit` returns false to stop.
+    void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+    size_t objectCount() const { return objects_.size(); }
+    RoutineScheduler& routines() { return *routines_; }
+
+    // ---- engine-internal (used by GameObject, Transform, Scenes, Instantiate) ----
+    GameObject* NewObject(std::string name, Scene* scene, Transform* parent);
+    void OnComponentAttached(Component& c);
+    void OnBehaviourEnabledChanged(Behaviour& b);
+    void RefreshHierarchy(GameObject& root);
+    void MarkForDestroy(GameObject& go);
+    void MarkForDestroy(Component& c);
+    void DestroyNow(GameObject& go);
+    void DestroyNow(Component& c);
+    void BeginDeferAwake() { ++deferDepth_; }
+    void EndDeferAwake();
+    void UnregisterBehaviour(Behaviour& b);
+    void ReleaseObjectSlot(GameObject& go);
+
+    Scene* CreationScene();
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene& s) { active_ = &s; }
+    Scene& PersistentScene();
+    Scene* FindLoadedScene(const std::string& name) const;
+    std::vector<Scene*> LoadedScenes() const;
+    void QueueLoad(const std::string& name, bool single);
+    bool IsLoadPending(const std::string& name) const;
+    void UnloadScene(Scene& s);
+    void MoveToScene(GameObject& root, Scene& s);
+    void MoveSubtreeToScene(GameObject& go, Scene* s);
+    int AddLoadedListener(std::function<void(Scene&)> fn);
+    void RemoveLoadedListener(int id);
+
+private:
+    void RefreshBehaviour(Behaviour& b);
+    void UpdateActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
+    void RunSystems(TickStage stage);
+    void CompletePendingLoads();
+    void BuildScene(const std::string& name, bool single);
+    void RunStarts();
+    void FlushPendingRefresh();
+    void RunFixedStep();
+    void ProcessDestroyQueue();
+    void FinishUnloads();
+    void CompactBehaviours();
+    void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out);
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+
+    struct Ext {
+        std::type_index type;
+        std::unique_ptr<void, void (*)(void*)> ptr;
+    };
+    struct System {
+        int id;
+        TickStage stage;
+        std::function<void()> fn;
+    };
+    struct PendingLoad {
+        std::string name;
+        bool single;
+    };
+    struct Listener {
+        int id;
+        std::function<void(Scene&)> fn;
+    };
+
+    uint64_t id_;
+    TimeState time_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    size_t deadBehaviourSlots_ = 0;
+    std::vector<Ref<Behaviour>> starts_;
+    std::vector<Ref<Behaviour>> pendingRefresh_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // every scene ever made, in load order
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<Listener> listeners_;
+    int nextListenerId_ = 1;
+    std::vector<System> systems_;
+    int nextSystemId_ = 1;
+    std::vector<Ext> extensions_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    int deferDepth_ = 0;
+    bool quitting_ = false;
+    bool paused_ = false;
+    bool tearingDown_ = false;
+};
+
+// Makes a fresh world current for its lifetime, then restores the previous one.
+class WorldScope {
+public:
+    WorldScope();
+    ~WorldScope();
+    WorldScope(const WorldScope&) = delete;
+    WorldScope& operator=(const WorldScope&) = delete;
+    World& world() { return *world_; }
+
+private:
+    std::unique_ptr<World> world_;
+    World* previous_;
+};
+
+// Delays Awake/OnEnable of everything created or activated while it lives until it ends, so
+// that a builder can set fields before the behaviours wake. Scene building and Instantiate use it.
+class DeferredAwake {
+public:
+    DeferredAwake() : world_(World::Current()) { world_.BeginDeferAwake(); }
+    ~DeferredAwake() { world_.EndDeferAwake(); }
+    DeferredAwake(const DeferredAwake&) = delete;
+    DeferredAwake& operator=(const DeferredAwake&) = delete;
+
+private:
+    World& world_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,223 @@
+// Activation, wake-up and destruction of objects and behaviours.
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject* World::NewObject(std::string name, Scene* scene, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* go = owned.get();
+    go->slot_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(owned));
+    go->scene_ = scene;
+    go->transform_->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(go->transform_);
+    else if (scene)
+        scene->roots_.push_back(go);
+    go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : scene != nullptr;
+    return go;
+}
+
+void World::ReleaseObjectSlot(GameObject& go) {
+    const size_t slot = static_cast<size_t>(go.slot_);
+    if (slot != objects_.size() - 1) {
+        std::swap(objects_[slot], objects_.back());
+        objects_[slot]->slot_ = static_cast<int>(slot);
+    }
+    objects_.pop_back();  // frees the object and its components
+}
+
+void World::OnComponentAttached(Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    b->slot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+    RefreshBehaviour(*b);
+}
+
+void World::UnregisterBehaviour(Behaviour& b) {
+    if (b.slot_ < 0 || tearingDown_) return;
+    behaviours_[static_cast<size_t>(b.slot_)] = nullptr;
+    b.slot_ = -1;
+    ++deadBehaviourSlots_;
+}
+
+void World::OnBehaviourEnabledChanged(Behaviour& b) { RefreshBehaviour(b); }
+
+// Brings one behaviour's calls in line with its state: Awake once its object is first active,
+// OnEnable/OnDisable as it becomes active and enabled or stops being so. Re-reads the state after
+// every call, since a callback may change it.
+void World::RefreshBehaviour(Behaviour& b) {
+    if (deferDepth_ > 0) {
+        if (!b.refreshQueued_) {
+            b.refreshQueued_ = true;
+            pendingRefresh_.emplace_back(&b);
+        }
+        return;
+    }
+    Ref<Behaviour> self(&b);
+    auto objectActive = [&] { return b.owner_->activeInHierarchy_ && !b.owner_->destroying_ && !b.destroying_; };
+    if (objectActive() && !b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+        if (!self) return;
+    }
+    const bool want = objectActive() && b.enabled_;
+    if (want && !b.enableCalled_) {
+        b.enableCalled_ = true;
+        if (!b.started_ && !b.startQueued_) {
+            b.startQueued_ = true;
+            starts_.push_back(self);
+        }
+        b.OnEnable();
+        if (!self) return;
+    } else if (!want && b.enableCalled_) {
+        b.enableCalled_ = false;
+        b.OnDisable();
+        if (!self) return;
+    }
+    // Routines end with their object's activity, not with the behaviour's enabled flag.
+    if (!b.owner_->activeInHierarchy_ && b.routines_ > 0) routines_->StopAll(b);
+}
+
+void World::EndDeferAwake() {
+    if (--deferDepth_ == 0) FlushPendingRefresh();
+}
+
+void World::FlushPendingRefresh() {
+    if (deferDepth_ > 0) return;
+    while (!pendingRefresh_.empty()) {
+        auto batch = std::move(pendingRefresh_);
+        pendingRefresh_.clear();
+        for (auto& r : batch)
+            if (Behaviour* b = r.get()) {
+                b->refreshQueued_ = false;
+                RefreshBehaviour(*b);
+            }
+    }
+}
+
+void World::UpdateActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+    const bool now = go.activeSelf_ && parentActive && go.scene_ != nullptr;
+    if (now == go.activeInHierarchy_) return;  // children depend only on this: unchanged too
+    go.activeInHierarchy_ = now;
+    changed.emplace_back(&go);
+    for (Transform* child : go.transform_->children_) UpdateActive(*child->gameObject(), now, changed);
+}
+
+void World::RefreshHierarchy(GameObject& root) {
+    Transform* parent = root.transform_->parent_;
+    std::vector<Ref<GameObject>> changed;
+    UpdateActive(root, parent ? parent->gameObject()->activeInHierarchy_ : true, changed);
+    if (changed.empty()) return;
+    std::vector<Ref<Behaviour>> affected;
+    for (auto& r : changed)
+        for (const auto& c : r->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) affected.emplace_back(b);
+    for (auto& r : affected)
+        if (Behaviour* b = r.get()) RefreshBehaviour(*b);
+}
+
+void World::MarkForDestroy(GameObject& go) {
+    if (go.markedForDestroy_ || go.destroying_) return;
+    go.markedForDestroy_ = true;
+    destroyObjects_.emplace_back(&go);
+}
+
+void World::MarkForDestroy(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its object '" + c.gameObject()->name + "'");
+        return;
+    }
+    if (c.markedForDestroy_ || c.destroying_) return;
+    c.markedForDestroy_ = true;
+    destroyComponents_.emplace_back(&c);
+}
+
+void World::CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&go);
+    for (Transform* child : go.transform_->children_) CollectSubtree(*child->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject& go) {
+    if (go.destroying_) return;
+    std::vector<Ref<GameObject>> subtree;
+    CollectSubtree(go, subtree);
+    std::vector<Ref<Behaviour>> behaviours;
+    for (auto& r : subtree) {
+        r->destroying_ = true;
+        for (const auto& c : r->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    }
+    for (auto& r : behaviours) {
+        Behaviour* b = r.get();
+        if (!b) continue;
+        if (b->enableCalled_) {
+            b->enableCalled_ = false;
+            b->OnDisable();
+        }
+        if ((b = r.get()) && b->routines_ > 0) routines_->StopAll(*b);
+    }
+    for (auto& r : behaviours)
+        if (Behaviour* b = r.get(); b && b->awoken_) b->OnDestroy();
+    for (auto& r : behaviours)
+        if (Behaviour* b = r.get(); b && b->routines_ > 0) routines_->StopAll(*b);
+
+    GameObject* root = subtree.front().get();
+    if (!root) return;  // freed by its own callbacks
+    if (Transform* parent = root->transform_->parent_)
+        std::erase(parent->children_, root->transform_);
+    else if (root->scene_)
+        std::erase(root->scene_->roots_, root);
+    root->transform_->parent_ = nullptr;
+    std::vector<Ref<GameObject>> doomed;
+    CollectSubtree(*root, doomed);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        if (GameObject* g = it->get()) ReleaseObjectSlot(*g);
+}
+
+void World::DestroyNow(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) {
+        MarkForDestroy(c);  // logs the refusal
+        return;
+    }
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    Ref<Component> self(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->enableCalled_) {
+            b->enableCalled_ = false;
+            b->OnDisable();
+        }
+        if (self && b->routines_ > 0) routines_->StopAll(*b);
+        if (self && b->awoken_) b->OnDestroy();
+        if (self && b->routines_ > 0) routines_->StopAll(*b);
+    }
+    if (!self) return;
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; those go in the same frame.
+    for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+        auto comps = std::move(destroyComponents_);
+        auto objs = std::move(destroyObjects_);
+        destroyComponents_.clear();
+        destroyObjects_.clear();
+        for (auto& r : comps)
+            if (Component* c = r.get()) DestroyNow(*c);
+        for (auto& r : objs)
+            if (GameObject* g = r.get()) DestroyNow(*g);
+    }
+}
+
+}  // namespace Engine
