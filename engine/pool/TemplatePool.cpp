@@ -1,0 +1,167 @@
+#include "engine/pool/TemplatePool.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+namespace {
+
+struct Link {
+    Ref<GameObject> instance;
+    Ref<const GameObject> original;
+    bool spawned;
+};
+
+struct Shelf {
+    Ref<const GameObject> original;
+    std::vector<Ref<GameObject>> waiting;
+    int made = 0;
+};
+
+// Per-world bookkeeping. Keyed by address but always checked through a Ref, so an address reused
+// by a later object is never mistaken for the old one.
+struct PoolState {
+    std::unordered_map<const GameObject*, Shelf> shelves;
+    std::unordered_map<const GameObject*, Link> links;
+    Ref<GameObject> holder;
+    size_t purgeAt = 64;
+
+    // The shelf of this template; a shelf left by a destroyed template at the same address starts over.
+    Shelf& ShelfOf(const GameObject& original) {
+        Shelf& shelf = shelves[&original];
+        if (shelf.original.get() != &original) shelf = Shelf{Ref<const GameObject>(&original), {}, 0};
+        return shelf;
+    }
+
+    void Remember(GameObject* go, const GameObject& original) {
+        if (links.size() >= purgeAt) {
+            std::erase_if(links, [](const auto& kv) { return !kv.second.instance; });
+            purgeAt = 2 * links.size() + 64;
+        }
+        links[go] = Link{Ref<GameObject>(go), Ref<const GameObject>(&original), true};
+        ShelfOf(original).made++;
+    }
+
+    Transform& Holder() {
+        if (!holder) {
+            GameObject* h = GameObject::Create("TemplatePool");
+            KeepAcrossScenes(h);
+            holder = h;
+        }
+        return holder->transform();
+    }
+
+    Link* Find(const GameObject* instance) {
+        auto it = links.find(instance);
+        if (it == links.end()) return nullptr;
+        if (it->second.instance.get() != instance) {  // the old one is gone; this is someone else
+            links.erase(it);
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+    GameObject* TakeWaiting(const GameObject& original) {
+        auto& waiting = ShelfOf(original).waiting;
+        while (!waiting.empty()) {
+            GameObject* go = waiting.back().get();
+            waiting.pop_back();
+            if (go) return go;
+        }
+        return nullptr;
+    }
+};
+
+PoolState& State() { return World::Current().Extension<PoolState>(); }
+
+GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Quat* rotation, Transform* parent) {
+    PoolState& s = State();
+    if (GameObject* go = s.TakeWaiting(original)) {
+        Transform& t = go->transform();
+        if (parent) {
+            t.SetParent(parent, false);
+        } else {
+            t.SetParent(nullptr, false);
+            if (Scene* active = Scenes::Active(); active && go->scene() != active) Scenes::MoveToScene(go, *active);
+        }
+        const Transform& src = original.transform();
+        t.SetLocalScale(src.localScale());
+        if (position) {
+            t.SetPositionAndRotation(*position, *rotation);
+        } else {
+            t.SetLocalPosition(src.localPosition());
+            t.SetLocalRotation(src.localRotation());
+        }
+        go->name = original.name + "(Clone)";
+        if (Link* link = s.Find(go)) link->spawned = true;
+        go->SetActive(original.activeSelf());
+        return go;
+    }
+    GameObject* go = position ? Instantiate(original, *position, *rotation, parent) : Instantiate(original, parent);
+    if (!go) return nullptr;
+    s.Remember(go, original);
+    return go;
+}
+
+}  // namespace
+
+GameObject* TemplatePool::Spawn(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+    return SpawnImpl(original, &position, &rotation, parent);
+}
+
+GameObject* TemplatePool::Spawn(const GameObject& original, Transform* parent) {
+    return SpawnImpl(original, nullptr, nullptr, parent);
+}
+
+void TemplatePool::Despawn(GameObject* instance) {
+    if (!instance) return;
+    PoolState& s = State();
+    Link* link = s.Find(instance);
+    if (!link) {
+        Destroy(instance);  // not one of ours: nothing to keep it for
+        return;
+    }
+    if (!link->spawned) {
+        Log::Warning("TemplatePool: '" + instance->name + "' was despawned twice");
+        return;
+    }
+    const GameObject* original = link->original.get();
+    if (!original) {  // its template is gone, so it can never be handed out again
+        s.links.erase(instance);
+        Destroy(instance);
+        return;
+    }
+    link->spawned = false;
+    instance->SetActive(false);
+    instance->transform().SetParent(&s.Holder(), false);
+    s.ShelfOf(*original).waiting.emplace_back(instance);
+}
+
+void TemplatePool::Despawn(Component* instanceComponent) {
+    if (instanceComponent) Despawn(instanceComponent->gameObject());
+}
+
+bool TemplatePool::IsSpawned(const GameObject* instance) {
+    Link* link = State().Find(instance);
+    return link && link->spawned;
+}
+
+int TemplatePool::DespawnedCount(const GameObject& original) {
+    const auto& waiting = State().ShelfOf(original).waiting;
+    return static_cast<int>(std::count_if(waiting.begin(), waiting.end(),
+                                          [](const Ref<GameObject>& r) { return static_cast<bool>(r); }));
+}
+
+int TemplatePool::InstanceCount(const GameObject& original) {
+    return State().ShelfOf(original).made;
+}
+
+}  // namespace Engine
