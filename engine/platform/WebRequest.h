@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/platform/WebResponse.h"
+
+namespace Engine {
+
+// An HTTP GET on a worker thread. The answer is handed to `done` on the main thread, in
+// Platform::Update, and never before the call returns. Exactly one answer per request: the
+// response, or a "Request timeout" connection error once `timeoutSeconds` have passed (real time).
+// Only plain http:// is spoken; an https address answers "not connected". Time-outs of 0 or less,
+// or above a minute, are taken as a minute.
+class WebRequest {
+public:
+    using Callback = std::function<void(const WebResponse&)>;
+
+    static void Get(const std::string& url, float timeoutSeconds, Callback done);
+    static size_t InFlight();
+
+    // Delivers finished answers; Platform::Update calls it.
+    static void Pump();
+    // Stops every request without answering it and waits for the workers.
+    static void Shutdown();
+};
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/platform/Consent.h"
+#include "tests/engine/platform/PlatformFixture.h"
+
+using namespace Engine;
+using Engine::Testing::PlatformTest;
+
+namespace {
+
+// The game's consent step, reduced to what it observes: the update's answer, then the form's.
+struct ConsentRun {
+    std::optional<std::string> updateError;
+    std::optional<std::string> formError;
+};
+
+class ConsentTest : public PlatformTest {
+protected:
+    // The answers land in `last`, which outlives any late answer.
+    ConsentRun Start(int frames = 3) {
+        last = {};
+        Consent::RequestInfoUpdate({}, [this](const std::string& e) {
+            last.updateError = e;
+            if (!e.empty()) return;
+            Consent::LoadAndShowFormIfRequired([this](const std::string& f) { last.formError = f; });
+        });
+        Frames(frames);
+        return last;
+    }
+    ConsentRun last;
+};
+
+}  // namespace
+
+TEST_F(ConsentTest, ThePlayerAnswersTheDialog) {
+    for (auto [choice, allowed] : {std::pair{ConsentChoice::Accept, true}, std::pair{ConsentChoice::Decline, false}}) {
+        Consent::ForgetAnswer();
+        Platform::Reset();
+        Settings::Mutable().serviceDelaySeconds = 0.f;
+        ConsentRun run;
+        Consent::RequestInfoUpdate({}, [&run](const std::string& e) {
+            run.updateError = e;
+            Consent::LoadAndShowFormIfRequired([&run](const std::string& f) { run.formError = f; });
+        });
+        Frames(5);
+        EXPECT_EQ(run.updateError, "");
+        EXPECT_EQ(Consent::Status(), ConsentStatus::Required);
+        ASSERT_TRUE(Consent::DialogShowing());
+        EXPECT_FALSE(run.formError) << "waits for the player";
+        EXPECT_TRUE(Consent::Answer(choice));
+        EXPECT_FALSE(Consent::DialogShowing());
+        EXPECT_FALSE(run.formError);
+        Frames(1);
+        EXPECT_EQ(run.formError, "");
+        EXPECT_EQ(Consent::CanRequestAds(), allowed);
+        EXPECT_FALSE(Consent::Answer(choice)) << "nothing left to answer";
+    }
+}
+
+TEST_F(ConsentTest, AnAnswerIsRememberedAcrossRuns) {
+    Settings::Mutable().consentAnswer = ConsentAnswer::Accept;
+    auto first = Start(5);
+    EXPECT_EQ(first.formError, "");
+    EXPECT_TRUE(Consent::CanRequestAds());
+
+    Platform::Reset();  // the next run asks nothing
+    Settings::Mutable().serviceDelaySeconds = 0.f;
+    Start(2);
+    EXPECT_EQ(last.formError, "");
+    EXPECT_EQ(Consent::Status(), ConsentStatus::Obtained);
+    EXPECT_TRUE(Consent::CanRequestAds());
+}
+
+TEST_F(ConsentTest, EachConfiguredAnswer) {
+    struct Case {
+        ConsentAnswer answer;
+        bool required;
+        bool updateFails;
+        bool formFails;
+        bool canRequestAds;
+    } cases[] = {
+        {ConsentAnswer::Accept, true, false, false, true},
+        {ConsentAnswer::Decline, true, false, false, false},
+        {ConsentAnswer::UpdateError, true, true, false, false},
+        {ConsentAnswer::FormError, true, false, true, false},
+        {ConsentAnswer::NotRequired, true, false, false, true},
+        {ConsentAnswer::Ask, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Consent::ForgetAnswer();
+        Platform::Reset();
+        Settings::Mutable().serviceDelaySeconds = 0.f;
+        Settings::Mutable().consentAnswer = c.answer;
+        Settings::Mutable().consentRequired = c.required;
+        auto run = Start(4);
+        ASSERT_TRUE(run.updateError);
+        EXPECT_EQ(run.updateError->empty(), !c.updateFails);
+        if (!c.updateFails) {
+            ASSERT_TRUE(run.formError);
+            EXPECT_EQ(run.formError->empty(), !c.formFails);
+        }
+        EXPECT_EQ(Consent::CanRequestAds(), c.canRequestAds);
+        EXPECT_FALSE(Consent::DialogShowing());
+    }
+}
+
+TEST_F(ConsentTest, AutoAnswerAcceptsAnOpenQuestion) {
+    Settings::Mutable().autoAnswerSeconds = 0.1f;
+    auto run = Start(2);
+    EXPECT_TRUE(Consent::DialogShowing());
+    Frames(10, 0.02f);
+    EXPECT_FALSE(Consent::DialogShowing());
+    EXPECT_EQ(run.formError, std::nullopt);
+    Frames(1);
+    EXPECT_EQ(last.formError, "");
+    EXPECT_TRUE(Consent::CanRequestAds());
+}
+
+TEST_F(ConsentTest, TheFormNeedsAnUpdateFirst) {
+    std::optional<std::string> error;
+    Consent::LoadAndShowFormIfRequired([&](const std::string& e) { error = e; });
+    Frames(1);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->empty());
+}
