@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "game/data/DataLoader.h"
+
+using namespace Vexlore;
+using nlohmann::json;
+
+namespace {
+
+std::map<std::string, std::string> RealTexts() {
+    std::map<std::string, std::string> texts;
+    for (const std::string& file : DataLoader::Files()) {
+        std::ifstream in(DataLoader::DefaultAssetsDir() + "/" + file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        texts[file] = s.str();
+    }
+    return texts;
+}
+
+// The real data with one JSON file changed.
+std::map<std::string, std::string> With(const std::string& file, const std::function<void(json&)>& change) {
+    auto texts = RealTexts();
+    json j = json::parse(texts.at(file));
+    change(j);
+    texts[file] = j.dump();
+    return texts;
+}
+
+json& Card(json& cards, const std::string& type) {
+    for (json& row : cards["collectionCard"])
+        if (row["cardType"] == type) return row;
+    throw std::runtime_error("no card " + type);
+}
+
+}  // namespace
+
+TEST(DataLoader, RealAssetsLoad) {
+    LoadResult r = DataLoader::LoadAll();
+    ASSERT_TRUE(r.Ok()) << r.error.Describe();
+    const GameData& d = *r.data;
+    const DataConfig& cfg = d.dataConfig->DataConfig;
+
+    ASSERT_EQ(cfg.collectionCard.size(), 59u);
+    for (int i = 0; i < EnumCount<CardType>(); ++i)
+        EXPECT_NE(cfg.FindCard(static_cast<CardType>(i)), nullptr) << ToString(static_cast<CardType>(i));
+    for (const CardData& row : cfg.collectionCard) {
+        SCOPED_TRACE(ToString(row.cardType));
+        EXPECT_EQ(row.numCardNeedToNextLevel.size(), static_cast<size_t>(row.maxLv - 1));
+        EXPECT_FALSE(row.GetName(row.maxLv).empty());
+        EXPECT_EQ(cfg.GetNumCardNeedToUpLevel(row.cardType, row.maxLv), 0);
+    }
+
+    auto ability = [&](CardType type) -> const SpecialAbi& {
+        const CardData* row = cfg.FindCard(type);
+        EXPECT_FALSE(row->stats.specials.empty()) << ToString(type);
+        return row->stats.specials.at(0);
+    };
+    EXPECT_EQ(ability(CardType::Bee).type, SpecialAbility::Number);
+    EXPECT_EQ(ability(CardType::Bee).baseSpecialAbiStat->trigger, SpecialTrigger::ApplyCard);
+    EXPECT_EQ(ability(CardType::Spider).baseSpecialAbiStat->kind, SpecialAbiKind::NumberStat);
+    EXPECT_EQ(ability(CardType::Poison).type, SpecialAbility::Poision);
+    EXPECT_EQ(ability(CardType::Poison).baseSpecialAbiStat->trigger, SpecialTrigger::TakeDmg);
+    EXPECT_GT(ability(CardType::Poison).baseSpecialAbiStat->duration, 0);
+    EXPECT_EQ(ability(CardType::Turtle).type, SpecialAbility::Block);
+    EXPECT_EQ(ability(CardType::Porcupine).type, SpecialAbility::Reflect);
+    EXPECT_EQ(ability(CardType::Dragon).type, SpecialAbility::Fire);
+    EXPECT_EQ(ability(CardType::Dragon).baseSpecialAbiStat->dmgType, StatusIcon::FIRE);
+
+    // The talents cover all five stats, each in more than one rarity.
+    std::map<CardHeroType, std::set<CardRarity>> talents;
+    for (const CardHeroConfig& t : d.dataHero->listCardHeroConfig) talents[t.cardType].insert(t.rarity);
+    ASSERT_EQ(talents.size(), 5u);
+    for (auto& [type, rarities] : talents) EXPECT_GE(rarities.size(), 2u) << ToString(type);
+
+    EXPECT_EQ(d.levelNames.front(), "Level1");
+    EXPECT_EQ(d.dataLevelSO->levels.size(), d.levelNames.size());
+    EXPECT_EQ(*d.dataLevelSO->GetLevel(1), "Level1");
+    EXPECT_GE(d.levelConfig->levels.size(), d.levelNames.size());
+    EXPECT_EQ(d.rollRatioConfig->talentRarityWeights.size(), 5u);
+    EXPECT_EQ(d.summoningRateCollection->GetMaxLevel(), static_cast<int>(d.summoningRateCollection->cardRateData.size()));
+    EXPECT_EQ(d.modelByLevelConfig->weapons.size(), 6u);
+    EXPECT_NE(d.modelByLevelConfig->GetWeaponModel(WeaponType::Sworld, 1, 0), nullptr);
+    EXPECT_EQ(d.statBarData->listMainStatConfig.size(), 2u);
+    EXPECT_FALSE(cfg.cardUnlockByLevelConfig.empty());
+    EXPECT_EQ(d.ContainerData().size(), 3u);
+}
+
+TEST(DataLoader, TheDataMakesARisingGame) {
+    LoadResult r = DataLoader::LoadAll();
+    ASSERT_TRUE(r.Ok()) << r.error.Describe();
+    const GameData& d = *r.data;
+    // Rarer cards get likelier as the collection level rises.
+    const auto& odds = d.summoningRateCollection->cardRateData;
+    EXPECT_GT(odds.begin()->second.Common, odds.rbegin()->second.Common);
+    EXPECT_LT(odds.begin()->second.Legendary, odds.rbegin()->second.Legendary);
+    // Rewards rise over the level cycle, and every level-up costs at least as much as the one before.
+    const auto& levels = d.levelConfig->levels;
+    for (size_t i = 1; i < levels.size(); ++i) EXPECT_GT(levels[i].coinReward, levels[i - 1].coinReward);
+    for (const CardData& row : d.dataConfig->DataConfig.collectionCard)
+        for (size_t i = 1; i < row.numCardNeedToNextLevel.size(); ++i)
+            EXPECT_GE(row.numCardNeedToNextLevel[i], row.numCardNeedToNextLevel[i - 1]) << ToString(row.cardType);
+    // Something to play from the first level: upgradable cards that start unlocked.
+    int starters = 0;
+    for (const CardData& row : d.dataConfig->DataConfig.collectionCard) starters += row.defaultUnlock && row.canUpgrade;
+    EXPECT_GE(starters, 3);
+}
+
+TEST(DataLoader, MalformedDataNamesFileAndField) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> change;
+        const char* field;
+        const char* message;             // a fragment of the message
+        const char* reported = nullptr;  // the file named, when not the one changed
+    };
+    const std::vector<Case> cases = {
+        {"data/cards.json", [](json& j) { Card(j, "Dino")["stats"].erase("upAtkPerLevel"); },
+         "collectionCard[8].stats.upAtkPerLevel", "missing"},
+        {"data/cards.json", [](json& j) { Card(j, "Sword")["maxLv"] = "twenty"; }, "collectionCard[3].maxLv",
+         "whole number"},
+        {"data/cards.json", [](json& j) { Card(j, "Bee")["rarity"] = "Mythic"; }, "collectionCard[6].rarity",
+         "Mythic"},
+        {"data/cards.json", [](json& j) { Card(j, "Bee")["raduis"] = 1; }, "collectionCard[6].raduis",
+         "unknown field"},
+        {"data/cards.json", [](json& j) { Card(j, "Fox")["numCardNeedToNextLevel"].erase(0); },
+         "collectionCard[17].numCardNeedToNextLevel", "maxLv - 1"},
+        {"data/cards.json", [](json& j) { Card(j, "Bee")["stats"]["specials"][0]["baseSpecialAbiStat"] = "Nope"; },
+         "collectionCard[6].stats.specials[0].baseSpecialAbiStat", "Nope"},
+        {"data/cards.json", [](json& j) { j["collectionCard"].erase(58); }, "collectionCard", "KnightHorse"},
+        {"data/cards.json", [](json& j) { j["collectionCard"][1]["cardType"] = "Plus_1"; },
+         "collectionCard[1].cardType", "second row"},
+        {"data/cards.json", [](json& j) { j["baseAttackCoolDown"] = 0; }, "baseAttackCoolDown", "above 0"},
+        {"data/abilities.json", [](json& j) { j["abilities"][2]["color"] = json::array({1, 0, 0}); },
+         "abilities[2].color", "four parts"},
+        {"data/card_unlocks.json", [](json& j) { j["cardUnlockByLevelConfig"][2]["levelUnlock"] = 1; },
+         "cardUnlockByLevelConfig[2].levelUnlock", "rising"},
+        {"data/hero.json", [](json& j) { j["listCardHeroConfig"][3]["nameCard"] = j["listCardHeroConfig"][0]["nameCard"]; },
+         "listCardHeroConfig[3].nameCard", "repeated"},
+        {"data/hero.json", [](json& j) { j["baseStat"].erase("critDmg"); }, "baseStat.critDmg", "missing"},
+        {"data/stat_labels.json", [](json& j) { j["listStatConfig"].erase(4); }, "listStatConfig", "AtkSpeed"},
+        {"data/summoning.json", [](json& j) { j["cardRateData"] = json::array(); }, "cardRateData", "at least one"},
+        {"data/summoning.json", [](json& j) { j["cardRateData"][0]["Rare"] = -1; }, "cardRateData[0].Rare",
+         "negative"},
+        {"data/roll_ratio.json", [](json& j) { j["talentRarityWeights"].erase("Epic"); }, "talentRarityWeights.Epic",
+         "missing"},
+        {"data/roll_ratio.json", [](json& j) { j["talentRarityWeights"]["Legendary"] = 0; },
+         "listCardHeroConfig[15].rarity", "never be drawn", "data/hero.json"},
+        {"data/level_config.json", [](json& j) { j["levels"][1]["level"] = 3; }, "levels[1].level", "expected 2"},
+        {"data/level_config.json", [](json& j) { j["levels"].erase(9); }, "levels", "records"},
+        {"data/models.json", [](json& j) { j["weapons"].erase("Sworld"); }, "weapons.Sworld", "missing"},
+        {"data/card_new.json", [](json& j) { j["listCardConfigNews"][0]["statBonusType"] = 2; },
+         "listCardConfigNews[0].statBonusType", "name of a value"},
+    };
+    for (const Case& c : cases) {
+        LoadResult r = DataLoader::LoadFromTexts(With(c.file, c.change));
+        SCOPED_TRACE(std::string(c.file) + " " + c.field);
+        ASSERT_FALSE(r.Ok());
+        EXPECT_EQ(r.error.file, c.reported ? c.reported : c.file);
+        EXPECT_EQ(r.error.field, c.field);
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.Describe();
+    }
+}
+
+TEST(DataLoader, BrokenFilesAndTables) {
+    auto texts = RealTexts();
+    texts["data/hero.json"] = "{ \"baseStat\": { ";
+    LoadResult bad = DataLoader::LoadFromTexts(texts);
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_EQ(bad.error.file, "data/hero.json");
+    EXPECT_NE(bad.error.message.find("not valid JSON"), std::string::npos);
+
+    struct Case {
+        const char* csv;
+        const char* field;
+    };
+    for (auto c : {Case{"Name\nLevel1\n", "Level"}, Case{"Level,Level\nA,B\n", "header"}, Case{"Level\n", "Level"},
+                   Case{"Level\nLevel1\nLevel1\n", "row 3, column Level"}, Case{"Id,Level\n1\n", "row 2, column Level"},
+                   Case{"", "header"}}) {
+        auto t = RealTexts();
+        t["data/Levels.csv"] = c.csv;
+        LoadResult r = DataLoader::LoadFromTexts(t);
+        ASSERT_FALSE(r.Ok()) << c.csv;
+        EXPECT_EQ(r.error.file, "data/Levels.csv") << c.csv;
+        EXPECT_EQ(r.error.field, c.field) << r.error.Describe();
+    }
+
+    // More level names than per-level records: the records file is the one to fix.
+    auto t = RealTexts();
+    t["data/Levels.csv"] += "Level11\r\n";
+    LoadResult few = DataLoader::LoadFromTexts(t);
+    ASSERT_FALSE(few.Ok());
+    EXPECT_EQ(few.error.file, "data/level_config.json");
+
+    auto missing = RealTexts();
+    missing.erase("data/models.json");
+    LoadResult gone = DataLoader::LoadFromTexts(missing);
+    ASSERT_FALSE(gone.Ok());
+    EXPECT_EQ(gone.error.file, "data/models.json");
+
+    LoadResult noDir = DataLoader::LoadAll("/nonexistent/assets");
+    ASSERT_FALSE(noDir.Ok());
+    EXPECT_EQ(noDir.error.file, "data/cards.json");
+    EXPECT_NE(noDir.error.Describe().find("not found"), std::string::npos);
+}
