@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Core.h"
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// Same rotation (q and -q are the same rotation).
+void ExpectSameRotation(Quat a, Quat b) { EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-4f); }
+
+class TransformTest : public ::testing::Test {
+protected:
+    WorldScope scope;
+};
+
+TEST_F(TransformTest, EulerConvention) {
+    const float s40 = std::sin(40 * kDeg2Rad), c40 = std::cos(40 * kDeg2Rad);
+    // A camera at (40, 0, 0) looks down at 40 degrees.
+    ExpectNear(Euler(40, 0, 0) * Vec3(0, 0, 1), Vec3(0, -s40, c40));
+    ExpectNear(Euler(0, 90, 0) * Vec3(0, 0, 1), Vec3(1, 0, 0));  // yaw right
+    ExpectNear(Euler(0, 0, 90) * Vec3(1, 0, 0), Vec3(0, 1, 0));  // roll: right goes up
+    // z first, then x, then y: roll about the original forward, then pitch, then yaw.
+    const Quat composed = Euler(0, 30, 0) * Euler(20, 0, 0) * Euler(0, 0, 10);
+    ExpectSameRotation(Euler(20, 30, 10), composed);
+}
+
+TEST_F(TransformTest, EulerRoundTrips) {
+    const Vec3 cases[] = {{40, 0, 0}, {10, 20, 30}, {350, 190, 5}, {0, 270, 0}, {80, 45, 300}};
+    for (Vec3 e : cases) {
+        ExpectNear(ToEuler(Euler(e)), e, 1e-2f);
+    }
+    // Straight down: yaw and roll cannot be told apart, but the rotation survives.
+    const Quat down = Euler(90, 30, 20);
+    ExpectSameRotation(Euler(ToEuler(down)), down);
+    ExpectNear(ToEuler(Euler(-30, 0, 0)), Vec3(330, 0, 0), 1e-2f);
+}
+
+TEST_F(TransformTest, WorldAndLocalRoundTripUnderRotatedScaledParent) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    Transform& p = parent->transform();
+    Transform& c = child->transform();
+    p.SetPosition(Vec3(1, 2, 3));
+    p.SetRotation(Euler(0, 90, 0));
+    p.SetLocalScale(Vec3(2, 2, 2));
+    c.SetLocalPosition(Vec3(0, 0, 1));
+    // Local +z of a parent yawed right by 90 and scaled 2 is world +x * 2.
+    ExpectNear(c.position(), Vec3(3, 2, 3));
+    c.SetPosition(Vec3(5, 0, -1));
+    ExpectNear(c.position(), Vec3(5, 0, -1));
+    ExpectNear(p.InverseTransformPoint(p.TransformPoint(Vec3(0.3f, -2, 7))), Vec3(0.3f, -2, 7));
+    ExpectNear(p.TransformDirection(Vec3(0, 0, 1)), Vec3(1, 0, 0));
+    ExpectNear(p.TransformVector(Vec3(0, 0, 1)), Vec3(2, 0, 0));
+    c.SetRotation(Euler(40, 0, 0));
+    ExpectSameRotation(c.rotation(), Euler(40, 0, 0));
+    ExpectSameRotation(c.localRotation(), glm::inverse(Euler(0, 90, 0)) * Euler(40, 0, 0));
+    c.SetLocalScale(Vec3(1, 3, 1));
+    ExpectNear(c.lossyScale(), Vec3(2, 6, 2));
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetPosition(Vec3(10, 0, 0));
+    parent->transform().SetRotation(Euler(0, 180, 0));
+    parent->transform().SetLocalScale(Vec3(2, 2, 2));
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition(Vec3(1, 1, 1));
+    a->transform().SetRotation(Euler(0, 45, 0));
+    a->transform().SetParent(&parent->transform());
+    ExpectNear(a->transform().position(), Vec3(1, 1, 1));
+    ExpectSameRotation(a->transform().rotation(), Euler(0, 45, 0));
+    ExpectNear(a->transform().lossyScale(), Vec3(1, 1, 1));
+    ExpectNear(a->transform().localScale(), Vec3(0.5f, 0.5f, 0.5f));
+
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetLocalPosition(Vec3(1, 0, 0));
+    b->transform().SetParent(&parent->transform(), false);
+    ExpectNear(b->transform().localPosition(), Vec3(1, 0, 0));
+    ExpectNear(b->transform().position(), Vec3(8, 0, 0));
+
+    b->transform().SetParent(nullptr);
+    ExpectNear(b->transform().position(), Vec3(8, 0, 0));
+    EXPECT_EQ(b->scene(), parent->scene());
+    EXPECT_EQ(parent->scene()->rootObjects().back(), b);
+}
+
+TEST_F(TransformTest, ParentingUnderOwnChildIsRefused) {
+    LogCapture capture;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    EXPECT_EQ(b->transform().parent(), &a->transform());
+    EXPECT_TRUE(capture.Contains("own child"));
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTargetWithUpKeptUp) {
+    GameObject* cam = GameObject::Create("cam");
+    cam->transform().SetPosition(Vec3(0, 10, -10));
+    cam->transform().LookAt(Vec3(0, 0, 0));
+    ExpectNear(cam->transform().forward(), glm::normalize(Vec3(0, -10, 10)));
+    ExpectNear(cam->transform().eulerAngles(), Vec3(45, 0, 0), 1e-2f);
+    EXPECT_GT(cam->transform().up().y, 0);
+    EXPECT_NEAR(cam->transform().right().y, 0, 1e-5f);
+    // Straight down still gives a usable rotation.
+    cam->transform().LookAt(Vec3(0, -5, -10));
+    ExpectNear(cam->transform().forward(), Vec3(0, -1, 0));
+}
+
+TEST_F(TransformTest, SiblingOrderAndFind) {
+    GameObject* root = GameObject::Create("root");
+    Transform& r = root->transform();
+    GameObject* a = GameObject::Create("a", &r);
+    GameObject* b = GameObject::Create("b", &r);
+    GameObject* c = GameObject::Create("c", &r);
+    GameObject::Create("deep", &b->transform());
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(r.GetChild(0), &c->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(r.GetChild(2), &a->transform());
+    b->transform().SetSiblingIndex(0);
+    EXPECT_EQ(r.GetChild(0), &b->transform());
+    EXPECT_EQ(r.childCount(), 3);
+    EXPECT_EQ(r.GetChild(3), nullptr);
+    EXPECT_EQ(r.Find("b/deep")->gameObject()->name, "deep");
+    EXPECT_EQ(r.Find("deep"), nullptr);  // direct children only
+    EXPECT_EQ(r.Find("b/nothing"), nullptr);
+
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetAsFirstSibling();
+    EXPECT_EQ(root->scene()->rootObjects().front(), other);
+}
+
+}  // namespace
