@@ -50,7 +50,9 @@ void Impression(const std::string& adUnit, const std::string& placement) {
     Emit(&AdMediationCallbacks::onImpression, d);
 }
 
-void NotInitialized(const char* what) { Log::Warning(std::string("Ad mediation not initialised: ") + what); }
+void NotInitialized(const char* what) {
+    Log::Warning(std::string("Ad mediation not initialised: ") + what);
+}
 
 void ReloadRewarded() {
     S().rewardedReloading = true;
@@ -62,9 +64,13 @@ void ReloadRewarded() {
 
 }  // namespace
 
-AdMediationCallbacks& AdMediation::Callbacks() { return S().callbacks; }
+AdMediationCallbacks& AdMediation::Callbacks() {
+    return S().callbacks;
+}
 
-std::string AdMediation::MediationName() { return "LocalMediation"; }
+std::string AdMediation::MediationName() {
+    return "LocalMediation";
+}
 
 void AdMediation::Init(const std::string& appKey) {
     auto& s = S();
@@ -85,20 +91,35 @@ void AdMediation::Init(const std::string& appKey) {
     });
 }
 
-bool AdMediation::IsInitialized() { return S().initialized; }
+bool AdMediation::IsInitialized() {
+    return S().initialized;
+}
 
-void AdMediation::SetUserId(const std::string& id) { S().userId = id; }
-void AdMediation::SetConsent(bool consent) { S().consent = consent; }
-void AdMediation::SetMetaData(const std::string& key, const std::string& value) { S().meta[key] = value; }
-void AdMediation::StartAdQuality(const std::string& appKey) { Log::Info("Ad quality module started with app key " + appKey); }
-void AdMediation::ValidateIntegration() { Log::Info("Ad mediation integration: local stand-in, nothing to check"); }
-void AdMediation::OnApplicationPause(bool paused) { S().paused = paused; }
+void AdMediation::SetUserId(const std::string& id) {
+    S().userId = id;
+}
+void AdMediation::SetConsent(bool consent) {
+    S().consent = consent;
+}
+void AdMediation::SetMetaData(const std::string& key, const std::string& value) {
+    S().meta[key] = value;
+}
+void AdMediation::StartAdQuality(const std::string& appKey) {
+    Log::Info("Ad quality module started with app key " + appKey);
+}
+void AdMediation::ValidateIntegration() {
+    Log::Info("Ad mediation integration: local stand-in, nothing to check");
+}
+void AdMediation::OnApplicationPause(bool paused) {
+    S().paused = paused;
+}
 
 void AdMediation::LoadInterstitial() {
     auto& s = S();
     if (!s.initialized) {
         NotInitialized("interstitial load");
-        Detail::AnswerLater([] { Emit(&AdMediationCallbacks::onInterstitialLoadFailed, std::string("not initialised")); });
+        Detail::AnswerLater(
+            [] { Emit(&AdMediationCallbacks::onInterstitialLoadFailed, std::string("not initialised")); });
         return;
     }
     if (s.interstitialLoading) return;  // the load under way answers
@@ -113,12 +134,15 @@ void AdMediation::LoadInterstitial() {
             S().interstitialLoaded = true;
             Emit(&AdMediationCallbacks::onInterstitialReady);
         } else {
-            Emit(&AdMediationCallbacks::onInterstitialLoadFailed, std::string("No fill (interstitialReady is off)"));
+            Emit(&AdMediationCallbacks::onInterstitialLoadFailed,
+                 std::string("No fill (interstitialReady is off)"));
         }
     });
 }
 
-bool AdMediation::IsInterstitialReady() { return S().initialized && S().interstitialLoaded; }
+bool AdMediation::IsInterstitialReady() {
+    return S().initialized && S().interstitialLoaded;
+}
 
 void AdMediation::ShowInterstitial(const std::string& placement) {
     if (!IsInterstitialReady() || !AdOverlay::Reserve()) {
@@ -130,7 +154,8 @@ void AdMediation::ShowInterstitial(const std::string& placement) {
     Detail::AnswerLater([placement] {
         if (Settings::Get().interstitialFails) {
             AdOverlay::Release();
-            Emit(&AdMediationCallbacks::onInterstitialShowFailed, std::string("show failed (interstitialFails is on)"));
+            Emit(&AdMediationCallbacks::onInterstitialShowFailed,
+                 std::string("show failed (interstitialFails is on)"));
             return;
         }
         AdOverlay::Open(AdKind::Interstitial, placement, [](AdAnswer answer) {
@@ -152,7 +177,8 @@ bool AdMediation::IsRewardedVideoAvailable() {
 
 void AdMediation::ShowRewardedVideo(const std::string& placement) {
     if (!IsRewardedVideoAvailable() || !AdOverlay::Reserve()) {
-        std::string why = IsRewardedVideoAvailable() ? "another ad is showing" : "no rewarded video available";
+        std::string why =
+            IsRewardedVideoAvailable() ? "another ad is showing" : "no rewarded video available";
         Detail::AnswerLater([why] { Emit(&AdMediationCallbacks::onRewardedShowFailed, why); });
         return;
     }
@@ -161,7 +187,8 @@ void AdMediation::ShowRewardedVideo(const std::string& placement) {
         if (Settings::Get().rewardedFails) {
             AdOverlay::Release();
             S().rewardedShowing = false;
-            Emit(&AdMediationCallbacks::onRewardedShowFailed, std::string("show failed (rewardedFails is on)"));
+            Emit(&AdMediationCallbacks::onRewardedShowFailed,
+                 std::string("show failed (rewardedFails is on)"));
             return;
         }
         AdOverlay::Open(AdKind::Rewarded, placement, [placement](AdAnswer answer) {
@@ -187,7 +214,8 @@ void AdMediation::LoadBanner() {
     auto& s = S();
     if (!s.initialized) {
         NotInitialized("banner load");
-        Detail::AnswerLater([] { Emit(&AdMediationCallbacks::onBannerLoadFailed, std::string("not initialised")); });
+        Detail::AnswerLater(
+            [] { Emit(&AdMediationCallbacks::onBannerLoadFailed, std::string("not initialised")); });
         return;
     }
     if (s.bannerLoading) return;
@@ -220,16 +248,22 @@ void AdMediation::DisplayBanner() {
     }
 }
 
-void AdMediation::HideBanner() { S().bannerVisible = false; }
+void AdMediation::HideBanner() {
+    S().bannerVisible = false;
+}
 
 void AdMediation::DestroyBanner() {
     S().bannerLoaded = false;
     S().bannerVisible = false;
 }
 
-bool AdMediation::IsBannerLoaded() { return S().bannerLoaded; }
+bool AdMediation::IsBannerLoaded() {
+    return S().bannerLoaded;
+}
 
-bool AdMediation::IsBannerVisible() { return S().bannerVisible; }
+bool AdMediation::IsBannerVisible() {
+    return S().bannerVisible;
+}
 
 bool AdMediation::ClickBanner() {
     if (!S().bannerVisible) return false;
@@ -237,11 +271,21 @@ bool AdMediation::ClickBanner() {
     return true;
 }
 
-const std::string& AdMediation::UserId() { return S().userId; }
-bool AdMediation::Consent() { return S().consent; }
-bool AdMediation::Paused() { return S().paused; }
-const std::map<std::string, std::string>& AdMediation::MetaData() { return S().meta; }
+const std::string& AdMediation::UserId() {
+    return S().userId;
+}
+bool AdMediation::Consent() {
+    return S().consent;
+}
+bool AdMediation::Paused() {
+    return S().paused;
+}
+const std::map<std::string, std::string>& AdMediation::MetaData() {
+    return S().meta;
+}
 
-void AdMediation::Reset() { S() = State{}; }
+void AdMediation::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

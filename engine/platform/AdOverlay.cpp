@@ -23,7 +23,8 @@ bool Finish(AdAnswer answer) {
         Log::Warning("No ad is showing to answer");
         return false;
     }
-    Log::Info(std::string("Ad ") + AdKindName(s.shown->kind) + " answered: " + (answer == AdAnswer::Watch ? "watched" : "closed"));
+    Log::Info(std::string("Ad ") + AdKindName(s.shown->kind) +
+              " answered: " + (answer == AdAnswer::Watch ? "watched" : "closed"));
     auto handler = std::move(s.handler);
     s = State{};
     MainThread::Post([handler, answer] {
@@ -33,11 +34,17 @@ bool Finish(AdAnswer answer) {
 }
 }  // namespace
 
-std::optional<ShownAd> AdOverlay::Current() { return S().shown; }
+std::optional<ShownAd> AdOverlay::Current() {
+    return S().shown;
+}
 
-bool AdOverlay::Close() { return Finish(AdAnswer::Close); }
+bool AdOverlay::Close() {
+    return Finish(AdAnswer::Close);
+}
 
-bool AdOverlay::Watch() { return Finish(AdAnswer::Watch); }
+bool AdOverlay::Watch() {
+    return Finish(AdAnswer::Watch);
+}
 
 bool AdOverlay::Click() {
     auto& s = S();
@@ -48,7 +55,9 @@ bool AdOverlay::Click() {
     return true;
 }
 
-bool AdOverlay::Busy() { return S().reserved || S().shown.has_value(); }
+bool AdOverlay::Busy() {
+    return S().reserved || S().shown.has_value();
+}
 
 bool AdOverlay::Reserve() {
     if (Busy()) return false;
@@ -56,7 +65,9 @@ bool AdOverlay::Reserve() {
     return true;
 }
 
-void AdOverlay::Release() { S().reserved = false; }
+void AdOverlay::Release() {
+    S().reserved = false;
+}
 
 void AdOverlay::Open(AdKind kind, const std::string& placement, Handler handler) {
     auto& s = S();
@@ -64,7 +75,8 @@ void AdOverlay::Open(AdKind kind, const std::string& placement, Handler handler)
     s.shown = ShownAd{kind, placement, 0.f};
     s.fresh = true;
     s.handler = std::move(handler);
-    Log::Info(std::string("Ad ") + AdKindName(kind) + " showing" + (placement.empty() ? "" : " for " + placement));
+    Log::Info(std::string("Ad ") + AdKindName(kind) + " showing" +
+              (placement.empty() ? "" : " for " + placement));
 }
 
 void AdOverlay::Update(float unscaledDt) {
@@ -80,6 +92,8 @@ void AdOverlay::Update(float unscaledDt) {
         Finish(settings.adAutoAnswer == AdAutoAnswer::Watch ? AdAnswer::Watch : AdAnswer::Close);
 }
 
-void AdOverlay::Reset() { S() = State{}; }
+void AdOverlay::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

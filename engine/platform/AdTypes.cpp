@@ -8,9 +8,12 @@ namespace Engine {
 
 const char* AdKindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "Interstitial";
-        case AdKind::Rewarded: return "Rewarded";
-        case AdKind::AppOpen: return "AppOpen";
+        case AdKind::Interstitial:
+            return "Interstitial";
+        case AdKind::Rewarded:
+            return "Rewarded";
+        case AdKind::AppOpen:
+            return "AppOpen";
     }
     return "Unknown";
 }

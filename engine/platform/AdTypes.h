@@ -9,9 +9,9 @@ const char* AdKindName(AdKind kind);
 
 // One paid impression as the mediation service reports it.
 struct ImpressionData {
-    std::string mediation;     // the mediation service's name
-    std::string adNetwork;     // the network that served the ad
-    std::string adUnit;        // "interstitial", "rewarded_video" or "banner"
+    std::string mediation;  // the mediation service's name
+    std::string adNetwork;  // the network that served the ad
+    std::string adUnit;     // "interstitial", "rewarded_video" or "banner"
     std::string instanceName;
     std::string placement;
     std::string currency = "USD";

@@ -26,20 +26,31 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(bool available)>
     });
 }
 
-void Analytics::SetCollectionEnabled(bool enabled) { S().collection = enabled; }
+void Analytics::SetCollectionEnabled(bool enabled) {
+    S().collection = enabled;
+}
 
-bool Analytics::CollectionEnabled() { return S().collection; }
+bool Analytics::CollectionEnabled() {
+    return S().collection;
+}
 
-void Analytics::SetUserId(const std::string& id) { S().userId = id; }
+void Analytics::SetUserId(const std::string& id) {
+    S().userId = id;
+}
 
-const std::string& Analytics::UserId() { return S().userId; }
+const std::string& Analytics::UserId() {
+    return S().userId;
+}
 
 void Analytics::LogEvent(const std::string& name, const EventParams& params) {
-    if (Settings::Get().analyticsThrows) throw std::runtime_error("analytics service failure (analyticsThrows)");
+    if (Settings::Get().analyticsThrows)
+        throw std::runtime_error("analytics service failure (analyticsThrows)");
     if (!S().collection) return;
     EventLog::Write("analytics", name, params);
 }
 
-void Analytics::Reset() { S() = State{}; }
+void Analytics::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

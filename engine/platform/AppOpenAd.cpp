@@ -61,6 +61,8 @@ void AppOpenAd::Show() {
     });
 }
 
-void AppOpenAd::Destroy() { destroyed_ = true; }
+void AppOpenAd::Destroy() {
+    destroyed_ = true;
+}
 
 }  // namespace Engine

@@ -27,8 +27,12 @@ std::filesystem::path AssetFolder::Path() {
     return Resolve(Flag(), [](const char* name) { return std::getenv(name); });
 }
 
-void AssetFolder::SetOverride(const std::string& dir) { Flag() = dir; }
+void AssetFolder::SetOverride(const std::string& dir) {
+    Flag() = dir;
+}
 
-const std::string& AssetFolder::Override() { return Flag(); }
+const std::string& AssetFolder::Override() {
+    return Flag();
+}
 
 }  // namespace Engine

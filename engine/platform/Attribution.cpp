@@ -20,7 +20,9 @@ void Attribution::Start(const std::string& appToken) {
     StartedFlag() = true;
 }
 
-bool Attribution::Started() { return StartedFlag(); }
+bool Attribution::Started() {
+    return StartedFlag();
+}
 
 void Attribution::TrackEvent(const std::string& eventToken, const EventParams& params) {
     if (!Ready("event " + eventToken)) return;
@@ -35,6 +37,8 @@ void Attribution::TrackAdRevenue(const std::string& source, double revenue, cons
     EventLog::Write("attribution", "ad_revenue", params);
 }
 
-void Attribution::Reset() { StartedFlag() = false; }
+void Attribution::Reset() {
+    StartedFlag() = false;
+}
 
 }  // namespace Engine

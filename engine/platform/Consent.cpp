@@ -26,7 +26,9 @@ State& S() {
     return s;
 }
 
-std::filesystem::path AnswerFile() { return DataFolder::Path() / "consent.json"; }
+std::filesystem::path AnswerFile() {
+    return DataFolder::Path() / "consent.json";
+}
 
 std::optional<ConsentChoice> StoredAnswer() {
     auto read = Detail::ReadJsonFile(AnswerFile());
@@ -40,7 +42,8 @@ std::optional<ConsentChoice> StoredAnswer() {
 void StoreAnswer(ConsentChoice choice) {
     std::string error;
     nlohmann::json doc = {{"answer", choice == ConsentChoice::Accept ? "accept" : "decline"}};
-    if (!Detail::WriteJsonFile(AnswerFile(), doc, &error)) Log::Error("Cannot store the consent answer: " + error);
+    if (!Detail::WriteJsonFile(AnswerFile(), doc, &error))
+        Log::Error("Cannot store the consent answer: " + error);
 }
 
 void AutoAnswer(uint64_t dialogId, ConsentChoice choice) {
@@ -62,7 +65,8 @@ void OpenDialog() {
             break;
         default:
             if (settings.autoAnswerSeconds >= 0.f)
-                MainThread::After(settings.autoAnswerSeconds, [id] { AutoAnswer(id, ConsentChoice::Accept); });
+                MainThread::After(settings.autoAnswerSeconds,
+                                  [id] { AutoAnswer(id, ConsentChoice::Accept); });
             break;
     }
 }
@@ -71,12 +75,13 @@ void OpenDialog() {
 
 void Consent::RequestInfoUpdate(const ConsentRequest& request, Done done) {
     if (request.debug)
-        Log::Info("Consent information update with test settings for " + std::to_string(request.testDeviceIds.size()) +
-                  " test device(s)");
+        Log::Info("Consent information update with test settings for " +
+                  std::to_string(request.testDeviceIds.size()) + " test device(s)");
     Detail::AnswerLater([done = std::move(done)] {
         const auto& settings = Settings::Get();
         if (settings.consentAnswer == ConsentAnswer::UpdateError) {
-            Detail::Notify(done, std::string("Consent information update failed (consentAnswer: updateError)"));
+            Detail::Notify(done,
+                           std::string("Consent information update failed (consentAnswer: updateError)"));
             return;
         }
         auto& s = S();
@@ -108,7 +113,8 @@ void Consent::LoadAndShowFormIfRequired(Done dismissed) {
             return;
         }
         if (Settings::Get().consentAnswer == ConsentAnswer::FormError) {
-            Detail::Notify(dismissed, std::string("The consent form failed to load (consentAnswer: formError)"));
+            Detail::Notify(dismissed,
+                           std::string("The consent form failed to load (consentAnswer: formError)"));
             return;
         }
         s.dismissed = std::move(dismissed);
@@ -118,15 +124,22 @@ void Consent::LoadAndShowFormIfRequired(Done dismissed) {
 
 bool Consent::CanRequestAds() {
     switch (S().status) {
-        case ConsentStatus::NotRequired: return true;
-        case ConsentStatus::Obtained: return S().answer == ConsentChoice::Accept;
-        default: return false;
+        case ConsentStatus::NotRequired:
+            return true;
+        case ConsentStatus::Obtained:
+            return S().answer == ConsentChoice::Accept;
+        default:
+            return false;
     }
 }
 
-ConsentStatus Consent::Status() { return S().status; }
+ConsentStatus Consent::Status() {
+    return S().status;
+}
 
-bool Consent::DialogShowing() { return S().showing; }
+bool Consent::DialogShowing() {
+    return S().showing;
+}
 
 bool Consent::Answer(ConsentChoice choice) {
     auto& s = S();
@@ -134,7 +147,8 @@ bool Consent::Answer(ConsentChoice choice) {
         Log::Warning("Consent answered, but no consent dialog is showing");
         return false;
     }
-    Log::Info(std::string("Consent dialog answered: ") + (choice == ConsentChoice::Accept ? "accept" : "decline"));
+    Log::Info(std::string("Consent dialog answered: ") +
+              (choice == ConsentChoice::Accept ? "accept" : "decline"));
     s.showing = false;
     StoreAnswer(choice);
     s.answer = choice;
@@ -149,6 +163,8 @@ void Consent::ForgetAnswer() {
     std::filesystem::remove(AnswerFile(), ec);
 }
 
-void Consent::Reset() { S() = State{}; }
+void Consent::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
 enum class ConsentChoice { Accept, Decline };
 
 struct ConsentRequest {
-    bool debug = false;                      // use the test-device settings below
+    bool debug = false;  // use the test-device settings below
     std::vector<std::string> testDeviceIds;
 };
 

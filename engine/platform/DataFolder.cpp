@@ -26,7 +26,8 @@ std::filesystem::path Absolute(const std::filesystem::path& p) {
 std::filesystem::path DataFolder::Resolve(const std::string& flag, const EnvLookup& env) {
     if (!flag.empty()) return Absolute(flag);
     if (auto dir = EnvValue(env, "VEXLORE_DATA_DIR"); !dir.empty()) return Absolute(dir);
-    if (auto xdg = EnvValue(env, "XDG_DATA_HOME"); !xdg.empty()) return Absolute(std::filesystem::path(xdg) / "vexlore");
+    if (auto xdg = EnvValue(env, "XDG_DATA_HOME"); !xdg.empty())
+        return Absolute(std::filesystem::path(xdg) / "vexlore");
     if (auto home = EnvValue(env, "HOME"); !home.empty())
         return Absolute(std::filesystem::path(home) / ".local" / "share" / "vexlore");
     return Absolute("vexlore-data");
@@ -46,8 +47,12 @@ std::filesystem::path DataFolder::Path() {
     return path;
 }
 
-void DataFolder::SetOverride(const std::string& dir) { Flag() = dir; }
+void DataFolder::SetOverride(const std::string& dir) {
+    Flag() = dir;
+}
 
-const std::string& DataFolder::Override() { return Flag(); }
+const std::string& DataFolder::Override() {
+    return Flag();
+}
 
 }  // namespace Engine

@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-std::string Device::AdvertisingId() { return Settings::Get().advertisingId; }
+std::string Device::AdvertisingId() {
+    return Settings::Get().advertisingId;
+}
 
-bool Device::NetworkReachable() { return Settings::Get().networkReachable; }
+bool Device::NetworkReachable() {
+    return Settings::Get().networkReachable;
+}
 
 }  // namespace Engine

@@ -24,7 +24,9 @@ State& S() {
 }
 }  // namespace
 
-std::filesystem::path EventLog::File() { return DataFolder::Path() / Settings::Get().analyticsFile; }
+std::filesystem::path EventLog::File() {
+    return DataFolder::Path() / Settings::Get().analyticsFile;
+}
 
 void EventLog::Write(const std::string& service, const std::string& name, const EventParams& params) {
     EventRecord rec;
@@ -62,7 +64,9 @@ void EventLog::Write(const std::string& service, const std::string& name, const 
     if (s.records.size() > kKept) s.records.erase(s.records.begin(), s.records.begin() + kKept / 4);
 }
 
-const std::vector<EventRecord>& EventLog::Records() { return S().records; }
+const std::vector<EventRecord>& EventLog::Records() {
+    return S().records;
+}
 
 std::vector<EventRecord> EventLog::Find(const std::string& service, const std::string& name) {
     std::vector<EventRecord> found;

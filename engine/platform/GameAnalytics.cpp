@@ -18,9 +18,12 @@ bool Ready(const std::string& what) {
 
 const char* ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
     }
     return "Unknown";
 }
@@ -30,7 +33,9 @@ void GameAnalytics::Initialize() {
     Initialized() = true;
 }
 
-bool GameAnalytics::IsInitialized() { return Initialized(); }
+bool GameAnalytics::IsInitialized() {
+    return Initialized();
+}
 
 void GameAnalytics::AddDesignEvent(const std::string& eventId, std::optional<double> value) {
     if (!Ready("design event " + eventId)) return;
@@ -48,6 +53,8 @@ void GameAnalytics::AddProgressionEvent(ProgressionStatus status, const std::str
     EventLog::Write("gameanalytics", "progression", params);
 }
 
-void GameAnalytics::Reset() { Initialized() = false; }
+void GameAnalytics::Reset() {
+    Initialized() = false;
+}
 
 }  // namespace Engine

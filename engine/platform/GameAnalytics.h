@@ -15,7 +15,8 @@ public:
     static bool IsInitialized();
     static void AddDesignEvent(const std::string& eventId, std::optional<double> value = std::nullopt);
     static void AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
-                                    const std::string& progression02 = "", const std::string& progression03 = "");
+                                    const std::string& progression02 = "",
+                                    const std::string& progression03 = "");
     static void Reset();
 };
 

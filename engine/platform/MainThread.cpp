@@ -107,7 +107,8 @@ void MainThread::Pump(float unscaledDt) {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.seconds < b.seconds; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Timer& a, const Timer& b) { return a.seconds < b.seconds; });
     s.due.clear();
     for (const auto& t : due) s.due.push_back(t.id);
     for (size_t i = 0; i < due.size(); ++i) {

@@ -26,7 +26,9 @@ MrecView::MrecView(std::string unitId) : unitId_(std::move(unitId)) {
     info_.adSourceId = "local-source-2";
 }
 
-std::shared_ptr<MrecView> MrecView::Create(const std::string& unitId) { return std::make_shared<MrecView>(unitId); }
+std::shared_ptr<MrecView> MrecView::Create(const std::string& unitId) {
+    return std::make_shared<MrecView>(unitId);
+}
 
 std::shared_ptr<MrecView> MrecView::VisibleView() {
     auto view = S().visible.lock();
@@ -74,7 +76,9 @@ void MrecView::Show() {
     });
 }
 
-void MrecView::Hide() { visible_ = false; }
+void MrecView::Hide() {
+    visible_ = false;
+}
 
 void MrecView::Destroy() {
     destroyed_ = true;
@@ -82,9 +86,13 @@ void MrecView::Destroy() {
     loaded_ = false;
 }
 
-int MrecView::WidthInPixels() const { return static_cast<int>(std::lround(300 * S().density)); }
+int MrecView::WidthInPixels() const {
+    return static_cast<int>(std::lround(300 * S().density));
+}
 
-int MrecView::HeightInPixels() const { return static_cast<int>(std::lround(250 * S().density)); }
+int MrecView::HeightInPixels() const {
+    return static_cast<int>(std::lround(250 * S().density));
+}
 
 void MrecView::SetPosition(int x, int y) {
     x_ = x;
@@ -101,6 +109,8 @@ bool MrecView::Click() {
     return true;
 }
 
-void MrecView::Reset() { S() = State{}; }
+void MrecView::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -17,7 +17,9 @@ std::unique_ptr<PreferenceStore>& MainStore() {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 PreferenceStore& PreferenceStore::Main() {
     auto& store = MainStore();
@@ -25,9 +27,13 @@ PreferenceStore& PreferenceStore::Main() {
     return *store;
 }
 
-void PreferenceStore::ResetMain() { MainStore().reset(); }
+void PreferenceStore::ResetMain() {
+    MainStore().reset();
+}
 
-bool PreferenceStore::HasMain() { return MainStore() != nullptr; }
+bool PreferenceStore::HasMain() {
+    return MainStore() != nullptr;
+}
 
 void PreferenceStore::Load() {
     auto read = Detail::ReadJsonFile(file_);
@@ -54,7 +60,8 @@ void PreferenceStore::Load() {
         } else if (v.is_string()) {
             values_[key] = v.get<std::string>();
         } else {
-            Log::Warning("Preferences file " + file_.string() + ": key \"" + key + "\" has an unusable value; dropped");
+            Log::Warning("Preferences file " + file_.string() + ": key \"" + key +
+                         "\" has an unusable value; dropped");
         }
     }
 }
@@ -100,7 +107,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return defaultValue;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) dirty_ = true;

@@ -81,7 +81,8 @@ std::optional<bool> ToBool(const Json& v) {
         std::string t = Trimmed(v.get<std::string>());
         std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
         if (t == "true" || t == "1" || t == "yes" || t == "on" || t == "y" || t == "t") return true;
-        if (t == "false" || t == "0" || t == "no" || t == "off" || t == "n" || t == "f" || t.empty()) return false;
+        if (t == "false" || t == "0" || t == "no" || t == "off" || t == "n" || t == "f" || t.empty())
+            return false;
     }
     return std::nullopt;
 }
@@ -129,10 +130,14 @@ FetchResult ReadRemoteValues() {
 
 const char* FetchStatusName(FetchStatus status) {
     switch (status) {
-        case FetchStatus::NoFetchYet: return "NoFetchYet";
-        case FetchStatus::Pending: return "Pending";
-        case FetchStatus::Success: return "Success";
-        case FetchStatus::Failure: return "Failure";
+        case FetchStatus::NoFetchYet:
+            return "NoFetchYet";
+        case FetchStatus::Pending:
+            return "Pending";
+        case FetchStatus::Success:
+            return "Success";
+        case FetchStatus::Failure:
+            return "Failure";
     }
     return "Unknown";
 }
@@ -141,7 +146,8 @@ template <typename T>
 T ConfigValue::Read(std::optional<T> (*convert)(const Json&), T zero, const char* kind) const {
     if (remote_) {
         if (auto v = convert(*remote_)) return *v;
-        Log::Warning("Remote value " + Detail::DumpJson(*remote_) + " cannot be read as " + kind + "; using the default");
+        Log::Warning("Remote value " + Detail::DumpJson(*remote_) + " cannot be read as " + kind +
+                     "; using the default");
     }
     if (default_) {
         if (auto v = convert(*default_)) return *v;
@@ -149,10 +155,18 @@ T ConfigValue::Read(std::optional<T> (*convert)(const Json&), T zero, const char
     return zero;
 }
 
-long long ConfigValue::LongValue() const { return Read<long long>(&ToLong, 0, "a whole number"); }
-double ConfigValue::DoubleValue() const { return Read<double>(&ToDouble, 0.0, "a number"); }
-bool ConfigValue::BooleanValue() const { return Read<bool>(&ToBool, false, "true or false"); }
-std::string ConfigValue::StringValue() const { return Read<std::string>(&ToText, std::string(), "a text"); }
+long long ConfigValue::LongValue() const {
+    return Read<long long>(&ToLong, 0, "a whole number");
+}
+double ConfigValue::DoubleValue() const {
+    return Read<double>(&ToDouble, 0.0, "a number");
+}
+bool ConfigValue::BooleanValue() const {
+    return Read<bool>(&ToBool, false, "true or false");
+}
+std::string ConfigValue::StringValue() const {
+    return Read<std::string>(&ToText, std::string(), "a text");
+}
 
 ValueSource ConfigValue::Source() const {
     if (remote_) return ValueSource::Remote;
@@ -196,10 +210,16 @@ ConfigValue RemoteConfig::GetValue(const std::string& key) {
     return ConfigValue(std::move(remote), std::move(fallback));
 }
 
-FetchStatus RemoteConfig::LastFetchStatus() { return S().status; }
+FetchStatus RemoteConfig::LastFetchStatus() {
+    return S().status;
+}
 
-std::string RemoteConfig::LastFetchTime() { return S().lastFetchTime; }
+std::string RemoteConfig::LastFetchTime() {
+    return S().lastFetchTime;
+}
 
-void RemoteConfig::Reset() { S() = State{}; }
+void RemoteConfig::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -143,7 +143,9 @@ void EnsureLoaded() {
 
 }  // namespace
 
-std::filesystem::path Settings::File() { return DataFolder::Path() / "settings.json"; }
+std::filesystem::path Settings::File() {
+    return DataFolder::Path() / "settings.json";
+}
 
 PlatformSettings Settings::FromJson(const nlohmann::json& doc, const std::string& origin) {
     PlatformSettings s;
@@ -155,13 +157,15 @@ PlatformSettings Settings::FromJson(const nlohmann::json& doc, const std::string
         auto it = doc.find(field.key);
         if (it == doc.end()) continue;
         if (!field.read(*it, s))
-            Log::Warning("Setting \"" + std::string(field.key) + "\" in " + origin + " should be " + field.expected +
-                         ", not " + Detail::DumpJson(*it) + "; using the default");
+            Log::Warning("Setting \"" + std::string(field.key) + "\" in " + origin + " should be " +
+                         field.expected + ", not " + Detail::DumpJson(*it) + "; using the default");
     }
     return s;
 }
 
-PlatformSettings Settings::Load(const std::filesystem::path& file) { return LoadFile(file, nullptr); }
+PlatformSettings Settings::Load(const std::filesystem::path& file) {
+    return LoadFile(file, nullptr);
+}
 
 const PlatformSettings& Settings::Get() {
     EnsureLoaded();

@@ -13,16 +13,14 @@ enum class AdAutoAnswer { Watch, Close };
 // and replaced by its default. docs/settings.md describes each key.
 //
 // Key                          Default                                  Meaning
-// internetCheckUrl             "http://connectivitycheck.gstatic.com/generate_204"  address of the internet check
-// internetCheckTimeout         10       seconds before the check gives up
-// networkReachable             true     whether the device reports any network (toast wording)
-// serviceDelaySeconds          0.25     how long the service stand-ins take to answer ...
-// serviceDelayFrames           1        ... and in at least how many frames (both must pass)
-// servicesAvailable            true     analytics dependency check succeeds
-// consentAnswer                "ask"    ask | accept | decline | formError | updateError | notRequired
-// consentRequired              true     the consent dialog is needed until it has been answered once
-// mediationAppKey              "vexlore-local"  app key handed to the ad mediation service
-// interstitialReady            true     interstitial loads fill
+// internetCheckUrl             "http://connectivitycheck.gstatic.com/generate_204"  address of the internet
+// check internetCheckTimeout         10       seconds before the check gives up networkReachable true whether
+// the device reports any network (toast wording) serviceDelaySeconds          0.25     how long the service
+// stand-ins take to answer ... serviceDelayFrames           1        ... and in at least how many frames
+// (both must pass) servicesAvailable            true     analytics dependency check succeeds consentAnswer
+// "ask"    ask | accept | decline | formError | updateError | notRequired consentRequired              true
+// the consent dialog is needed until it has been answered once mediationAppKey              "vexlore-local"
+// app key handed to the ad mediation service interstitialReady            true     interstitial loads fill
 // interstitialFails            false    showing an interstitial fails
 // rewardedReady                true     rewarded videos are available
 // rewardedFails                false    showing a rewarded video fails
@@ -30,15 +28,14 @@ enum class AdAutoAnswer { Watch, Close };
 // appOpenReady                 true     app-open ad loads fill
 // mrecReady                    true     medium-rectangle loads fill
 // impressionRevenue            0.002    revenue in USD reported per paid impression
-// autoAnswerSeconds            -1       answer ads and the consent dialog after this many seconds (< 0: wait for the player)
-// adAutoAnswer                 "watch"  watch | close: how an auto-answered ad ends
+// autoAnswerSeconds            -1       answer ads and the consent dialog after this many seconds (< 0: wait
+// for the player) adAutoAnswer                 "watch"  watch | close: how an auto-answered ad ends
 // remoteConfigFetchFails       false    remote configuration fetches fail
 // remoteValuesFile             "remote_config.json"  JSON object of remote values, in the data folder
-// analyticsFile                "analytics.jsonl"     analytics, game-analytics and attribution lines, in the data folder
-// analyticsThrows              false    the analytics service throws on every event
-// advertisingId                "00000000-0000-0000-0000-000000000000"  the device's advertising id
-// toastSeconds                 2        how long each toast stays up
-// savePassphrase               "Rovu5816"  pass phrase of the save file
+// analyticsFile                "analytics.jsonl"     analytics, game-analytics and attribution lines, in the
+// data folder analyticsThrows              false    the analytics service throws on every event advertisingId
+// "00000000-0000-0000-0000-000000000000"  the device's advertising id toastSeconds                 2 how long
+// each toast stays up savePassphrase               "Rovu5816"  pass phrase of the save file
 struct PlatformSettings {
     std::string internetCheckUrl = "http://connectivitycheck.gstatic.com/generate_204";
     float internetCheckTimeout = 10.f;

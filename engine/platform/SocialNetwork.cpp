@@ -15,8 +15,12 @@ void SocialNetwork::Init() {
     Flag() = true;
 }
 
-bool SocialNetwork::IsInitialized() { return Flag(); }
+bool SocialNetwork::IsInitialized() {
+    return Flag();
+}
 
-void SocialNetwork::Reset() { Flag() = false; }
+void SocialNetwork::Reset() {
+    Flag() = false;
+}
 
 }  // namespace Engine

@@ -11,7 +11,8 @@ namespace Engine {
 namespace {
 
 bool SafeName(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos)
+        return false;
     std::filesystem::path p(name);
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
     for (const auto& part : p)
@@ -21,7 +22,9 @@ bool SafeName(const std::string& name) {
 
 }  // namespace
 
-TextResource TextResources::Load(const std::string& name) { return LoadFrom(AssetFolder::Path(), name); }
+TextResource TextResources::Load(const std::string& name) {
+    return LoadFrom(AssetFolder::Path(), name);
+}
 
 TextResource TextResources::LoadFrom(const std::filesystem::path& root, const std::string& name) {
     TextResource r;

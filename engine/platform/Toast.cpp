@@ -31,9 +31,13 @@ void Toast::Show(const std::string& text) {
     if (s.queue.size() == 1) s.shownFor = 0.f;
 }
 
-std::string Toast::Visible() { return S().queue.empty() ? std::string() : S().queue.front(); }
+std::string Toast::Visible() {
+    return S().queue.empty() ? std::string() : S().queue.front();
+}
 
-const std::deque<std::string>& Toast::Recent() { return S().recent; }
+const std::deque<std::string>& Toast::Recent() {
+    return S().recent;
+}
 
 void Toast::Update(float unscaledDt) {
     auto& s = S();
@@ -45,6 +49,8 @@ void Toast::Update(float unscaledDt) {
     }
 }
 
-void Toast::Reset() { S() = State{}; }
+void Toast::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -17,8 +17,12 @@ void UrlOpener::Open(const std::string& address) {
     if (list.size() > 64) list.erase(list.begin());
 }
 
-const std::vector<std::string>& UrlOpener::Opened() { return List(); }
+const std::vector<std::string>& UrlOpener::Opened() {
+    return List();
+}
 
-void UrlOpener::Reset() { List().clear(); }
+void UrlOpener::Reset() {
+    List().clear();
+}
 
 }  // namespace Engine

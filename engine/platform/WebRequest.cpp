@@ -61,10 +61,14 @@ void Join(Request& r) {
 
 const char* WebResultName(WebResult result) {
     switch (result) {
-        case WebResult::Success: return "Success";
-        case WebResult::ConnectionError: return "ConnectionError";
-        case WebResult::ProtocolError: return "ProtocolError";
-        case WebResult::DataProcessingError: return "DataProcessingError";
+        case WebResult::Success:
+            return "Success";
+        case WebResult::ConnectionError:
+            return "ConnectionError";
+        case WebResult::ProtocolError:
+            return "ProtocolError";
+        case WebResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }
@@ -92,7 +96,9 @@ void WebRequest::Get(const std::string& url, float timeoutSeconds, Callback done
     S().active.push_back(std::move(r));
 }
 
-size_t WebRequest::InFlight() { return S().active.size(); }
+size_t WebRequest::InFlight() {
+    return S().active.size();
+}
 
 void WebRequest::Pump() {
     State& s = S();
@@ -137,6 +143,8 @@ void WebRequest::Pump() {
     }
 }
 
-void WebRequest::Shutdown() { S().StopAll(); }
+void WebRequest::Shutdown() {
+    S().StopAll();
+}
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ enum class WebResult {
 
 struct WebResponse {
     WebResult result = WebResult::ConnectionError;
-    int status = 0;     // HTTP status, 0 when there was no answer
+    int status = 0;  // HTTP status, 0 when there was no answer
     std::string body;
     std::string error;  // empty on success
 

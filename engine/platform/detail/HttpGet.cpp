@@ -55,7 +55,9 @@ Wait WaitFor(int fd, short events, Clock::time_point deadline, const std::atomic
 }
 
 // Where the headers end, or npos.
-size_t HeaderEnd(const std::string& raw) { return raw.find("\r\n\r\n"); }
+size_t HeaderEnd(const std::string& raw) {
+    return raw.find("\r\n\r\n");
+}
 
 std::optional<std::string> HeaderValue(const std::string& headers, const std::string& name) {
     size_t pos = 0;
@@ -101,7 +103,8 @@ bool LooksComplete(const std::string& raw) {
     if (end == std::string::npos) return false;
     std::string headers = raw.substr(0, end + 2);
     std::string body = raw.substr(end + 4);
-    if (auto te = HeaderValue(headers, "Transfer-Encoding"); te && Lower(*te).find("chunked") != std::string::npos) {
+    if (auto te = HeaderValue(headers, "Transfer-Encoding");
+        te && Lower(*te).find("chunked") != std::string::npos) {
         bool bad = false;
         return DecodeChunked(body, &bad).has_value() || bad;
     }
@@ -119,15 +122,16 @@ bool SendAll(int fd, const std::string& data, Clock::time_point deadline, const 
     while (sent < data.size()) {
         Wait w = WaitFor(fd, POLLOUT, deadline, cancel);
         if (w != Wait::Ready) {
-            *failure = Fail(WebResult::ConnectionError, w == Wait::TimedOut   ? "Request timeout"
-                                                       : w == Wait::Cancelled ? "Request aborted"
-                                                                              : "Connection lost");
+            *failure = Fail(WebResult::ConnectionError, w == Wait::TimedOut    ? "Request timeout"
+                                                        : w == Wait::Cancelled ? "Request aborted"
+                                                                               : "Connection lost");
             return false;
         }
         ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (n <= 0) {
-            *failure = Fail(WebResult::ConnectionError, std::string("Cannot send the request: ") + std::strerror(errno));
+            *failure = Fail(WebResult::ConnectionError,
+                            std::string("Cannot send the request: ") + std::strerror(errno));
             return false;
         }
         sent += static_cast<size_t>(n);
@@ -143,9 +147,11 @@ bool ParseHttpAddress(const std::string& url, HttpAddress* out, std::string* err
         return false;
     };
     for (unsigned char c : url)
-        if (c <= 0x20 || c >= 0x7f) return fail("Malformed URL: spaces and control characters are not allowed");
+        if (c <= 0x20 || c >= 0x7f)
+            return fail("Malformed URL: spaces and control characters are not allowed");
     std::string lower = Lower(url);
-    if (lower.rfind("https://", 0) == 0) return fail("Not connected: https needs TLS, which this build does not have");
+    if (lower.rfind("https://", 0) == 0)
+        return fail("Not connected: https needs TLS, which this build does not have");
     if (lower.rfind("http://", 0) != 0) return fail("Malformed URL: only http:// addresses are supported");
     std::string rest = url.substr(7);
     size_t cut = rest.find_first_of("/?#");
@@ -185,10 +191,12 @@ bool ParseHttpAddress(const std::string& url, HttpAddress* out, std::string* err
 WebResponse ParseHttpResponse(const std::string& raw, bool complete) {
     size_t end = HeaderEnd(raw);
     if (raw.empty()) return Fail(WebResult::DataProcessingError, "Received no data in response");
-    if (end == std::string::npos) return Fail(WebResult::DataProcessingError, "The answer has no complete header");
+    if (end == std::string::npos)
+        return Fail(WebResult::DataProcessingError, "The answer has no complete header");
     std::string statusLine = raw.substr(0, raw.find("\r\n"));
     // "HTTP/1.x NNN reason"
-    if (statusLine.size() < 12 || statusLine.compare(0, 5, "HTTP/") != 0 || statusLine.find(' ') == std::string::npos)
+    if (statusLine.size() < 12 || statusLine.compare(0, 5, "HTTP/") != 0 ||
+        statusLine.find(' ') == std::string::npos)
         return Fail(WebResult::DataProcessingError, "Not an HTTP answer: " + statusLine.substr(0, 40));
     std::string code = statusLine.substr(statusLine.find(' ') + 1, 3);
     if (code.size() != 3 || code.find_first_not_of("0123456789") != std::string::npos)
@@ -197,15 +205,18 @@ WebResponse ParseHttpResponse(const std::string& raw, bool complete) {
     std::string body = raw.substr(end + 4);
     WebResponse r;
     r.status = std::stoi(code);
-    if (auto te = HeaderValue(headers, "Transfer-Encoding"); te && Lower(*te).find("chunked") != std::string::npos) {
+    if (auto te = HeaderValue(headers, "Transfer-Encoding");
+        te && Lower(*te).find("chunked") != std::string::npos) {
         bool bad = false;
         auto decoded = DecodeChunked(body, &bad);
-        if (!decoded) return Fail(WebResult::DataProcessingError, bad ? "Bad chunked body" : "The answer ended early");
+        if (!decoded)
+            return Fail(WebResult::DataProcessingError, bad ? "Bad chunked body" : "The answer ended early");
         body = *decoded;
     } else if (auto len = HeaderValue(headers, "Content-Length")) {
         char* stop = nullptr;
         unsigned long long n = std::strtoull(len->c_str(), &stop, 10);
-        if (len->empty() || !stop || *stop != '\0') return Fail(WebResult::DataProcessingError, "Bad Content-Length");
+        if (len->empty() || !stop || *stop != '\0')
+            return Fail(WebResult::DataProcessingError, "Bad Content-Length");
         if (body.size() < n) return Fail(WebResult::DataProcessingError, "The answer ended early");
         body.resize(n);
     } else if (!complete) {
@@ -249,7 +260,9 @@ WebResponse HttpGet(const std::string& url, double timeoutSeconds, const std::at
             int soError = 0;
             socklen_t len = sizeof soError;
             if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) != 0 || soError != 0) {
-                if (soError) connectError = "Cannot connect to destination host: " + std::string(std::strerror(soError));
+                if (soError)
+                    connectError =
+                        "Cannot connect to destination host: " + std::string(std::strerror(soError));
                 continue;
             }
         }
@@ -275,12 +288,15 @@ WebResponse HttpGet(const std::string& url, double timeoutSeconds, const std::at
         ssize_t n = recv(sock.fd, buffer, sizeof buffer, 0);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (n < 0) {
-            if (raw.empty()) return Fail(WebResult::ConnectionError, std::string("Connection lost: ") + std::strerror(errno));
+            if (raw.empty())
+                return Fail(WebResult::ConnectionError,
+                            std::string("Connection lost: ") + std::strerror(errno));
             return ParseHttpResponse(raw, false);
         }
         if (n == 0) return ParseHttpResponse(raw, true);
         raw.append(buffer, static_cast<size_t>(n));
-        if (raw.size() > kMaxResponseBytes) return Fail(WebResult::DataProcessingError, "The answer is too large");
+        if (raw.size() > kMaxResponseBytes)
+            return Fail(WebResult::DataProcessingError, "The answer is too large");
     }
 }
 

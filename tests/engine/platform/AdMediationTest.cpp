@@ -46,10 +46,14 @@ TEST_F(AdMediationTest, RewardedWatchedClosedEarlyAndFailed) {
         bool watch;
         Calls expected;
     } cases[] = {
-        {"watched", false, true,
-         {"rw unavailable", "rw opened", "impression:rewarded_video", "|", "rw ended", "rw rewarded:WinBonusGems",
-          "rw closed", "|", "rw available"}},
-        {"closed early", false, false,
+        {"watched",
+         false,
+         true,
+         {"rw unavailable", "rw opened", "impression:rewarded_video", "|", "rw ended",
+          "rw rewarded:WinBonusGems", "rw closed", "|", "rw available"}},
+        {"closed early",
+         false,
+         false,
          {"rw unavailable", "rw opened", "impression:rewarded_video", "|", "rw closed", "|", "rw available"}},
         {"fails to show", true, false, {"rw show failed:show failed (rewardedFails is on)", "|", "|"}},
     };
@@ -158,7 +162,8 @@ TEST_F(AdMediationTest, OneFullScreenAdAtATime) {
 TEST_F(AdMediationTest, AutoAnswerForHeadlessPlay) {
     Settings::Mutable().autoAnswerSeconds = 0.5f;
     Init();
-    for (auto [answer, watched] : {std::pair{AdAutoAnswer::Watch, true}, std::pair{AdAutoAnswer::Close, false}}) {
+    for (auto [answer, watched] :
+         {std::pair{AdAutoAnswer::Watch, true}, std::pair{AdAutoAnswer::Close, false}}) {
         Settings::Mutable().adAutoAnswer = answer;
         Frames(1);  // the fresh video becomes available
         rec->Take();

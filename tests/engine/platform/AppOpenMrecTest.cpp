@@ -32,7 +32,9 @@ protected:
         ad.onImpression = [this] { calls.push_back("impression"); };
         ad.onClicked = [this] { calls.push_back("clicked"); };
         ad.onFailedToOpen = [this](const std::string& e) { calls.push_back("failed:" + e); };
-        ad.onPaid = [this](const AdValue& v) { calls.push_back("paid:" + std::to_string(v.valueMicros) + v.currencyCode); };
+        ad.onPaid = [this](const AdValue& v) {
+            calls.push_back("paid:" + std::to_string(v.valueMicros) + v.currencyCode);
+        };
     }
     Calls calls;
 };

@@ -35,7 +35,8 @@ protected:
 }  // namespace
 
 TEST_F(ConsentTest, ThePlayerAnswersTheDialog) {
-    for (auto [choice, allowed] : {std::pair{ConsentChoice::Accept, true}, std::pair{ConsentChoice::Decline, false}}) {
+    for (auto [choice, allowed] :
+         {std::pair{ConsentChoice::Accept, true}, std::pair{ConsentChoice::Decline, false}}) {
         Consent::ForgetAnswer();
         Platform::Reset();
         Settings::Mutable().serviceDelaySeconds = 0.f;

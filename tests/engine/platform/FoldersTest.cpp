@@ -61,7 +61,8 @@ TEST(DataFolderTest, IsCreatedOnDemand) {
 }
 
 TEST(CommandLineTest, TakesThePlatformFlagsAndLeavesTheRest) {
-    auto cl = Platform::ParseCommandLine({"level", "--data-dir", "/tmp/a", "3", "--assets=/tmp/assets", "--bot"});
+    auto cl =
+        Platform::ParseCommandLine({"level", "--data-dir", "/tmp/a", "3", "--assets=/tmp/assets", "--bot"});
     EXPECT_TRUE(cl.error.empty());
     EXPECT_EQ(cl.rest, (std::vector<std::string>{"level", "3", "--bot"}));
     EXPECT_EQ(DataFolder::Override(), "/tmp/a");
@@ -71,7 +72,8 @@ TEST(CommandLineTest, TakesThePlatformFlagsAndLeavesTheRest) {
     EXPECT_TRUE(Platform::ParseCommandLine(2, argv).rest.empty());
     EXPECT_EQ(DataFolder::Override(), "/tmp/b");
 
-    for (auto args : {std::vector<std::string>{"--data-dir"}, {"--data-dir", "--assets", "x"}, {"--assets="}}) {
+    for (auto args :
+         {std::vector<std::string>{"--data-dir"}, {"--data-dir", "--assets", "x"}, {"--assets="}}) {
         auto bad = Platform::ParseCommandLine(args);
         EXPECT_FALSE(bad.error.empty()) << args[0];
     }
@@ -82,7 +84,8 @@ TEST(CommandLineTest, TakesThePlatformFlagsAndLeavesTheRest) {
 TEST(AssetFolderTest, FlagOverEnvironmentOverSourceTree) {
     EXPECT_EQ(AssetFolder::Resolve("/a", Env({{"VEXLORE_ASSETS_DIR", "/b"}})), std::filesystem::path("/a"));
     EXPECT_EQ(AssetFolder::Resolve("", Env({{"VEXLORE_ASSETS_DIR", "/b"}})), std::filesystem::path("/b"));
-    EXPECT_EQ(AssetFolder::Resolve("", Env({})), std::filesystem::path(VEX_SOURCE_DIR "/assets").lexically_normal());
+    EXPECT_EQ(AssetFolder::Resolve("", Env({})),
+              std::filesystem::path(VEX_SOURCE_DIR "/assets").lexically_normal());
 }
 
 TEST(TextResourcesTest, FindsByNameInTheDataFolderFirst) {

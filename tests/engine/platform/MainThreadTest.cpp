@@ -27,7 +27,8 @@ TEST_F(MainThreadTest, WorkPostedFromOtherThreadsRunsInThePumpInOrder) {
 TEST_F(MainThreadTest, TimersWaitForBothFramesAndSeconds) {
     std::vector<std::string> ran;
     MainThread::After(0.f, [&] { ran.push_back("next"); });
-    MainThread::After(0.f, [&] { ran.push_back("third frame"); }, 3);
+    MainThread::After(
+        0.f, [&] { ran.push_back("third frame"); }, 3);
     MainThread::After(0.25f, [&] { ran.push_back("quarter"); });
     MainThread::After(0.1f, [&] { ran.push_back("tenth"); });
     MainThread::Pump(0.05f);

@@ -15,7 +15,8 @@ class RemoteConfigTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        RemoteConfig::SetDefaults({{"ads_interval", 25}, {"resume_ads", true}, {"show_open_ads_first_open", false}});
+        RemoteConfig::SetDefaults(
+            {{"ads_interval", 25}, {"resume_ads", true}, {"show_open_ads_first_open", false}});
     }
     // Fetch, then activate on success; returns the fetch result once everything has answered.
     FetchResult FetchAndActivate() {
@@ -23,9 +24,11 @@ protected:
         bool activated = false;
         RemoteConfig::FetchAsync(0, [&](const FetchResult& r) {
             fetched = r;
-            if (r.status == FetchStatus::Success) RemoteConfig::ActivateAsync([&](bool) { activated = true; });
+            if (r.status == FetchStatus::Success)
+                RemoteConfig::ActivateAsync([&](bool) { activated = true; });
         });
-        for (int i = 0; i < 10 && !(fetched && (activated || fetched->status != FetchStatus::Success)); ++i) Frames(1);
+        for (int i = 0; i < 10 && !(fetched && (activated || fetched->status != FetchStatus::Success)); ++i)
+            Frames(1);
         EXPECT_TRUE(fetched.has_value());
         return fetched.value_or(FetchResult{});
     }

@@ -73,7 +73,8 @@ TEST_F(WebRequestTest, AnAnswerArrivesOnlyThroughUpdate) {
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(got.body, "hello");
     EXPECT_EQ(server.LastRequest().rfind("GET /generate_204?x=1 HTTP/1.0\r\n", 0), 0u);
-    EXPECT_NE(server.LastRequest().find("Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"), std::string::npos);
+    EXPECT_NE(server.LastRequest().find("Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"),
+              std::string::npos);
     Frames(3);
     EXPECT_EQ(calls, 1) << "exactly one answer";
 }
@@ -88,7 +89,8 @@ TEST_F(WebRequestTest, AnswersThatAreNotSuccess) {
         {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", WebResult::ProtocolError, 404},
         {"not http", "SSH-2.0-OpenSSH\r\n\r\n", WebResult::DataProcessingError, 0},
         {"closed at once", "", WebResult::DataProcessingError, 0},
-        {"body cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", WebResult::DataProcessingError, 0},
+        {"body cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", WebResult::DataProcessingError,
+         0},
         {"redirect counts as an answer", "HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n",
          WebResult::Success, 302},
     };
@@ -157,7 +159,8 @@ TEST_F(WebRequestTest, ResetStopsRequestsWithoutAnswering) {
 TEST(HttpResponseTest, ReadsBodiesByLengthChunksOrClose) {
     using Detail::ParseHttpResponse;
     auto chunked = ParseHttpResponse(
-        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\n\r\n", true);
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\n\r\n",
+        true);
     EXPECT_TRUE(chunked.Ok()) << chunked.error;
     EXPECT_EQ(chunked.body, "hello world");
     auto byLength = ParseHttpResponse("HTTP/1.0 200 OK\r\ncontent-length: 2\r\n\r\nhiEXTRA", true);
