@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/profile/crypto/SaveResult.h"
+#include "game/profile/record/UserData.h"
+
+namespace Vexlore {
+
+// The profile record as the enciphered text of save.dat, and that text on disk.
+class SaveRecordFile {
+public:
+    // Record → compact JSON → enciphered Base64 text (fresh salt and vector).
+    static SaveResult<std::string> Encode(const UserData& data, std::string_view passphrase);
+    // Enciphered text → JSON → record; any step's failure comes back as the result.
+    static SaveResult<UserData> Decode(std::string_view text, std::string_view passphrase);
+
+    // Whole file as bytes. Io when it cannot be opened or is implausibly large for a save.
+    static SaveResult<std::string> ReadText(const std::string& path);
+    // Replaces the file through a temporary beside it, so a crash or a full disk mid-write leaves
+    // the previous save intact instead of a truncated one.
+    static SaveResult<bool> WriteText(const std::string& path, std::string_view text);
+
+    static SaveResult<UserData> Read(const std::string& path, std::string_view passphrase);
+    static SaveResult<bool> Write(const std::string& path, const UserData& data, std::string_view passphrase);
+
+    static constexpr size_t MaxFileSize = 64u << 20;
+};
+
+}  // namespace Vexlore

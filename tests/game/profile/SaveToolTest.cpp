@@ -1,0 +1,172 @@
+// Runs the built vexlore-save on the reference files, as a player or support would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/game/profile/SaveTestData.h"
+
+namespace Vexlore {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SaveToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vexlore-save-tool-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    ToolRun Tool(const std::vector<std::string>& args) {
+#ifndef VEX_SAVE_TOOL
+        ADD_FAILURE() << "VEX_SAVE_TOOL is not defined: the build does not pass the tool's path";
+        return {};
+#else
+        // The data folder is pinned so the machine's own settings cannot change the pass phrase.
+        std::string command =
+            "VEXLORE_DATA_DIR=" + Quote((dir_ / "data").string()) + " " + Quote(VEX_SAVE_TOOL);
+        for (const auto& a : args) command += " " + Quote(a);
+        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
+        const int status = std::system(command.c_str());
+        ToolRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = Slurp(dir_ / "out");
+        r.err = Slurp(dir_ / "err");
+        return r;
+#endif
+    }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const auto p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+
+    fs::path dir_;
+};
+
+const char* const Salt = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+const char* const Iv = "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100";
+
+TEST_F(SaveToolTest, DecodePrintsTheRecordByteForByte) {
+    for (const char* name : {"profile_new", "profile_midgame"}) {
+        SCOPED_TRACE(name);
+        auto r = Tool({"decode", Testing::SaveDataPath(std::string(name) + ".save.dat")});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, Testing::ReadSaveData(std::string(name) + ".json"));
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(SaveToolTest, EncodeWithTheFixedSaltAndVectorGivesTheFile) {
+    for (const char* name : {"profile_new", "profile_midgame"}) {
+        SCOPED_TRACE(name);
+        auto r =
+            Tool({"encode", Testing::SaveDataPath(std::string(name) + ".json"), "--salt", Salt, "--iv", Iv});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, Testing::ReadSaveData(std::string(name) + ".save.dat"));
+    }
+}
+
+TEST_F(SaveToolTest, EncodeThenDecodeWithAnotherPassPhrase) {
+    auto encoded =
+        Tool({"--passphrase", "Abcd1234", "encode", Testing::SaveDataPath("profile_midgame.json")});
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    EXPECT_NE(encoded.out, Testing::ReadSaveData("profile_midgame.save.dat"));  // fresh salt and vector
+    const std::string file = Write("save.dat", encoded.out);
+
+    auto decoded = Tool({"decode", file, "--passphrase", "Abcd1234"});
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, Testing::ReadSaveData("profile_midgame.json"));
+
+    auto wrong = Tool({"decode", file});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.out, "");
+}
+
+TEST_F(SaveToolTest, ThePassPhraseSettingIsUsedWhenNoneIsGiven) {
+    auto encoded = Tool({"--passphrase", "Wxyz9876", "encode", Testing::SaveDataPath("profile_new.json")});
+    ASSERT_EQ(encoded.exitCode, 0);
+    const std::string file = Write("save.dat", encoded.out);
+    fs::create_directories(dir_ / "data");
+    Write("data/settings.json", R"({"savePassphrase":"Wxyz9876"})");
+    auto r = Tool({"check", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(SaveToolTest, CheckSummarisesAReadableSave) {
+    auto r = Tool({"check", Testing::SaveDataPath("profile_midgame.save.dat")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("readable save"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level 17, coins 12345, gems 67, souls 89, hammers 4, keys 2"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("cards 3 (2 unlocked)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("talents 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("missions in progress 1"), std::string::npos) << r.out;
+}
+
+TEST_F(SaveToolTest, BadInputGivesOneLineOnStandardErrorAndAnExitCode) {
+    const std::string file = Testing::ReadSaveData("profile_midgame.save.dat");
+    struct Case {
+        std::string name;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"garbage file", {"check", Write("garbage.dat", "\x01\x02not a save\xff")}, 1},
+        {"garbage decode", {"decode", Write("garbage2.dat", "AAAA====")}, 1},
+        {"truncated", {"check", Write("cut.dat", file.substr(0, file.size() / 3))}, 1},
+        {"empty", {"decode", Write("empty.dat", "")}, 1},
+        {"wrong pass phrase",
+         {"check", Testing::SaveDataPath("profile_new.save.dat"), "--passphrase", "Nope0000"},
+         1},
+        {"missing file", {"decode", (dir_ / "nothing.dat").string()}, 1},
+        {"a folder", {"check", dir_.string()}, 1},
+        {"encode of a save file", {"encode", Testing::SaveDataPath("profile_new.save.dat")}, 1},
+        {"encode of a record with a wrong type", {"encode", Write("bad.json", R"({"level":"x"})")}, 1},
+        {"no arguments", {}, 2},
+        {"unknown command", {"print", "x"}, 2},
+        {"unknown option", {"--verbose", "check", "x"}, 2},
+        {"option without value", {"check", "x", "--passphrase"}, 2},
+        {"salt without vector", {"encode", "x", "--salt", Salt}, 2},
+        {"short salt", {"encode", "x", "--salt", "0011", "--iv", Iv}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Tool(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_EQ(r.err.rfind("vexlore-save: ", 0), 0u) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace Vexlore
