@@ -20,12 +20,13 @@ Sequence Sequence::Build(F&& fn) const {
 Sequence Sequence::Nest(const Tween& tween,
                         const std::function<void(SequenceCore&, std::unique_ptr<TweenCore>)>& place) {
     return Build([&](SequenceCore& seq) {
-        if (tween.Manager() != manager_ || tween.Id() == id_) return;
-        std::unique_ptr<TweenCore> child = manager_->Detach(tween.Id());
+        TweenManager* m = Manager();
+        if (tween.Manager() != m || tween.Id() == id_) return;
+        std::unique_ptr<TweenCore> child = m->Detach(tween.Id());
         if (!child) return;
         TweenCore& nested = *child;
         place(seq, std::move(child));
-        manager_->RegisterNested(nested);
+        m->RegisterNested(nested);
     });
 }
 

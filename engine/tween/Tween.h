@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 
@@ -20,10 +23,11 @@ public:
     using Callback = TweenCore::Callback;
 
     TweenHandleBase() = default;
-    TweenHandleBase(TweenManager* manager, uint64_t id) : manager_(manager), id_(id) {}
+    TweenHandleBase(TweenManager* manager, uint64_t id) : home_(manager ? manager->Home() : nullptr), id_(id) {}
 
     uint64_t Id() const { return id_; }
-    TweenManager* Manager() const { return manager_; }
+    // The manager holding the tween; null for an empty handle or once that manager is gone.
+    TweenManager* Manager() const { return home_ ? *home_ : nullptr; }
 
     Self SetEase(Ease ease, float overshootOrAmplitude = -1, float period = -1) {
         return Edit([&](TweenCore& t) {
@@ -61,6 +65,14 @@ public:
     Self SetTarget(const void* target) {
         return Edit([&](TweenCore& t) { t.target = target; });
     }
+    // Ties the tween to an object (game object or component): once it is destroyed the tween stops
+    // silently, and Tweens::Kill(object) stops it.
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    Self SetLink(T* object) {
+        if (!object) return static_cast<const Self&>(*this);
+        return SetLink(static_cast<const void*>(object), [ref = Ref<T>(object)] { return ref.get() != nullptr; });
+    }
     // Ties the tween to something that can go away: once alive() is false the tween stops silently.
     Self SetLink(const void* key, std::function<bool()> alive) {
         return Edit([&](TweenCore& t) {
@@ -77,10 +89,10 @@ public:
 
     // Stops the tween. With complete, it first jumps to the end value and calls OnComplete.
     void Kill(bool complete = false) const {
-        if (manager_) manager_->Kill(id_, complete);
+        if (TweenManager* m = Manager()) m->Kill(id_, complete);
     }
     void Complete() const {
-        if (manager_) manager_->Complete(id_);
+        if (TweenManager* m = Manager()) m->Complete(id_);
     }
     void Pause() const { Edit([](TweenCore& t) { t.playing = false; }); }
     void Play() const { Edit([](TweenCore& t) { t.playing = true; }); }
@@ -116,7 +128,10 @@ public:
         return t ? t->CompletedLoops() : 0;
     }
 
-    TweenCore* Core() const { return manager_ ? manager_->Find(id_) : nullptr; }
+    TweenCore* Core() const {
+        TweenManager* m = Manager();
+        return m ? m->Find(id_) : nullptr;
+    }
 
 protected:
     template <class F>
@@ -125,7 +140,7 @@ protected:
         return static_cast<const Self&>(*this);
     }
 
-    TweenManager* manager_ = nullptr;
+    std::shared_ptr<TweenManager*> home_;
     uint64_t id_ = 0;
 };
 
@@ -139,7 +154,7 @@ class Sequence : public TweenHandleBase<Sequence> {
 public:
     using TweenHandleBase::TweenHandleBase;
 
-    operator Tween() const { return Tween(manager_, id_); }
+    operator Tween() const { return Tween(Manager(), id_); }
 
     // After everything so far.
     Sequence Append(const Tween& tween);

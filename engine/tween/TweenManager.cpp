@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -21,12 +24,17 @@ private:
     TweenManager& m_;
 };
 
-TweenManager::~TweenManager() { Clear(); }
-
-TweenManager& TweenManager::Global() {
-    static TweenManager manager;
-    return manager;
+TweenManager::~TweenManager() {
+    *home_ = nullptr;
+    Clear();
 }
+
+TweenManager::TweenManager(World& world) {
+    // The world outlives its extensions' use: the system is never called after the manager is gone.
+    world.AddSystem(TickStage::Tweens, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+TweenManager& TweenManager::Current() { return World::Current().Extension<TweenManager>(); }
 
 uint64_t TweenManager::Add(std::unique_ptr<TweenCore> tween) {
     uint64_t id = nextId_++;

@@ -11,15 +11,24 @@
 
 namespace Engine {
 
+class World;
+
+// Each world has one (World::Extension), so a fresh world starts without tweens.
 class TweenManager {
 public:
+    // A manager nobody advances but its owner.
     TweenManager() = default;
+    // The world's manager: advanced at the world's Tweens stage with scaled and unscaled frame time.
+    explicit TweenManager(World& world);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the frame loop advances and the shortcut factories use.
-    static TweenManager& Global();
+    // The current world's manager, which the shortcut factories use.
+    static TweenManager& Current();
+    // Shared with handles; reads null once the manager is gone, so a handle that outlives its
+    // world does nothing instead of dangling.
+    const std::shared_ptr<TweenManager*>& Home() const { return home_; }
 
     // Takes a new tween; it first moves on the next Update (a tween made during an update waits
     // for the following one). Returns its id.
@@ -56,6 +65,7 @@ private:
     std::unordered_map<uint64_t, TweenCore*> byId_;
     uint64_t nextId_ = 1;
     int busy_ = 0;
+    std::shared_ptr<TweenManager*> home_ = std::make_shared<TweenManager*>(this);
 };
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 
 namespace Engine::Tweens {
 
-TweenManager& Manager() { return TweenManager::Global(); }
+TweenManager& Manager() { return TweenManager::Current(); }
 
 Tween Start(std::unique_ptr<TweenCore> tween) {
     TweenManager& m = Manager();
@@ -14,6 +14,21 @@ Tween Start(std::unique_ptr<TweenCore> tween) {
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue) {
     return To<float>([from] { return from; }, [fn = std::move(onValue)](const float& v) { if (fn) fn(v); }, to,
                      duration);
+}
+
+Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
+              float duration) {
+    return To<Color>(std::move(getter), std::move(setter), to, duration);
+}
+
+Tween DOFade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha, float duration) {
+    auto get = [getter] { return getter().a; };
+    auto set = [getter, setter = std::move(setter)](const float& a) {
+        Color c = getter();
+        c.a = a;
+        setter(c);
+    };
+    return To<float>(get, set, alpha, duration);
 }
 
 Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {

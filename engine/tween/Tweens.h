@@ -1,6 +1,6 @@
 #pragma once
 // Making tweens: plain values through a getter and setter, delayed calls, sequences, jumps and punches,
-// and killing them. Everything here goes to TweenManager::Global(), which the frame loop advances.
+// and killing them. Everything here goes to the current world's TweenManager, advanced each frame.
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -28,6 +28,13 @@ Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<s
          const T& end, float duration) {
     return Start(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
+
+// Colours reached through a getter and setter (images, texts, materials): the whole colour, or only
+// its alpha, leaving red, green and blue to whoever else sets them. Widgets and the camera wrap these
+// and To<float> (fill amount, field of view) with their own target and link.
+Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
+              float duration);
+Tween DOFade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha, float duration);
 
 // Counts from `from` to `to`, handing each value to onValue (numbers shown in texts).
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue);

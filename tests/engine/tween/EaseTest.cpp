@@ -47,6 +47,12 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
     }
 }
 
+TEST(Ease, NamesFollowTheCurves) {
+    EXPECT_STREQ(EaseName(Ease::Linear), "Linear");
+    EXPECT_STREQ(EaseName(Ease::OutBack), "OutBack");
+    EXPECT_STREQ(EaseName(Ease::InOutFlash), "InOutFlash");
+}
+
 TEST(Ease, ParametersChangeTheCurve) {
     // No overshoot turns Back into a plain cubic.
     EXPECT_NEAR(Evaluate(Ease::InBack, 0.5f, {0.f, -1.f}), 0.125f, 1e-6f);
