@@ -1,24 +1,9 @@
 #include "game/data/CsvReader.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/platform/TextResources.h"
 
 namespace Vexlore {
 namespace {
-
-std::string& ResourceDirStorage() {
-    static std::string dir = VEX_SOURCE_DIR "/assets/data";
-    return dir;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
 
 class Parser {
 public:
@@ -103,15 +88,9 @@ CsvStatus CsvReader::LoadFromString(std::string_view text, const HeaderRead& onH
 
 CsvStatus CsvReader::LoadFromResource(const std::string& name, const HeaderRead& onHeaderRead,
                                       const RowRead& onRowRead) {
-    std::string text;
-    const std::string base = ResourceDir() + "/" + name;
-    if (!ReadFile(base + ".csv", text) && !ReadFile(base + ".txt", text))
-        return {false, "text resource \"" + name + "\" not found in " + ResourceDir()};
-    return LoadFromString(text, onHeaderRead, onRowRead);
+    Engine::TextResource resource = Engine::TextResources::Load(name);
+    if (!resource.ok) return {false, "text resource \"" + name + "\": " + resource.error};
+    return LoadFromString(resource.text, onHeaderRead, onRowRead);
 }
-
-void CsvReader::SetResourceDir(std::string dir) { ResourceDirStorage() = std::move(dir); }
-
-const std::string& CsvReader::ResourceDir() { return ResourceDirStorage(); }
 
 }  // namespace Vexlore

@@ -24,13 +24,9 @@ public:
     // A header with a repeated title stops the read with an error.
     static CsvStatus LoadFromString(std::string_view text, const HeaderRead& onHeaderRead,
                                     const RowRead& onRowRead);
-    // Reads the text resource `name` ("<dir>/<name>.csv", else "<dir>/<name>.txt").
+    // Reads the text resource `name` (Engine::TextResources: "Levels" is assets/data/Levels.csv).
     static CsvStatus LoadFromResource(const std::string& name, const HeaderRead& onHeaderRead,
                                       const RowRead& onRowRead);
-
-    // Where text resources are looked up; VEX_SOURCE_DIR "/assets/data" until set.
-    static void SetResourceDir(std::string dir);
-    static const std::string& ResourceDir();
 };
 
 }  // namespace Vexlore

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/AssetFolder.h"
 #include "game/data/DataReaders.h"
 
 namespace Vexlore {
@@ -27,6 +28,8 @@ const std::vector<std::string>& DataLoader::Files() {
     return files;
 }
 
+std::string DataLoader::DefaultAssetsDir() { return Engine::AssetFolder::Path().string(); }
+
 LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
     std::map<std::string, std::string> texts;
     for (const std::string& file : Files()) {
@@ -35,7 +38,10 @@ LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
         std::ostringstream text;
         text << in.rdbuf();
         if (in.bad()) return {nullptr, {file, "", "could not be read"}};
-        texts[file] = text.str();
+        std::string read = text.str();
+        // A byte-order mark from a spreadsheet export would hide the first column title.
+        if (read.compare(0, 3, "\xEF\xBB\xBF") == 0) read.erase(0, 3);
+        texts[file] = std::move(read);
     }
     return LoadFromTexts(texts);
 }

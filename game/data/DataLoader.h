@@ -21,7 +21,8 @@ class DataLoader {
 public:
     // The designer files, relative to the assets folder.
     static const std::vector<std::string>& Files();
-    static std::string DefaultAssetsDir() { return VEX_SOURCE_DIR "/assets"; }
+    // The engine's asset folder: the --assets flag, VEXLORE_ASSETS_DIR, else the source tree's assets/.
+    static std::string DefaultAssetsDir();
 
     static LoadResult LoadAll(const std::string& assetsDir = DefaultAssetsDir());
     // The same from file texts keyed like Files(); a missing key is a missing file.

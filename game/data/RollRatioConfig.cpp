@@ -15,4 +15,11 @@ float RollRatioConfig::TalentWeight(CardRarity rarity) const {
     return talentRarityWeights[static_cast<size_t>(i)];
 }
 
+int RollRatioConfig::RollTalent(const std::vector<CardRarity>& candidateRarities) const {
+    std::vector<float> weights;
+    weights.reserve(candidateRarities.size());
+    for (CardRarity r : candidateRarities) weights.push_back(TalentWeight(r));
+    return RollRarity(weights);
+}
+
 }  // namespace Vexlore

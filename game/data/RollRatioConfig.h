@@ -14,6 +14,9 @@ struct RollRatioConfig {
     static int RollRarity(const std::vector<float>& weights);
     // The talent weight of a rarity; 0 for a rarity the list does not cover.
     float TalentWeight(CardRarity rarity) const;
+    // The weighted part of a talent draw: candidates weigh their rarity's talent weight. The index
+    // drawn; 0 for an empty list.
+    int RollTalent(const std::vector<CardRarity>& candidateRarities) const;
 };
 
 }  // namespace Vexlore

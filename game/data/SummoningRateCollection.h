@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "game/data/CardRateData.h"
 
@@ -16,6 +17,10 @@ struct SummoningRateCollection {
     int GetSummoningCardRollRequires(int level) const;
     // The highest key of SummoningCardRollRequires, 0 when empty.
     int GetMaxLevel() const;
+
+    // One card summon draw among candidates of these rarities: each weighs its rarity's rate in the
+    // level's row, all weigh 1 when none is above 0. The candidate's index, -1 without candidates.
+    int RollCandidate(int level, const std::vector<CardRarity>& candidateRarities) const;
 };
 
 }  // namespace Vexlore

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 #include "game/data/DataLoader.h"
 
@@ -168,6 +169,24 @@ TEST(DataLoader, MalformedDataNamesFileAndField) {
         EXPECT_EQ(r.error.field, c.field);
         EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.Describe();
     }
+}
+
+TEST(DataLoader, ReadsAnotherFolderAndSkipsAByteOrderMark) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexlore-data-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    for (auto& [file, text] : RealTexts()) {
+        std::ofstream out(dir / file, std::ios::binary);
+        out << (file == "data/Levels.csv" ? "\xEF\xBB\xBF" + text : text);
+    }
+    LoadResult r = DataLoader::LoadAll(dir.string());
+    EXPECT_TRUE(r.Ok()) << r.error.Describe();
+    fs::remove(dir / "data/hero.json");
+    LoadResult gone = DataLoader::LoadAll(dir.string());
+    ASSERT_FALSE(gone.Ok());
+    EXPECT_EQ(gone.error.file, "data/hero.json");
+    fs::remove_all(dir);
 }
 
 TEST(DataLoader, BrokenFilesAndTables) {

@@ -81,6 +81,26 @@ TEST_F(ScriptedDraws, RollRarityIsCumulativeWithBothEndsIncluded) {
     EXPECT_FLOAT_EQ(config.TalentWeight(CardRarity::None), 0) << "a rarity past the list weighs nothing";
 }
 
+TEST_F(ScriptedDraws, SummonDrawsWeighCandidatesByRarity) {
+    SummoningRateCollection table;
+    table.cardRateData[1] = {0, 0, 0, 0};
+    table.cardRateData[2] = {0, 10, 0, 0};
+    const std::vector<CardRarity> candidates = {CardRarity::Common, CardRarity::Rare, CardRarity::None};
+    EXPECT_EQ(table.RollCandidate(1, {}), -1);
+    Script({0.5f, 0.01f, 1.f});
+    EXPECT_EQ(table.RollCandidate(1, candidates), 1) << "no weight above 0: all weigh 1, r = 1.5";
+    EXPECT_EQ(table.RollCandidate(2, candidates), 1) << "only the rare card can come";
+    EXPECT_EQ(table.RollCandidate(7, candidates), 1) << "a level without a row uses the highest";
+
+    RollRatioConfig roll;
+    roll.talentRarityWeights = {60, 30, 10, 0, 0};
+    Script({0.f, 0.95f, 0.61f});
+    const std::vector<CardRarity> talents = {CardRarity::Legendary, CardRarity::Common, CardRarity::Epic};
+    EXPECT_EQ(roll.RollTalent(talents), 0) << "r = 0 takes the first even at weight 0";
+    EXPECT_EQ(roll.RollTalent(talents), 2) << "r = 66.5 is past the common's share";
+    EXPECT_EQ(roll.RollTalent(talents), 1) << "r = 42.7 falls in the common's share";
+}
+
 TEST(LevelChoice, BothListsRepeatFromTheirStart) {
     EXPECT_EQ(LevelChoice::TemplateKey(31, 30), 1);
     EXPECT_EQ(LevelChoice::TemplateKey(30, 30), 30);
