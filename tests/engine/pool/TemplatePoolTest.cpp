@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/pool/TemplatePool.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Unit : Behaviour {
+    int enables = 0, disables = 0, awakes = 0;
+    int hp = 10;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
+
+class TemplatePoolTest : public ::testing::Test {
+protected:
+    WorldScope scope;
+    GameObject* tmpl = MakeTemplate();
+
+    static GameObject* MakeTemplate() {
+        GameObject* t = GameObject::CreateTemplate("unit");
+        t->AddComponent<Unit>();
+        t->transform().SetLocalScale(Vec3(2, 2, 2));
+        GameObject::Create("weapon", &t->transform());
+        return t;
+    }
+};
+
+TEST_F(TemplatePoolTest, DespawnedInstanceIsReusedAndWokenAgain) {
+    GameObject* parent = GameObject::Create("level");
+    GameObject* a = TemplatePool::Spawn(*tmpl, Vec3(1, 0, 0), Euler(0, 90, 0), &parent->transform());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform().parent(), &parent->transform());
+    EXPECT_NEAR(a->transform().position().x, 1, 1e-5f);
+    EXPECT_TRUE(TemplatePool::IsSpawned(a));
+    Unit* u = a->GetComponent<Unit>();
+    u->hp = 3;
+    a->transform().SetLocalScale(Vec3(5, 5, 5));
+
+    TemplatePool::Despawn(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(TemplatePool::IsSpawned(a));
+    EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 1);
+    EXPECT_EQ(u->disables, 1);
+    scope.world().Tick(0.01f);  // parked, not destroyed
+
+    GameObject* b = TemplatePool::Spawn(*tmpl, Vec3(0, 0, 7), Quat(1, 0, 0, 0));
+    EXPECT_EQ(b, a);
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_EQ(b->transform().parent(), nullptr);
+    EXPECT_EQ(b->scene(), Scenes::Active());
+    EXPECT_NEAR(b->transform().position().z, 7, 1e-5f);
+    EXPECT_NEAR(b->transform().localScale().x, 2, 1e-5f);  // the template's scale again
+    EXPECT_EQ(u->awakes, 1);
+    EXPECT_EQ(u->enables, 2);
+    EXPECT_EQ(u->hp, 3);  // state is the game's to reset
+    EXPECT_EQ(TemplatePool::InstanceCount(*tmpl), 1);
+
+    GameObject* c = TemplatePool::Spawn(*tmpl);
+    EXPECT_NE(c, b);
+    EXPECT_EQ(TemplatePool::InstanceCount(*tmpl), 2);
+}
+
+TEST_F(TemplatePoolTest, ParkedInstancesSurviveSceneChanges) {
+    Scenes::Register("pool.level", [](Scene&) {});
+    Scenes::Load("pool.level");
+    scope.world().Tick(0.01f);
+    GameObject* a = TemplatePool::Spawn(*tmpl);
+    Ref<GameObject> spawnedInScene = TemplatePool::Spawn(*tmpl);
+    TemplatePool::Despawn(a);
+    Scenes::Load("pool.level");
+    scope.world().Tick(0.01f);
+    scope.world().Tick(0.01f);
+    EXPECT_FALSE(spawnedInScene);  // went with its scene
+    EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 1);
+    EXPECT_EQ(TemplatePool::Spawn(*tmpl), a);
+    EXPECT_EQ(a->scene(), Scenes::Get("pool.level"));
+}
+
+TEST_F(TemplatePoolTest, ForeignObjectIsDestroyedAndDoubleDespawnIgnored) {
+    GameObject* stranger = GameObject::Create("stranger");
+    Ref<GameObject> ref = stranger;
+    TemplatePool::Despawn(stranger);
+    scope.world().Tick(0.01f);
+    EXPECT_FALSE(ref);
+
+    GameObject* a = TemplatePool::Spawn(*tmpl);
+    TemplatePool::Despawn(a);
+    TemplatePool::Despawn(a);
+    EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 1);
+}
+
+TEST_F(TemplatePoolTest, ComponentSpawnReturnsTheCopysComponent) {
+    Unit* source = tmpl->GetComponent<Unit>();
+    Unit* u = TemplatePool::Spawn(*source, Vec3(0), Quat(1, 0, 0, 0));
+    ASSERT_NE(u, nullptr);
+    EXPECT_NE(u, source);
+    TemplatePool::Despawn(u);
+    EXPECT_EQ(TemplatePool::Spawn(*source, Vec3(0), Quat(1, 0, 0, 0)), u);
+}
+
+}  // namespace
