@@ -12,10 +12,14 @@ namespace {
 SpecialAbiKind KindFor(SpecialAbility type) {
     switch (type) {
         case SpecialAbility::Poision:
-        case SpecialAbility::Fire: return SpecialAbiKind::EotStat;
-        case SpecialAbility::Reflect: return SpecialAbiKind::ReflectStat;
-        case SpecialAbility::Block: return SpecialAbiKind::BlockStat;
-        case SpecialAbility::Number: return SpecialAbiKind::NumberStat;
+        case SpecialAbility::Fire:
+            return SpecialAbiKind::EotStat;
+        case SpecialAbility::Reflect:
+            return SpecialAbiKind::ReflectStat;
+        case SpecialAbility::Block:
+            return SpecialAbiKind::BlockStat;
+        case SpecialAbility::Number:
+            return SpecialAbiKind::NumberStat;
     }
     return SpecialAbiKind::BlockStat;
 }
@@ -125,7 +129,8 @@ void ReadAbilities(const std::string& file, const nlohmann::json& root, GameData
         a->duration = f.NonNegative("duration");
         if (a->kind == SpecialAbiKind::EotStat && a->frequency <= 0)
             f.Fail("frequency", "an effect over time needs a tick interval above 0");
-        if (!out.abilities.emplace(a->name, a).second) f.Fail("name", "repeated ability name \"" + a->name + "\"");
+        if (!out.abilities.emplace(a->name, a).second)
+            f.Fail("name", "repeated ability name \"" + a->name + "\"");
     });
     top.Finish();
 }

@@ -7,15 +7,21 @@
 
 namespace Vexlore::CardCurves {
 
-float GetStatBonus(float up, int n) { return Utility::DoublingSum(up, n); }
+float GetStatBonus(float up, int n) {
+    return Utility::DoublingSum(up, n);
+}
 
 float GetStatPercentBonus(float base, float pct, int n) {
     return base + Utility::DoublingSum(pct / 100.0f * base, n);
 }
 
-float GetStatBonusPerLevel(float up, int n) { return up * Utility::DoublingFactor(n); }
+float GetStatBonusPerLevel(float up, int n) {
+    return up * Utility::DoublingFactor(n);
+}
 
-int TierOf(int level) { return Utility::EvolutionTier(level); }
+int TierOf(int level) {
+    return Utility::EvolutionTier(level);
+}
 
 float ListStat(const CardData* row, UnitStats stat, int level, bool countLevel) {
     if (!row) return 1;

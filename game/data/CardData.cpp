@@ -16,9 +16,15 @@ const std::string& ByTier(const CardData& row, int tier, Member member, const st
 
 }  // namespace
 
-const std::string& CardData::GetName(int level) const { return GetNameByTier(CardCurves::TierOf(level)); }
-const std::string& CardData::GetDes(int level) const { return GetDesByTier(CardCurves::TierOf(level)); }
-const std::string& CardData::GetAvt(int level) const { return GetAvtByTier(CardCurves::TierOf(level)); }
+const std::string& CardData::GetName(int level) const {
+    return GetNameByTier(CardCurves::TierOf(level));
+}
+const std::string& CardData::GetDes(int level) const {
+    return GetDesByTier(CardCurves::TierOf(level));
+}
+const std::string& CardData::GetAvt(int level) const {
+    return GetAvtByTier(CardCurves::TierOf(level));
+}
 
 const std::string& CardData::GetNameByTier(int tier) const {
     return ByTier(*this, tier, &CardInfoByLevel::name, nameCard);
@@ -30,9 +36,13 @@ const std::string& CardData::GetAvtByTier(int tier) const {
     return ByTier(*this, tier, &CardInfoByLevel::avt, avatar);
 }
 
-float CardData::GetRadius(int level) const { return radius + CardCurves::GetStatBonus(upRadiusPerLevel, level); }
+float CardData::GetRadius(int level) const {
+    return radius + CardCurves::GetStatBonus(upRadiusPerLevel, level);
+}
 
-float CardData::GetRadius() const { return GetRadius(PlayerProgress::Current().TakeDataCharacter(cardType)); }
+float CardData::GetRadius() const {
+    return GetRadius(PlayerProgress::Current().TakeDataCharacter(cardType));
+}
 
 CardStats CardData::GetCardStats(int level) const {
     CardStats s;

@@ -5,14 +5,17 @@
 
 namespace Vexlore {
 
-#define VEX_CARD_TYPE(X)                                                                              \
-    X(Plus_1) X(x_x_2) X(Shield) X(Sword) X(Chicken) X(Spider) X(Bee) X(Evolve) X(Dino) X(IronArmor)  \
-    X(GoldArmor) X(DiamondArmor) X(Turtle) X(Squid) X(Golem) X(Dragon) X(Horse) X(Fox) X(Zombie)      \
-    X(Rifle) X(Pistol) X(ArcherWood) X(Archer) X(Tnt) X(Ufo) X(Meteor) X(Poison) X(HpUp) X(Cannon)    \
-    X(Axe) X(Hammer) X(Scythe) X(Trident) X(LeatherArmor) X(SpiderMan) X(SpiderMiles) X(Spider2099)   \
-    X(SpiderGwen) X(Plus_2) X(Plus_3) X(Plus_4) X(Plus_5) X(Plus_6) X(x_x_3) X(x_x_4) X(x_x_5)        \
-    X(x_x_6) X(x_d_2) X(x_d_3) X(Plus_1_M) X(Plus_2_M) X(Plus_3_M) X(Plus_4_M) X(Plus_5_M)            \
-    X(Plus_6_M) X(Porcupine) X(JellyFish) X(Skeleton) X(KnightHorse)
+// clang-format off
+#define VEX_CARD_TYPE(X) \
+    X(Plus_1) X(x_x_2) X(Shield) X(Sword) X(Chicken) X(Spider) X(Bee) X(Evolve) \
+    X(Dino) X(IronArmor) X(GoldArmor) X(DiamondArmor) X(Turtle) X(Squid) X(Golem) X(Dragon) \
+    X(Horse) X(Fox) X(Zombie) X(Rifle) X(Pistol) X(ArcherWood) X(Archer) X(Tnt) \
+    X(Ufo) X(Meteor) X(Poison) X(HpUp) X(Cannon) X(Axe) X(Hammer) X(Scythe) \
+    X(Trident) X(LeatherArmor) X(SpiderMan) X(SpiderMiles) X(Spider2099) X(SpiderGwen) X(Plus_2) X(Plus_3) \
+    X(Plus_4) X(Plus_5) X(Plus_6) X(x_x_3) X(x_x_4) X(x_x_5) X(x_x_6) X(x_d_2) \
+    X(x_d_3) X(Plus_1_M) X(Plus_2_M) X(Plus_3_M) X(Plus_4_M) X(Plus_5_M) X(Plus_6_M) X(Porcupine) \
+    X(JellyFish) X(Skeleton) X(KnightHorse)
+// clang-format on
 VEX_DECLARE_ENUM(CardType, VEX_CARD_TYPE)
 #undef VEX_CARD_TYPE
 
@@ -32,11 +35,13 @@ VEX_DECLARE_ENUM(SpecialAbility, VEX_SPECIAL_ABILITY)
 VEX_DECLARE_ENUM(SpecialTrigger, VEX_SPECIAL_TRIGGER)
 #undef VEX_SPECIAL_TRIGGER
 
-#define VEX_TYPE_CHAR(X)                                                                            \
-    X(Human) X(Dino) X(Chicken) X(Spider) X(Bee) X(Horse) X(Squid) X(Dragon) X(Zombie) X(Turtle)    \
-    X(Fox) X(Golem) X(Cannon) X(Rifle) X(Pistol) X(ArcherWood) X(Archer) X(SpiderMan) X(SpiderMiles) \
-    X(Spider2099) X(SpiderGwen) X(Boss) X(Porcupine) X(JellyFish) X(Necromancer) X(Skeleton)        \
-    X(KnightHorse)
+// clang-format off
+#define VEX_TYPE_CHAR(X) \
+    X(Human) X(Dino) X(Chicken) X(Spider) X(Bee) X(Horse) X(Squid) X(Dragon) \
+    X(Zombie) X(Turtle) X(Fox) X(Golem) X(Cannon) X(Rifle) X(Pistol) X(ArcherWood) \
+    X(Archer) X(SpiderMan) X(SpiderMiles) X(Spider2099) X(SpiderGwen) X(Boss) X(Porcupine) X(JellyFish) \
+    X(Necromancer) X(Skeleton) X(KnightHorse)
+// clang-format on
 VEX_DECLARE_ENUM(TypeChar, VEX_TYPE_CHAR)
 #undef VEX_TYPE_CHAR
 

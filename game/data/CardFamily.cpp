@@ -32,7 +32,9 @@ std::vector<std::string_view> SplitName(CardType type) {
     return parts;
 }
 
-bool IsAmount(CardType type) { return EnumNameOf(type).starts_with("Plus_"); }
+bool IsAmount(CardType type) {
+    return EnumNameOf(type).starts_with("Plus_");
+}
 
 bool IsNegativeAmount(CardType type) {
     if (!IsAmount(type)) return false;
@@ -40,9 +42,13 @@ bool IsNegativeAmount(CardType type) {
     return parts.size() >= 3 && parts[2] == "M";
 }
 
-bool IsMultiply(CardType type) { return IsXCard(type, "x"); }
+bool IsMultiply(CardType type) {
+    return IsXCard(type, "x");
+}
 
-bool IsDivide(CardType type) { return IsXCard(type, "d"); }
+bool IsDivide(CardType type) {
+    return IsXCard(type, "d");
+}
 
 bool IsSpell(CardType type) {
     return type == CardType::Tnt || type == CardType::Ufo || type == CardType::Meteor ||
@@ -61,8 +67,12 @@ int Factor(CardType type) {
     return ParseWhole(SplitName(type)[2]);
 }
 
-std::optional<CardType> CardOf(TypeChar kind) { return EnumFromName<CardType>(EnumNameOf(kind)); }
+std::optional<CardType> CardOf(TypeChar kind) {
+    return EnumFromName<CardType>(EnumNameOf(kind));
+}
 
-std::optional<TypeChar> CharOf(CardType type) { return EnumFromName<TypeChar>(EnumNameOf(type)); }
+std::optional<TypeChar> CharOf(CardType type) {
+    return EnumFromName<TypeChar>(EnumNameOf(type));
+}
 
 }  // namespace Vexlore::CardFamily

@@ -26,7 +26,9 @@ struct CardHeroConfig : IConfig {
     EnumKey GetKey() const override { return EnumKey::Of(cardType); }
 
     // The talent's value at talent level `level` looking `plusLevel` levels ahead.
-    float ValueAt(int level, int plusLevel) const { return baseStat + bonusStatPerLv * (plusLevel + level - 1); }
+    float ValueAt(int level, int plusLevel) const {
+        return baseStat + bonusStatPerLv * (plusLevel + level - 1);
+    }
     // "Unlock at Level {0}" and its siblings; throws std::out_of_range naming typeUnlock otherwise.
     std::string GetUnlockCondition() const;
     int CardNeedToUp(int level) const { return level * cardNeedToUpPerLv; }

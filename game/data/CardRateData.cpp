@@ -4,11 +4,16 @@ namespace Vexlore {
 
 float CardRateData::GetRateForRarity(CardRarity rarity) const {
     switch (rarity) {
-        case CardRarity::Common: return Common;
-        case CardRarity::Rare: return Rare;
-        case CardRarity::Epic: return Epic;
-        case CardRarity::Legendary: return Legendary;
-        default: return 0;
+        case CardRarity::Common:
+            return Common;
+        case CardRarity::Rare:
+            return Rare;
+        case CardRarity::Epic:
+            return Epic;
+        case CardRarity::Legendary:
+            return Legendary;
+        default:
+            return 0;
     }
 }
 

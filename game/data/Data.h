@@ -11,6 +11,13 @@ namespace Vexlore {
 // lists, so it is (re)built by Init once the lists are final.
 class Data {
 public:
+    Data() = default;
+    // A copy has its own rows, so it starts with an empty map (the original's points elsewhere).
+    Data(const Data&) {}
+    Data& operator=(const Data&) {
+        itemDictionary.clear();
+        return *this;
+    }
     virtual ~Data() = default;
 
     std::map<EnumKey, const IConfig*> itemDictionary;
@@ -30,10 +37,8 @@ public:
         return it == itemDictionary.end() ? nullptr : dynamic_cast<const T*>(it->second);
     }
     template <class T, class E>
-        requires std::is_enum_v<E>
-    const T* FindItemData(E key) const {
-        return FindItemData<T>(EnumKey::Of(key));
-    }
+    requires std::is_enum_v<E>
+    const T* FindItemData(E key) const { return FindItemData<T>(EnumKey::Of(key)); }
 };
 
 }  // namespace Vexlore

@@ -12,11 +12,11 @@ namespace Vexlore {
 
 struct DataConfig {
     float baseAttackCoolDown = 0.68f;
-    std::vector<CardData> collectionCard;  // catalogue order is the display order everywhere
+    std::vector<CardData> collectionCard;                 // catalogue order is the display order everywhere
     std::vector<CardUnlockData> cardUnlockByLevelConfig;  // in rising levelUnlock order
-    float range = 0;     // straight-flight speed of projectiles
-    float lifeTime = 0;  // base life time of projectiles
-    float fireRate = 0;  // base fire rate of ranged units
+    float range = 0;                                      // straight-flight speed of projectiles
+    float lifeTime = 0;                                   // base life time of projectiles
+    float fireRate = 0;                                   // base fire rate of ranged units
     CardType cardTypeToFind = CardType::Plus_1;
 
     // The first row of that type, or null.

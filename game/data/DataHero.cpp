@@ -54,7 +54,9 @@ BaseStats DataHero::GetStatsBuff(const PlayerProgress& progress) const {
     return s;
 }
 
-BaseStats DataHero::GetStatsBuff() const { return GetStatsBuff(PlayerProgress::Current()); }
+BaseStats DataHero::GetStatsBuff() const {
+    return GetStatsBuff(PlayerProgress::Current());
+}
 
 BaseStats DataHero::GetStats(const PlayerProgress& progress) const {
     BaseStats s = GetStatsBuff(progress);
@@ -66,22 +68,37 @@ BaseStats DataHero::GetStats(const PlayerProgress& progress) const {
     return s;
 }
 
-BaseStats DataHero::GetStats() const { return GetStats(PlayerProgress::Current()); }
+BaseStats DataHero::GetStats() const {
+    return GetStats(PlayerProgress::Current());
+}
 
 float DataHero::GetStats(CardHeroType type, const PlayerProgress& progress) const {
     float base = 0;
     switch (type) {
-        case CardHeroType::Attack: base = baseStat.atk; break;
-        case CardHeroType::Hp: base = baseStat.hp; break;
-        case CardHeroType::CritDmg: base = baseStat.critDmg; break;
-        case CardHeroType::CritChange: base = baseStat.critChange; break;
-        case CardHeroType::AtkSpeed: base = baseStat.atkSpeed; break;
-        default: return 0;
+        case CardHeroType::Attack:
+            base = baseStat.atk;
+            break;
+        case CardHeroType::Hp:
+            base = baseStat.hp;
+            break;
+        case CardHeroType::CritDmg:
+            base = baseStat.critDmg;
+            break;
+        case CardHeroType::CritChange:
+            base = baseStat.critChange;
+            break;
+        case CardHeroType::AtkSpeed:
+            base = baseStat.atkSpeed;
+            break;
+        default:
+            return 0;
     }
     return GetStatBuff(type, 0, progress) + base;
 }
 
-float DataHero::GetStats(CardHeroType type) const { return GetStats(type, PlayerProgress::Current()); }
+float DataHero::GetStats(CardHeroType type) const {
+    return GetStats(type, PlayerProgress::Current());
+}
 
 const CardHeroConfig* DataHero::FindTalent(std::string_view name) const {
     for (const CardHeroConfig& row : listCardHeroConfig)

@@ -12,8 +12,8 @@ namespace Vexlore {
 
 template <class TLevel>
 struct DataLevelSOOf {
-    std::vector<TLevel> Levels1;     // templates in play order
-    std::map<int, TLevel> levels;    // the catalogue proper
+    std::vector<TLevel> Levels1;   // templates in play order
+    std::map<int, TLevel> levels;  // the catalogue proper
 
     // The template under `key`. An absent key gives a template drawn uniformly from the catalogue;
     // an empty catalogue gives null.

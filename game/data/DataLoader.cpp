@@ -22,13 +22,15 @@ nlohmann::json ParseJson(const std::string& file, const std::string& text) {
 
 const std::vector<std::string>& DataLoader::Files() {
     using namespace DataReaders;
-    static const std::vector<std::string> files = {kCards,   kAbilities, kCardUnlocks, kHero,
-                                                   kStatLabels, kCardNew, kSummoning, kRollRatio,
-                                                   kLevelConfig, kLevels, kModels};
+    static const std::vector<std::string> files = {kCards,       kAbilities, kCardUnlocks, kHero,
+                                                   kStatLabels,  kCardNew,   kSummoning,   kRollRatio,
+                                                   kLevelConfig, kLevels,    kModels};
     return files;
 }
 
-std::string DataLoader::DefaultAssetsDir() { return Engine::AssetFolder::Path().string(); }
+std::string DataLoader::DefaultAssetsDir() {
+    return Engine::AssetFolder::Path().string();
+}
 
 LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
     std::map<std::string, std::string> texts;

@@ -24,7 +24,7 @@ inline constexpr const char* kModels = "data/models.json";
 nlohmann::json ParseJson(const std::string& file, const std::string& text);
 
 void ReadAbilities(const std::string& file, const nlohmann::json& root, GameData& out);
-void ReadCards(const std::string& file, const nlohmann::json& root, GameData& out);  // after abilities
+void ReadCards(const std::string& file, const nlohmann::json& root, GameData& out);        // after abilities
 void ReadCardUnlocks(const std::string& file, const nlohmann::json& root, GameData& out);  // after cards
 void ReadHero(const std::string& file, const nlohmann::json& root, GameData& out);
 void ReadStatLabels(const std::string& file, const nlohmann::json& root, GameData& out);

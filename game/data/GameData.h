@@ -27,12 +27,14 @@ struct GameData {
     std::shared_ptr<SummoningRateCollection> summoningRateCollection;
     std::shared_ptr<RollRatioConfig> rollRatioConfig;
     std::shared_ptr<LevelConfig> levelConfig;
-    std::vector<std::string> levelNames;  // the "Level" column of the "Levels" table, in file order
+    std::vector<std::string> levelNames;       // the "Level" column of the "Levels" table, in file order
     std::shared_ptr<DataLevelSO> dataLevelSO;  // template names keyed 1..N, in level name order
     std::shared_ptr<ModelByLevelConfig> modelByLevelConfig;
 
     // The assets of the data container, in its list order (Init not yet run).
-    std::vector<std::shared_ptr<Data>> ContainerData() const { return {dataHero, statBarData, dataCardNewConfig}; }
+    std::vector<std::shared_ptr<Data>> ContainerData() const {
+        return {dataHero, statBarData, dataCardNewConfig};
+    }
 };
 
 }  // namespace Vexlore

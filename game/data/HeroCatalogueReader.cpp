@@ -24,7 +24,8 @@ void ReadHero(const std::string& file, const nlohmann::json& root, GameData& out
         t.rarity = f.Enum<CardRarity>("rarity");
         t.nameCard = f.NonEmptyString("nameCard");
         // Profile records are matched by name; a repeated name breaks the profile's name map.
-        if (!names.insert(t.nameCard).second) f.Fail("nameCard", "repeated talent name \"" + t.nameCard + "\"");
+        if (!names.insert(t.nameCard).second)
+            f.Fail("nameCard", "repeated talent name \"" + t.nameCard + "\"");
         t.desCard = f.String("desCard");
         t.statCard = f.String("statCard");
         if (t.statCard.find('*') == std::string::npos)
@@ -39,7 +40,8 @@ void ReadHero(const std::string& file, const nlohmann::json& root, GameData& out
         t.countUnlock = f.IntAtLeast("countUnlock", 0);
         hero->listCardHeroConfig.push_back(std::move(t));
     });
-    if (hero->listCardHeroConfig.empty()) top.Fail("listCardHeroConfig", "the hero needs at least one talent");
+    if (hero->listCardHeroConfig.empty())
+        top.Fail("listCardHeroConfig", "the hero needs at least one talent");
     top.Finish();
     out.dataHero = std::move(hero);
 }

@@ -17,7 +17,8 @@ struct EnumKey {
 
     bool operator==(const EnumKey&) const = default;
     std::strong_ordering operator<=>(const EnumKey& other) const {
-        if (type != other.type) return type < other.type ? std::strong_ordering::less : std::strong_ordering::greater;
+        if (type != other.type)
+            return type < other.type ? std::strong_ordering::less : std::strong_ordering::greater;
         return value <=> other.value;
     }
 };

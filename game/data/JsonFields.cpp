@@ -15,13 +15,17 @@ std::string JsonFields::TypeName(const nlohmann::json& v) {
     return std::string("a ") + v.type_name();
 }
 
-std::string JsonFields::PathOf(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+std::string JsonFields::PathOf(const std::string& key) const {
+    return path_.empty() ? key : path_ + "." + key;
+}
 
 void JsonFields::Fail(const std::string& key, const std::string& message) const {
     throw DataLoadFailure({file_, PathOf(key), message});
 }
 
-void JsonFields::FailHere(const std::string& message) const { throw DataLoadFailure({file_, path_, message}); }
+void JsonFields::FailHere(const std::string& message) const {
+    throw DataLoadFailure({file_, path_, message});
+}
 
 const nlohmann::json& JsonFields::Field(const std::string& key) {
     auto it = value_.find(key);
@@ -39,13 +43,17 @@ float JsonFields::FloatAt(const std::string& file, const nlohmann::json& v, cons
 }
 
 int JsonFields::IntAt(const std::string& file, const nlohmann::json& v, const std::string& path) {
-    if (!v.is_number_integer()) throw DataLoadFailure({file, path, "expected a whole number, got " + TypeName(v)});
+    if (!v.is_number_integer())
+        throw DataLoadFailure({file, path, "expected a whole number, got " + TypeName(v)});
     const long long n = v.get<long long>();
-    if (n < -2147483647LL || n > 2147483647LL) throw DataLoadFailure({file, path, "whole number out of range"});
+    if (n < -2147483647LL || n > 2147483647LL)
+        throw DataLoadFailure({file, path, "whole number out of range"});
     return static_cast<int>(n);
 }
 
-float JsonFields::Float(const std::string& key) { return FloatAt(file_, Field(key), PathOf(key)); }
+float JsonFields::Float(const std::string& key) {
+    return FloatAt(file_, Field(key), PathOf(key));
+}
 
 float JsonFields::NonNegative(const std::string& key) {
     const float v = Float(key);
@@ -53,7 +61,9 @@ float JsonFields::NonNegative(const std::string& key) {
     return v;
 }
 
-int JsonFields::Int(const std::string& key) { return IntAt(file_, Field(key), PathOf(key)); }
+int JsonFields::Int(const std::string& key) {
+    return IntAt(file_, Field(key), PathOf(key));
+}
 
 int JsonFields::IntAtLeast(const std::string& key, int min) {
     const int v = Int(key);
@@ -79,7 +89,9 @@ std::string JsonFields::NonEmptyString(const std::string& key) {
     return s;
 }
 
-JsonFields JsonFields::Object(const std::string& key) { return JsonFields(file_, Field(key), PathOf(key)); }
+JsonFields JsonFields::Object(const std::string& key) {
+    return JsonFields(file_, Field(key), PathOf(key));
+}
 
 void JsonFields::Array(const std::string& key,
                        const std::function<void(const nlohmann::json&, const std::string&)>& each) {

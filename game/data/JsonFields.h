@@ -35,7 +35,8 @@ public:
 
     JsonFields Object(const std::string& key);
     // Visits each element of an array field with its path ("key[i]").
-    void Array(const std::string& key, const std::function<void(const nlohmann::json&, const std::string&)>& each);
+    void Array(const std::string& key,
+               const std::function<void(const nlohmann::json&, const std::string&)>& each);
     // Visits each element of an array field that must hold objects.
     void Objects(const std::string& key, const std::function<void(JsonFields&)>& each);
 

@@ -52,9 +52,12 @@ std::optional<size_t> WeaponModelIndex(const std::vector<ModelByLevelDataOf<TMod
     bool equal = false;
     size_t pos = FirstAtOrAbove(list, level, equal);
     long long base;
-    if (pos == list.size()) base = static_cast<long long>(list.size()) - 1;
-    else if (equal || pos == 0) base = static_cast<long long>(pos);
-    else base = static_cast<long long>(pos) - 1;
+    if (pos == list.size())
+        base = static_cast<long long>(list.size()) - 1;
+    else if (equal || pos == 0)
+        base = static_cast<long long>(pos);
+    else
+        base = static_cast<long long>(pos) - 1;
     return ClampIndex(base + upTier, list.size());
 }
 

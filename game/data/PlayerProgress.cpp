@@ -20,6 +20,8 @@ void PlayerProgress::Install(std::shared_ptr<const PlayerProgress> source) {
     Installed() = source ? std::move(source) : std::make_shared<NoProgress>();
 }
 
-const PlayerProgress& PlayerProgress::Current() { return *Installed(); }
+const PlayerProgress& PlayerProgress::Current() {
+    return *Installed();
+}
 
 }  // namespace Vexlore

@@ -22,7 +22,8 @@ int SummoningRateCollection::GetMaxLevel() const {
     return SummoningCardRollRequires.empty() ? 0 : SummoningCardRollRequires.rbegin()->first;
 }
 
-int SummoningRateCollection::RollCandidate(int level, const std::vector<CardRarity>& candidateRarities) const {
+int SummoningRateCollection::RollCandidate(int level,
+                                           const std::vector<CardRarity>& candidateRarities) const {
     if (candidateRarities.empty()) return -1;
     const CardRateData* row = GetCardRateData(level);
     std::vector<float> weights =

@@ -58,7 +58,8 @@ void ReadLevelConfig(const std::string& file, const nlohmann::json& root, GameDa
         // Records are read by position, so their numbers must follow it.
         const int expected = static_cast<int>(config->levels.size()) + 1;
         if (level != expected)
-            f.Fail("level", "records are numbered 1, 2, 3, ... in order; expected " + std::to_string(expected));
+            f.Fail("level",
+                   "records are numbered 1, 2, 3, ... in order; expected " + std::to_string(expected));
         config->levels.emplace_back(level, f.IntAtLeast("coinReward", 0));
     });
     top.Finish();
@@ -73,7 +74,8 @@ void ReadLevelNames(const std::string& file, const std::string& text, GameData& 
         text,
         [&](const std::map<std::string, int>& columns) {
             auto it = columns.find("Level");
-            if (it == columns.end()) throw DataLoadFailure({file, "Level", "the header has no \"Level\" column"});
+            if (it == columns.end())
+                throw DataLoadFailure({file, "Level", "the header has no \"Level\" column"});
             column = it->second;
         },
         [&](const std::vector<std::string>& cells) {
@@ -83,7 +85,8 @@ void ReadLevelNames(const std::string& file, const std::string& text, GameData& 
                 throw DataLoadFailure({file, field, "the row has no cell in the Level column"});
             const std::string& name = cells[static_cast<size_t>(column)];
             if (name.empty()) throw DataLoadFailure({file, field, "empty level name"});
-            if (!names.insert(name).second) throw DataLoadFailure({file, field, "repeated level name " + name});
+            if (!names.insert(name).second)
+                throw DataLoadFailure({file, field, "repeated level name " + name});
             out.levelNames.push_back(name);
         });
     if (!status.ok) throw DataLoadFailure({file, "header", status.error});

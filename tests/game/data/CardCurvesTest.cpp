@@ -41,13 +41,15 @@ TEST(CardCurves, SingleRowFormAtLevel12AddsOneHundredNinety) {
     EXPECT_FLOAT_EQ(CardCurves::RowStat(&row, UnitStats::Attack, 12), 12 + 190);
     EXPECT_FLOAT_EQ(CardCurves::RowStat(&row, UnitStats::Attack, 1), 12);
     EXPECT_FLOAT_EQ(CardCurves::RowStat(&row, UnitStats::Attack, 20), 12 + 670);
-    EXPECT_FLOAT_EQ(CardCurves::RowStat(&row, UnitStats::Attack, 21), 0) << "above maxLv the single-row form is 0";
+    EXPECT_FLOAT_EQ(CardCurves::RowStat(&row, UnitStats::Attack, 21), 0)
+        << "above maxLv the single-row form is 0";
     EXPECT_FLOAT_EQ(CardCurves::RowStat(nullptr, UnitStats::Attack, 3), 0);
 }
 
 TEST(CardCurves, ListFormCountsLevelOnlyWhenAskedAndStopsAtMaxLevel) {
     CardData row = AttackCard(12, 10, 12);
-    for (int level : {1, 5, 12, 40}) EXPECT_FLOAT_EQ(CardCurves::ListStat(&row, UnitStats::Attack, level, false), 12);
+    for (int level : {1, 5, 12, 40})
+        EXPECT_FLOAT_EQ(CardCurves::ListStat(&row, UnitStats::Attack, level, false), 12);
     EXPECT_FLOAT_EQ(CardCurves::ListStat(&row, UnitStats::Attack, 12, true), 202);
     EXPECT_FLOAT_EQ(CardCurves::ListStat(&row, UnitStats::Attack, 40, true), 202) << "capped at maxLv";
     EXPECT_FLOAT_EQ(CardCurves::ListStat(nullptr, UnitStats::Attack, 5, true), 1) << "no row reads as 1";

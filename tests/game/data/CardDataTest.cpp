@@ -35,8 +35,8 @@ TEST(CardData, TierLookupsByLevel) {
         int level;
         const char* name;
     };
-    for (auto c : {Case{0, "Dino"}, Case{1, "Dino"}, Case{5, "Dino"}, Case{6, "Elite Dino"}, Case{10, "Elite Dino"},
-                   Case{11, "Champion Dino"}, Case{16, "Dino"}, Case{-20, "Dino"}}) {
+    for (auto c : {Case{0, "Dino"}, Case{1, "Dino"}, Case{5, "Dino"}, Case{6, "Elite Dino"},
+                   Case{10, "Elite Dino"}, Case{11, "Champion Dino"}, Case{16, "Dino"}, Case{-20, "Dino"}}) {
         EXPECT_EQ(row.GetName(c.level), c.name) << "level " << c.level;
     }
     EXPECT_EQ(row.GetDes(6), "d1");

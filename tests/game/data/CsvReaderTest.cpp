@@ -55,15 +55,15 @@ TEST(CsvReader, EndsOfTextAndOtherEdges) {
         Rows rows;
     };
     for (const auto& c : std::vector<Case>{
-             {"h\nx", {{"x"}}},                 // last character ends the row
-             {"h\nx,", {{"x"}}},                // a final comma ends the cell and the row
-             {"h\n\nx\n", {{""}, {"x"}}},       // an empty line is one empty cell
-             {"h\nx\r", {}},                    // a final carriage return loses the row
-             {"h\nx,\"y", {{"x", "y"}}},        // quoted, then a last plain character: still ends
-             {"h\nx,\"y,", {}},                 // ends inside quotes after a comma
-             {"h\nx,\"", {}},                   // ends on an opening quote
-             {"h\nx,\"y\"", {{"x", "y"}}},      // ends on a closing quote
-             {"h\nab\"c,d\"e\n", {{"abc,de"}}},  // a quote may open anywhere in a cell
+             {"h\nx", {{"x"}}},                   // last character ends the row
+             {"h\nx,", {{"x"}}},                  // a final comma ends the cell and the row
+             {"h\n\nx\n", {{""}, {"x"}}},         // an empty line is one empty cell
+             {"h\nx\r", {}},                      // a final carriage return loses the row
+             {"h\nx,\"y", {{"x", "y"}}},          // quoted, then a last plain character: still ends
+             {"h\nx,\"y,", {}},                   // ends inside quotes after a comma
+             {"h\nx,\"", {}},                     // ends on an opening quote
+             {"h\nx,\"y\"", {{"x", "y"}}},        // ends on a closing quote
+             {"h\nab\"c,d\"e\n", {{"abc,de"}}},   // a quote may open anywhere in a cell
              {"h\n a , b \n", {{" a ", " b "}}},  // cells are not trimmed
          }) {
         Read r = Load(c.text);

@@ -41,7 +41,8 @@ DataHero Hero() {
     DataHero hero;
     hero.baseStat.hp = 100;
     hero.baseStat.atk = 30;
-    hero.listCardHeroConfig = {Talent("Blade", CardHeroType::Attack, 5, 1), Talent("Fury", CardHeroType::Attack, 3, 2),
+    hero.listCardHeroConfig = {Talent("Blade", CardHeroType::Attack, 5, 1),
+                               Talent("Fury", CardHeroType::Attack, 3, 2),
                                Talent("Skin", CardHeroType::Hp, 20, 10)};
     hero.listCardHeroConfig[1].maxLv = 40;
     return hero;
@@ -95,8 +96,9 @@ TEST(CardHeroConfig, UnlockTextsAndCopiesNeeded) {
         TypeUnlock type;
         const char* text;
     };
-    for (auto c : {Case{TypeUnlock::Level, "Unlock at Level 7"}, Case{TypeUnlock::Coin, "Unlock with 7 Coins"},
-                   Case{TypeUnlock::Gem, "Unlock with 7 Gems"}, Case{TypeUnlock::Ads, "Unlock by watching 7 Ads"}}) {
+    for (auto c :
+         {Case{TypeUnlock::Level, "Unlock at Level 7"}, Case{TypeUnlock::Coin, "Unlock with 7 Coins"},
+          Case{TypeUnlock::Gem, "Unlock with 7 Gems"}, Case{TypeUnlock::Ads, "Unlock by watching 7 Ads"}}) {
         t.typeUnlock = c.type;
         EXPECT_EQ(t.GetUnlockCondition(), c.text);
     }
@@ -120,9 +122,14 @@ TEST(Data, MapKeepsLastRowPerKeyAndKeysOfOtherTypesNeverMatch) {
     EXPECT_EQ(hero.FindItemData<CardHeroConfig>(CardHeroType::CritDmg), nullptr);
     // Same number (0), other enumeration.
     EXPECT_EQ(hero.FindItemData<CardHeroConfig>(CardHeroMainType::Attack), nullptr);
-    EXPECT_EQ(hero.FindItemData<StatConfig>(CardHeroType::Attack), nullptr) << "a row of another type is none";
+    EXPECT_EQ(hero.FindItemData<StatConfig>(CardHeroType::Attack), nullptr)
+        << "a row of another type is none";
     hero.Init();
     EXPECT_EQ(hero.itemDictionary.size(), 2u) << "Init can run again";
+    DataHero copy = hero;
+    EXPECT_TRUE(copy.itemDictionary.empty()) << "a copy never points into the original's rows";
+    copy.Init();
+    EXPECT_EQ(copy.FindItemData<CardHeroConfig>(CardHeroType::Attack), &copy.listCardHeroConfig[1]);
 
     StatBarData labels;
     labels.listStatConfig.push_back({});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "game/data/DataLoader.h"
 
@@ -87,7 +87,8 @@ TEST(DataLoader, RealAssetsLoad) {
     EXPECT_EQ(*d.dataLevelSO->GetLevel(1), "Level1");
     EXPECT_GE(d.levelConfig->levels.size(), d.levelNames.size());
     EXPECT_EQ(d.rollRatioConfig->talentRarityWeights.size(), 5u);
-    EXPECT_EQ(d.summoningRateCollection->GetMaxLevel(), static_cast<int>(d.summoningRateCollection->cardRateData.size()));
+    EXPECT_EQ(d.summoningRateCollection->GetMaxLevel(),
+              static_cast<int>(d.summoningRateCollection->cardRateData.size()));
     EXPECT_EQ(d.modelByLevelConfig->weapons.size(), 6u);
     EXPECT_NE(d.modelByLevelConfig->GetWeaponModel(WeaponType::Sworld, 1, 0), nullptr);
     EXPECT_EQ(d.statBarData->listMainStatConfig.size(), 2u);
@@ -108,10 +109,12 @@ TEST(DataLoader, TheDataMakesARisingGame) {
     for (size_t i = 1; i < levels.size(); ++i) EXPECT_GT(levels[i].coinReward, levels[i - 1].coinReward);
     for (const CardData& row : d.dataConfig->DataConfig.collectionCard)
         for (size_t i = 1; i < row.numCardNeedToNextLevel.size(); ++i)
-            EXPECT_GE(row.numCardNeedToNextLevel[i], row.numCardNeedToNextLevel[i - 1]) << ToString(row.cardType);
+            EXPECT_GE(row.numCardNeedToNextLevel[i], row.numCardNeedToNextLevel[i - 1])
+                << ToString(row.cardType);
     // Something to play from the first level: upgradable cards that start unlocked.
     int starters = 0;
-    for (const CardData& row : d.dataConfig->DataConfig.collectionCard) starters += row.defaultUnlock && row.canUpgrade;
+    for (const CardData& row : d.dataConfig->DataConfig.collectionCard)
+        starters += row.defaultUnlock && row.canUpgrade;
     EXPECT_GE(starters, 3);
 }
 
@@ -134,28 +137,36 @@ TEST(DataLoader, MalformedDataNamesFileAndField) {
          "unknown field"},
         {"data/cards.json", [](json& j) { Card(j, "Fox")["numCardNeedToNextLevel"].erase(0); },
          "collectionCard[17].numCardNeedToNextLevel", "maxLv - 1"},
-        {"data/cards.json", [](json& j) { Card(j, "Bee")["stats"]["specials"][0]["baseSpecialAbiStat"] = "Nope"; },
+        {"data/cards.json",
+         [](json& j) { Card(j, "Bee")["stats"]["specials"][0]["baseSpecialAbiStat"] = "Nope"; },
          "collectionCard[6].stats.specials[0].baseSpecialAbiStat", "Nope"},
         {"data/cards.json", [](json& j) { j["collectionCard"].erase(58); }, "collectionCard", "KnightHorse"},
         {"data/cards.json", [](json& j) { j["collectionCard"][1]["cardType"] = "Plus_1"; },
          "collectionCard[1].cardType", "second row"},
         {"data/cards.json", [](json& j) { j["baseAttackCoolDown"] = 0; }, "baseAttackCoolDown", "above 0"},
-        {"data/abilities.json", [](json& j) { j["abilities"][2]["color"] = json::array({1, 0, 0}); },
+        {"data/abilities.json",
+         [](json& j) {
+             j["abilities"][2]["color"] = json::array({1, 0, 0});
+         },
          "abilities[2].color", "four parts"},
         {"data/card_unlocks.json", [](json& j) { j["cardUnlockByLevelConfig"][2]["levelUnlock"] = 1; },
          "cardUnlockByLevelConfig[2].levelUnlock", "rising"},
-        {"data/hero.json", [](json& j) { j["listCardHeroConfig"][3]["nameCard"] = j["listCardHeroConfig"][0]["nameCard"]; },
+        {"data/hero.json",
+         [](json& j) { j["listCardHeroConfig"][3]["nameCard"] = j["listCardHeroConfig"][0]["nameCard"]; },
          "listCardHeroConfig[3].nameCard", "repeated"},
         {"data/hero.json", [](json& j) { j["baseStat"].erase("critDmg"); }, "baseStat.critDmg", "missing"},
-        {"data/stat_labels.json", [](json& j) { j["listStatConfig"].erase(4); }, "listStatConfig", "AtkSpeed"},
-        {"data/summoning.json", [](json& j) { j["cardRateData"] = json::array(); }, "cardRateData", "at least one"},
+        {"data/stat_labels.json", [](json& j) { j["listStatConfig"].erase(4); }, "listStatConfig",
+         "AtkSpeed"},
+        {"data/summoning.json", [](json& j) { j["cardRateData"] = json::array(); }, "cardRateData",
+         "at least one"},
         {"data/summoning.json", [](json& j) { j["cardRateData"][0]["Rare"] = -1; }, "cardRateData[0].Rare",
          "negative"},
-        {"data/roll_ratio.json", [](json& j) { j["talentRarityWeights"].erase("Epic"); }, "talentRarityWeights.Epic",
-         "missing"},
+        {"data/roll_ratio.json", [](json& j) { j["talentRarityWeights"].erase("Epic"); },
+         "talentRarityWeights.Epic", "missing"},
         {"data/roll_ratio.json", [](json& j) { j["talentRarityWeights"]["Legendary"] = 0; },
          "listCardHeroConfig[15].rarity", "never be drawn", "data/hero.json"},
-        {"data/level_config.json", [](json& j) { j["levels"][1]["level"] = 3; }, "levels[1].level", "expected 2"},
+        {"data/level_config.json", [](json& j) { j["levels"][1]["level"] = 3; }, "levels[1].level",
+         "expected 2"},
         {"data/level_config.json", [](json& j) { j["levels"].erase(9); }, "levels", "records"},
         {"data/models.json", [](json& j) { j["weapons"].erase("Sworld"); }, "weapons.Sworld", "missing"},
         {"data/card_new.json", [](json& j) { j["listCardConfigNews"][0]["statBonusType"] = 2; },
@@ -201,9 +212,9 @@ TEST(DataLoader, BrokenFilesAndTables) {
         const char* csv;
         const char* field;
     };
-    for (auto c : {Case{"Name\nLevel1\n", "Level"}, Case{"Level,Level\nA,B\n", "header"}, Case{"Level\n", "Level"},
-                   Case{"Level\nLevel1\nLevel1\n", "row 3, column Level"}, Case{"Id,Level\n1\n", "row 2, column Level"},
-                   Case{"", "header"}}) {
+    for (auto c : {Case{"Name\nLevel1\n", "Level"}, Case{"Level,Level\nA,B\n", "header"},
+                   Case{"Level\n", "Level"}, Case{"Level\nLevel1\nLevel1\n", "row 3, column Level"},
+                   Case{"Id,Level\n1\n", "row 2, column Level"}, Case{"", "header"}}) {
         auto t = RealTexts();
         t["data/Levels.csv"] = c.csv;
         LoadResult r = DataLoader::LoadFromTexts(t);

@@ -64,13 +64,13 @@ TEST_F(ScriptedDraws, RollRarityIsCumulativeWithBothEndsIncluded) {
         int index;
     };
     for (const auto& c : std::vector<Case>{
-             {{0, 0, 3}, 0.f, 0},      // r = 0 picks the first entry even at weight 0
-             {{0, 0, 3}, 0.01f, 2},    // otherwise zero weights are never chosen
-             {{0, 0, 3}, 1.f, 2},      // r = total still lands on the last entry
-             {{1, 1}, 0.5f, 0},        // r equal to a running sum belongs to that entry
+             {{0, 0, 3}, 0.f, 0},    // r = 0 picks the first entry even at weight 0
+             {{0, 0, 3}, 0.01f, 2},  // otherwise zero weights are never chosen
+             {{0, 0, 3}, 1.f, 2},    // r = total still lands on the last entry
+             {{1, 1}, 0.5f, 0},      // r equal to a running sum belongs to that entry
              {{1, 1}, 0.51f, 1},
-             {{0, 0}, 0.7f, 0},        // all zero: always the first
-             {{}, 0.3f, 0},            // empty list
+             {{0, 0}, 0.7f, 0},  // all zero: always the first
+             {{}, 0.3f, 0},      // empty list
          }) {
         Script({c.draw});
         EXPECT_EQ(RollRatioConfig::RollRarity(c.weights), c.index) << "draw " << c.draw;
