@@ -23,10 +23,14 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 
 // Elastic with amplitude a (at least 1) and period p; s is the phase shift so the curve meets its ends.
-float ElasticShift(float a, float p) { return p / (2 * kPi) * std::asin(1 / a); }
+float ElasticShift(float a, float p) {
+    return p / (2 * kPi) * std::asin(1 / a);
+}
 
 float InElastic(float t, float a, float p) {
     float s = ElasticShift(a, p);
@@ -66,14 +70,22 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
     float param = params.overshootOrAmplitude;
     float s = param >= 0 ? param : kDefaultOvershoot;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
@@ -83,7 +95,8 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
             float u = 2 * t - 2;
             return 0.5f * u * u * u + 1;
         }
-        case Ease::InQuart: return t * t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
         case Ease::OutQuart: {
             float u = t - 1;
             return 1 - u * u * u * u;
@@ -93,7 +106,8 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
             float u = t - 1;
             return 1 - 8 * u * u * u * u;
         }
-        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::InQuint:
+            return t * t * t * t * t;
         case Ease::OutQuint: {
             float u = t - 1;
             return u * u * u * u * u + 1;
@@ -103,11 +117,14 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
             float u = 2 * t - 2;
             return 0.5f * u * u * u * u * u + 1;
         }
-        case Ease::InExpo: return std::pow(2.f, 10 * (t - 1));
-        case Ease::OutExpo: return 1 - std::pow(2.f, -10 * t);
+        case Ease::InExpo:
+            return std::pow(2.f, 10 * (t - 1));
+        case Ease::OutExpo:
+            return 1 - std::pow(2.f, -10 * t);
         case Ease::InOutExpo:
             return t < 0.5f ? 0.5f * std::pow(2.f, 20 * t - 10) : 0.5f * (2 - std::pow(2.f, -20 * t + 10));
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc: {
             float u = t - 1;
             return std::sqrt(1 - u * u);
@@ -127,7 +144,8 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
             if (ease == Ease::OutElastic) return OutElastic(t, a, p);
             return InOutElastic(t, a, p);
         }
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
@@ -139,18 +157,22 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
             u -= 2;
             return 0.5f * (u * u * ((k + 1) * u + k) + 2);
         }
-        case Ease::InBounce: return InBounce(t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? InBounce(2 * t) * 0.5f : OutBounce(2 * t - 1) * 0.5f + 0.5f;
+        case Ease::InBounce:
+            return InBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? InBounce(2 * t) * 0.5f : OutBounce(2 * t - 1) * 0.5f + 0.5f;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
         case Ease::InOutFlash: {
-            // Flashes blend into a linear ramp: In grows towards the end, Out settles down, InOut peaks midway.
+            // Flashes blend into a linear ramp: In grows towards the end, Out settles down, InOut peaks
+            // midway.
             float flashes = param > 0 ? param : 3.f;
             float wave = FlashWave(t, flashes);
-            float weight = ease == Ease::Flash     ? 1.f
-                           : ease == Ease::InFlash ? t
+            float weight = ease == Ease::Flash      ? 1.f
+                           : ease == Ease::InFlash  ? t
                            : ease == Ease::OutFlash ? 1 - t
                                                     : std::sin(kPi * t);
             return t + (wave - t) * weight;
@@ -161,11 +183,11 @@ float Evaluate(Ease ease, float t, const EaseParams& params) {
 
 const char* EaseName(Ease ease) {
     static const char* const names[] = {
-        "Linear",     "InSine",     "OutSine",      "InOutSine",  "InQuad",     "OutQuad",   "InOutQuad",
-        "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",   "InOutQuart", "InQuint",
-        "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo",  "InCirc",    "OutCirc",
-        "InOutCirc",  "InElastic",  "OutElastic",   "InOutElastic", "InBack",   "OutBack",   "InOutBack",
-        "InBounce",   "OutBounce",  "InOutBounce",  "Flash",      "InFlash",    "OutFlash",  "InOutFlash"};
+        "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+        "InBounce",  "OutBounce",  "InOutBounce", "Flash",        "InFlash",   "OutFlash",   "InOutFlash"};
     auto i = static_cast<unsigned>(ease);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "?";
 }

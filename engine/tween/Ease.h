@@ -6,17 +6,40 @@ namespace Engine {
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    Flash, InFlash, OutFlash, InOutFlash,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    Flash,
+    InFlash,
+    OutFlash,
+    InOutFlash,
 };
 
 constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -24,8 +47,9 @@ constexpr float kDefaultOvershoot = 1.70158f;
 
 // Parameters of the curves that take them. A negative value means "the curve's usual value".
 struct EaseParams {
-    float overshootOrAmplitude = -1;  // Back: overshoot (1.70158); Elastic: amplitude (1, min 1); Flash: flashes (3)
-    float period = -1;                // Elastic: period (0.3, InOut 0.45)
+    float overshootOrAmplitude =
+        -1;             // Back: overshoot (1.70158); Elastic: amplitude (1, min 1); Flash: flashes (3)
+    float period = -1;  // Elastic: period (0.3, InOut 0.45)
 };
 
 // Progress at normalised time t. t is clamped to 0..1; the result is exactly 0 at t = 0 and 1 at t = 1.

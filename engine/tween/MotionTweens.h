@@ -26,8 +26,12 @@ private:
 };
 
 // Vertical component used by jumps.
-inline float& UpOf(Vec3& v) { return v.y; }
-inline float& UpOf(Vec2& v) { return v.y; }
+inline float& UpOf(Vec3& v) {
+    return v.y;
+}
+inline float& UpOf(Vec2& v) {
+    return v.y;
+}
 
 // Moves from the start to the end while hopping `jumps` times, each hop a parabola of height `power`.
 template <class V>
@@ -37,7 +41,10 @@ public:
     using Setter = std::function<void(const V&)>;
 
     JumpTween(Getter getter, Setter setter, const V& end, float power, int jumps, float seconds)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), power_(power),
+        : getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          end_(end),
+          power_(power),
           jumps_(std::max(1, jumps)) {
         duration = seconds;
     }
@@ -85,7 +92,10 @@ public:
     using Setter = std::function<void(const V&)>;
 
     PunchTween(Getter getter, Setter setter, const V& punch, float seconds, float vibrato, float elasticity)
-        : getter_(std::move(getter)), setter_(std::move(setter)), punch_(punch), vibrato_(vibrato),
+        : getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          punch_(punch),
+          vibrato_(vibrato),
           elasticity_(elasticity) {
         duration = seconds;
         ease = Ease::Linear;

@@ -48,7 +48,10 @@ void RotateTween::Render(int, float, int toLoop, float toPos, bool) {
 
 PunchRotateTween::PunchRotateTween(Getter getter, Setter setter, const Vec3& punchDegrees, float seconds,
                                    float vibrato, float elasticity)
-    : getter_(std::move(getter)), setter_(std::move(setter)), punch_(punchDegrees), vibrato_(vibrato),
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      punch_(punchDegrees),
+      vibrato_(vibrato),
       elasticity_(elasticity) {
     duration = seconds;
     ease = Ease::Linear;

@@ -1,5 +1,5 @@
-#include "engine/tween/SequenceCore.h"
 #include "engine/base/Log.h"
+#include "engine/tween/SequenceCore.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -24,6 +24,7 @@ Sequence Sequence::Nest(const Tween& tween,
         if (tween.Manager() != m || tween.Id() == id_) return;
         std::unique_ptr<TweenCore> child = m->Detach(tween.Id());
         if (!child) return;
+        if (child->loops < 0) Log::Warning("Tween: an endless tween inside a sequence plays its loop once");
         TweenCore& nested = *child;
         place(seq, std::move(child));
         m->RegisterNested(nested);

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-SequenceCore::SequenceCore() { ease = Ease::Linear; }
+SequenceCore::SequenceCore() {
+    ease = Ease::Linear;
+}
 
 void SequenceCore::Place(float at, std::unique_ptr<TweenCore> tween) {
     tween->parent = this;
@@ -13,9 +15,13 @@ void SequenceCore::Place(float at, std::unique_ptr<TweenCore> tween) {
     items_.push_back({at, std::move(tween), {}});
 }
 
-void SequenceCore::Append(std::unique_ptr<TweenCore> tween) { Place(duration, std::move(tween)); }
+void SequenceCore::Append(std::unique_ptr<TweenCore> tween) {
+    Place(duration, std::move(tween));
+}
 
-void SequenceCore::Join(std::unique_ptr<TweenCore> tween) { Place(lastStart_, std::move(tween)); }
+void SequenceCore::Join(std::unique_ptr<TweenCore> tween) {
+    Place(lastStart_, std::move(tween));
+}
 
 void SequenceCore::Insert(float at, std::unique_ptr<TweenCore> tween) {
     Place(std::max(0.f, at), std::move(tween));
@@ -33,7 +39,9 @@ void SequenceCore::Prepend(std::unique_ptr<TweenCore> tween) {
     items_.insert(items_.begin(), Item{0, std::move(tween), {}});
 }
 
-void SequenceCore::AppendCallback(Callback fn) { InsertCallback(duration, std::move(fn)); }
+void SequenceCore::AppendCallback(Callback fn) {
+    InsertCallback(duration, std::move(fn));
+}
 
 void SequenceCore::InsertCallback(float at, Callback fn) {
     at = std::max(0.f, at);
@@ -41,11 +49,17 @@ void SequenceCore::InsertCallback(float at, Callback fn) {
     items_.push_back({at, nullptr, std::move(fn)});
 }
 
-void SequenceCore::PrependCallback(Callback fn) { items_.insert(items_.begin(), Item{0, nullptr, std::move(fn)}); }
+void SequenceCore::PrependCallback(Callback fn) {
+    items_.insert(items_.begin(), Item{0, nullptr, std::move(fn)});
+}
 
-void SequenceCore::AppendInterval(float seconds) { duration += std::max(0.f, seconds); }
+void SequenceCore::AppendInterval(float seconds) {
+    duration += std::max(0.f, seconds);
+}
 
-void SequenceCore::PrependInterval(float seconds) { Shift(std::max(0.f, seconds)); }
+void SequenceCore::PrependInterval(float seconds) {
+    Shift(std::max(0.f, seconds));
+}
 
 void SequenceCore::ForEachChild(const std::function<void(TweenCore&)>& fn) {
     for (Item& item : items_)

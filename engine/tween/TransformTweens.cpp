@@ -55,20 +55,32 @@ std::function<void(const Vec3&)> ScaleSetter(Transform* tr) {
 Tween DOMove(Transform& t, Vec3 to, float duration) {
     return Value<Vec3>(t, PositionGetter(&t, false), PositionSetter(&t, false), to, duration);
 }
-Tween DOMoveX(Transform& t, float to, float duration) { return MoveAxis<0>(t, to, duration, false); }
-Tween DOMoveY(Transform& t, float to, float duration) { return MoveAxis<1>(t, to, duration, false); }
-Tween DOMoveZ(Transform& t, float to, float duration) { return MoveAxis<2>(t, to, duration, false); }
+Tween DOMoveX(Transform& t, float to, float duration) {
+    return MoveAxis<0>(t, to, duration, false);
+}
+Tween DOMoveY(Transform& t, float to, float duration) {
+    return MoveAxis<1>(t, to, duration, false);
+}
+Tween DOMoveZ(Transform& t, float to, float duration) {
+    return MoveAxis<2>(t, to, duration, false);
+}
 
 Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
     return Value<Vec3>(t, PositionGetter(&t, true), PositionSetter(&t, true), to, duration);
 }
-Tween DOLocalMoveX(Transform& t, float to, float duration) { return MoveAxis<0>(t, to, duration, true); }
-Tween DOLocalMoveY(Transform& t, float to, float duration) { return MoveAxis<1>(t, to, duration, true); }
-Tween DOLocalMoveZ(Transform& t, float to, float duration) { return MoveAxis<2>(t, to, duration, true); }
+Tween DOLocalMoveX(Transform& t, float to, float duration) {
+    return MoveAxis<0>(t, to, duration, true);
+}
+Tween DOLocalMoveY(Transform& t, float to, float duration) {
+    return MoveAxis<1>(t, to, duration, true);
+}
+Tween DOLocalMoveZ(Transform& t, float to, float duration) {
+    return MoveAxis<2>(t, to, duration, true);
+}
 
 Tween DORotate(Transform& t, Vec3 toDegrees, float duration, RotateMode mode) {
-    return Own(t, std::make_unique<RotateTween>(RotationGetter(&t, false), RotationSetter(&t, false), toDegrees,
-                                                duration, mode));
+    return Own(t, std::make_unique<RotateTween>(RotationGetter(&t, false), RotationSetter(&t, false),
+                                                toDegrees, duration, mode));
 }
 Tween DOLocalRotate(Transform& t, Vec3 toDegrees, float duration, RotateMode mode) {
     return Own(t, std::make_unique<RotateTween>(RotationGetter(&t, true), RotationSetter(&t, true), toDegrees,
@@ -81,30 +93,32 @@ Tween DOLocalRotateQuaternion(Transform& t, Quat to, float duration) {
     return Value<Quat>(t, RotationGetter(&t, true), RotationSetter(&t, true), to, duration);
 }
 
-Tween DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3(to), duration); }
+Tween DOScale(Transform& t, float to, float duration) {
+    return DOScale(t, Vec3(to), duration);
+}
 Tween DOScale(Transform& t, Vec3 to, float duration) {
     return Value<Vec3>(t, ScaleGetter(&t), ScaleSetter(&t), to, duration);
 }
 
 Tween DOJump(Transform& t, Vec3 to, float power, int jumps, float duration) {
-    return Own(t, std::make_unique<JumpTween<Vec3>>(PositionGetter(&t, false), PositionSetter(&t, false), to, power,
-                                                    jumps, duration));
+    return Own(t, std::make_unique<JumpTween<Vec3>>(PositionGetter(&t, false), PositionSetter(&t, false), to,
+                                                    power, jumps, duration));
 }
 Tween DOLocalJump(Transform& t, Vec3 to, float power, int jumps, float duration) {
-    return Own(t, std::make_unique<JumpTween<Vec3>>(PositionGetter(&t, true), PositionSetter(&t, true), to, power,
-                                                    jumps, duration));
+    return Own(t, std::make_unique<JumpTween<Vec3>>(PositionGetter(&t, true), PositionSetter(&t, true), to,
+                                                    power, jumps, duration));
 }
 
 Tween DOPunchScale(Transform& t, Vec3 punch, float duration, float vibrato, float elasticity) {
-    return Own(t, std::make_unique<PunchTween<Vec3>>(ScaleGetter(&t), ScaleSetter(&t), punch, duration, vibrato,
-                                                     elasticity));
+    return Own(t, std::make_unique<PunchTween<Vec3>>(ScaleGetter(&t), ScaleSetter(&t), punch, duration,
+                                                     vibrato, elasticity));
 }
 Tween DOPunchScale(Transform& t, float punch, float duration, float vibrato, float elasticity) {
     return DOPunchScale(t, Vec3(punch), duration, vibrato, elasticity);
 }
 Tween DOPunchPosition(Transform& t, Vec3 punch, float duration, float vibrato, float elasticity) {
-    return Own(t, std::make_unique<PunchTween<Vec3>>(PositionGetter(&t, true), PositionSetter(&t, true), punch,
-                                                     duration, vibrato, elasticity));
+    return Own(t, std::make_unique<PunchTween<Vec3>>(PositionGetter(&t, true), PositionSetter(&t, true),
+                                                     punch, duration, vibrato, elasticity));
 }
 Tween DOPunchRotation(Transform& t, Vec3 punchDegrees, float duration, float vibrato, float elasticity) {
     return Own(t, std::make_unique<PunchRotateTween>(RotationGetter(&t, true), RotationSetter(&t, true),

@@ -39,6 +39,7 @@ Tween DOLocalJump(Transform& t, Vec3 to, float power, int jumps, float duration)
 Tween DOPunchScale(Transform& t, Vec3 punch, float duration, float vibrato = 10, float elasticity = 1);
 Tween DOPunchScale(Transform& t, float punch, float duration, float vibrato = 10, float elasticity = 1);
 Tween DOPunchPosition(Transform& t, Vec3 punch, float duration, float vibrato = 10, float elasticity = 1);
-Tween DOPunchRotation(Transform& t, Vec3 punchDegrees, float duration, float vibrato = 10, float elasticity = 1);
+Tween DOPunchRotation(Transform& t, Vec3 punchDegrees, float duration, float vibrato = 10,
+                      float elasticity = 1);
 
 }  // namespace Engine::Tweens

@@ -23,7 +23,8 @@ public:
     using Callback = TweenCore::Callback;
 
     TweenHandleBase() = default;
-    TweenHandleBase(TweenManager* manager, uint64_t id) : home_(manager ? manager->Home() : nullptr), id_(id) {}
+    TweenHandleBase(TweenManager* manager, uint64_t id)
+        : home_(manager ? manager->Home() : nullptr), id_(id) {}
 
     uint64_t Id() const { return id_; }
     // The manager holding the tween; null for an empty handle or once that manager is gone.
@@ -68,10 +69,10 @@ public:
     // Ties the tween to an object (game object or component): once it is destroyed the tween stops
     // silently, and Tweens::Kill(object) stops it.
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Self SetLink(T* object) {
+    requires std::is_base_of_v<Object, T> Self SetLink(T* object) {
         if (!object) return static_cast<const Self&>(*this);
-        return SetLink(static_cast<const void*>(object), [ref = Ref<T>(object)] { return ref.get() != nullptr; });
+        return SetLink(static_cast<const void*>(object),
+                       [ref = Ref<T>(object)] { return ref.get() != nullptr; });
     }
     // Ties the tween to something that can go away: once alive() is false the tween stops silently.
     Self SetLink(const void* key, std::function<bool()> alive) {
@@ -81,11 +82,21 @@ public:
         });
     }
 
-    Self OnStart(Callback fn) { return Edit([&](TweenCore& t) { t.onStart = std::move(fn); }); }
-    Self OnUpdate(Callback fn) { return Edit([&](TweenCore& t) { t.onUpdate = std::move(fn); }); }
-    Self OnStepComplete(Callback fn) { return Edit([&](TweenCore& t) { t.onStepComplete = std::move(fn); }); }
-    Self OnComplete(Callback fn) { return Edit([&](TweenCore& t) { t.onComplete = std::move(fn); }); }
-    Self OnKill(Callback fn) { return Edit([&](TweenCore& t) { t.onKill = std::move(fn); }); }
+    Self OnStart(Callback fn) {
+        return Edit([&](TweenCore& t) { t.onStart = std::move(fn); });
+    }
+    Self OnUpdate(Callback fn) {
+        return Edit([&](TweenCore& t) { t.onUpdate = std::move(fn); });
+    }
+    Self OnStepComplete(Callback fn) {
+        return Edit([&](TweenCore& t) { t.onStepComplete = std::move(fn); });
+    }
+    Self OnComplete(Callback fn) {
+        return Edit([&](TweenCore& t) { t.onComplete = std::move(fn); });
+    }
+    Self OnKill(Callback fn) {
+        return Edit([&](TweenCore& t) { t.onKill = std::move(fn); });
+    }
 
     // Stops the tween. With complete, it first jumps to the end value and calls OnComplete.
     void Kill(bool complete = false) const {
@@ -94,8 +105,12 @@ public:
     void Complete() const {
         if (TweenManager* m = Manager()) m->Complete(id_);
     }
-    void Pause() const { Edit([](TweenCore& t) { t.playing = false; }); }
-    void Play() const { Edit([](TweenCore& t) { t.playing = true; }); }
+    void Pause() const {
+        Edit([](TweenCore& t) { t.playing = false; });
+    }
+    void Play() const {
+        Edit([](TweenCore& t) { t.playing = true; });
+    }
     // Back to the beginning (delay included) and playing.
     void Restart() const {
         Edit([](TweenCore& t) {
@@ -173,7 +188,8 @@ public:
 private:
     template <class F>
     Sequence Build(F&& fn) const;
-    Sequence Nest(const Tween& tween, const std::function<void(SequenceCore&, std::unique_ptr<TweenCore>)>& place);
+    Sequence Nest(const Tween& tween,
+                  const std::function<void(SequenceCore&, std::unique_ptr<TweenCore>)>& place);
 };
 
 }  // namespace Engine

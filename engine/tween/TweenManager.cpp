@@ -34,7 +34,9 @@ TweenManager::TweenManager(World& world) {
     world.AddSystem(TickStage::Tweens, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-TweenManager& TweenManager::Current() { return World::Current().Extension<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return World::Current().Extension<TweenManager>();
+}
 
 uint64_t TweenManager::Add(std::unique_ptr<TweenCore> tween) {
     uint64_t id = nextId_++;
@@ -77,8 +79,30 @@ std::unique_ptr<TweenCore> TweenManager::Detach(uint64_t id) {
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
     TweenBusy busy(*this);
-    const size_t count = top_.size();  // tweens added by callbacks wait for the next update
+    // Tweens added by callbacks wait for the next update, so only the ones there now take part.
+    // Those that end during this step go last, in the order in which they fall due.
+    const size_t count = top_.size();
+    std::vector<size_t> running;
+    std::vector<std::pair<float, size_t>> ending;
+    running.reserve(count);
     for (size_t i = 0; i < count; ++i) {
+        TweenCore* t = top_[i].get();
+        if (!t || t->killed || !t->playing || t->IsComplete() || t->Endless()) {
+            running.push_back(i);
+            continue;
+        }
+        float dt = t->unscaled ? unscaledDt : scaledDt;
+        float left = t->FullDuration() - t->Elapsed();
+        if (left <= dt) {
+            ending.emplace_back(dt > 0 ? left / dt : 0.f, i);
+        } else {
+            running.push_back(i);
+        }
+    }
+    std::stable_sort(ending.begin(), ending.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& e : ending) running.push_back(e.second);
+
+    for (size_t i : running) {
         TweenCore* t = top_[i].get();
         if (!t || t->killed) continue;
         if (t->LinkDead()) {
@@ -184,13 +208,13 @@ bool TweenManager::IsTweening(const void* key) const {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(top_.begin(), top_.end(), [](auto& t) { return t && !t->killed; }));
+    return static_cast<size_t>(
+        std::count_if(top_.begin(), top_.end(), [](auto& t) { return t && !t->killed; }));
 }
 
 size_t TweenManager::PlayingCount() const {
-    return static_cast<size_t>(std::count_if(top_.begin(), top_.end(), [](auto& t) {
-        return t && !t->killed && t->playing && !t->IsComplete();
-    }));
+    return static_cast<size_t>(std::count_if(
+        top_.begin(), top_.end(), [](auto& t) { return t && !t->killed && t->playing && !t->IsComplete(); }));
 }
 
 void TweenManager::Unregister(TweenCore& t) {

@@ -19,7 +19,9 @@ struct TweenValue<Color> {
     static Color Blend(const Color& a, const Color& b, float e) {
         return {a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
     }
-    static Color Offset(const Color& s, const Color& by) { return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a}; }
+    static Color Offset(const Color& s, const Color& by) {
+        return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a};
+    }
     static Color Step(const Color& a, const Color& b, int k) { return Blend(a, b, static_cast<float>(k)); }
 };
 

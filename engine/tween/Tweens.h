@@ -20,12 +20,12 @@ Tween Start(std::unique_ptr<TweenCore> tween);
 
 template <class T>
 concept TweenableValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                         std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color>;
+    std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color>;
 
 // Tweens a value from what getter() says when the tween starts to `end` (the type follows `end`).
 template <TweenableValue T>
-Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(const T&)>> setter,
-         const T& end, float duration) {
+Tween To(std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration) {
     return Start(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
@@ -34,7 +34,8 @@ Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<s
 // and To<float> (fill amount, field of view) with their own target and link.
 Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
               float duration);
-Tween DOFade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha, float duration);
+Tween DOFade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha,
+             float duration);
 
 // Counts from `from` to `to`, handing each value to onValue (numbers shown in texts).
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
@@ -45,10 +46,10 @@ Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = true)
 Sequence NewSequence();
 
 // Hops from the current value to `end`: `jumps` parabolas of height `power` on the y axis.
-Tween Jump(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end, float power,
-           int jumps, float duration);
-Tween Jump(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end, float power,
-           int jumps, float duration);
+Tween Jump(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end,
+           float power, int jumps, float duration);
+Tween Jump(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end,
+           float power, int jumps, float duration);
 
 // Swings the value by `punch` and back, `vibrato` times, ending where it started.
 Tween Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& punch,

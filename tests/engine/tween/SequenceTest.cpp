@@ -10,7 +10,8 @@ using namespace Engine;
 
 namespace {
 Tween Linear(float& value, float end, float duration) {
-    return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
+    return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                             duration)
         .SetEase(Ease::Linear);
 }
 }  // namespace
@@ -39,7 +40,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksKeepTheirTimes) {
                      .Insert(0.25f, Linear(d, 1.f, 0.5f))   // 0.25 .. 0.75
                      .AppendCallback([&] { Mark("end"); })  // 2
                      .InsertCallback(0.5f, [&] { Mark("half"); })
-                     .AppendInterval(0.5f)                  // to 2.5
+                     .AppendInterval(0.5f)  // to 2.5
                      .OnComplete([&] { done = true; });
     EXPECT_EQ(Tweens::ActiveCount(), 1u) << "the parts belong to the sequence";
     Run(0.5f);
@@ -171,7 +172,7 @@ TEST_F(SequenceTest, PartsCannotBeControlledOrReused) {
     EXPECT_TRUE(part.IsActive());
     Tween started = Linear(y, 1.f, 1.f);
     Run(0.25f);
-    s.AppendInterval(5.f);  // a running sequence cannot grow
+    s.AppendInterval(5.f);                                                // a running sequence cannot grow
     Sequence other = Tweens::NewSequence().Append(part).Append(started);  // nested, running: both refused
     EXPECT_TRUE(started.IsPlaying());
     EXPECT_EQ(quiet.Count("Tween:"), 4u);

@@ -34,7 +34,8 @@ TEST_F(TransformTweenTest, TheFrameLoopAdvancesTweensInScaledAndRealTime) {
     Time::SetTimeScale(0);
     int real = 0, scaled = 0;
     Tweens::DelayedCall(0.5f, [&] { ++real; });
-    Tweens::DelayedCall(0.5f, [&] { ++scaled; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++scaled; }, false);
     for (int i = 0; i < 4; ++i) world.Tick(0.25f);
     ExpectVec(tr.position(), {2, 0, 0});
     EXPECT_EQ(real, 1);
@@ -127,10 +128,33 @@ TEST_F(TransformTweenTest, RotationModes) {
     EXPECT_NEAR(AngleBetween(tr.rotation(), target), 0.f, 1e-2f);
 }
 
+TEST_F(TransformTweenTest, PausedEndlessSpinWaitsForItsRestart) {
+    Tween spin = Tweens::DOLocalRotate(tr, {0, 0, 360}, 1.f, RotateMode::FastBeyond360)
+                     .SetRelative()
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1)
+                     .SetAutoKill(false);
+    spin.Pause();
+    Step(0.5f);
+    EXPECT_NEAR(AngleBetween(tr.localRotation(), Quat{1, 0, 0, 0}), 0.f, 1e-3f);
+    tr.SetLocalRotation(Euler(0, 0, 10));
+    spin.Restart();
+    Step(0.25f);
+    EXPECT_NEAR(AngleBetween(tr.localRotation(), Euler(0, 0, 100)), 0.f, 1e-2f)
+        << "turns on from where it stands";
+    spin.Pause();
+    Step(0.25f);
+    EXPECT_NEAR(AngleBetween(tr.localRotation(), Euler(0, 0, 100)), 0.f, 1e-2f);
+    EXPECT_TRUE(spin.IsActive());
+    EXPECT_FALSE(spin.IsPlaying());
+}
+
 TEST_F(TransformTweenTest, LocalJumpLandsOnTarget) {
     tr.SetLocalPosition({1, 2, 3});
     bool landed = false;
-    Tweens::DOLocalJump(tr, {1, 0, -7}, 6.8f, 1, 1.f).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
+    Tweens::DOLocalJump(tr, {1, 0, -7}, 6.8f, 1, 1.f).SetEase(Ease::Linear).OnComplete([&] {
+        landed = true;
+    });
     Step(0.5f);
     ExpectVec(tr.localPosition(), {1, 1 + 6.8f, -2});
     Step(0.5f);

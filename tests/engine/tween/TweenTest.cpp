@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -9,7 +10,8 @@ using namespace Engine;
 
 namespace {
 Tween FloatTo(float& value, float end, float duration) {
-    return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
+    return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                             duration);
 }
 }  // namespace
 
@@ -177,7 +179,8 @@ TEST_F(TweenTest, PauseRestartAndKeptAfterCompletion) {
 TEST_F(TweenTest, UnscaledDelayedCallsRunWhileTimeIsStopped) {
     int real = 0, scaled = 0;
     Tweens::DelayedCall(1.f, [&] { ++real; });
-    Tweens::DelayedCall(1.f, [&] { ++scaled; }, false);
+    Tweens::DelayedCall(
+        1.f, [&] { ++scaled; }, false);
     float x = 0;
     FloatTo(x, 1.f, 1.f).SetUpdate(true).SetEase(Ease::Linear);
     for (int i = 0; i < 3; ++i) Step(0.f, 0.5f);  // time scale 0
@@ -189,6 +192,23 @@ TEST_F(TweenTest, UnscaledDelayedCallsRunWhileTimeIsStopped) {
     Step(0.5f, 0.5f);
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(real, 1);
+}
+
+TEST_F(TweenTest, EndingsInOneUpdateRunInTheOrderTheyFallDue) {
+    std::vector<std::string> order;
+    float x = 0;
+    Tweens::DelayedCall(
+        1.f, [&] { order.push_back("late"); }, false);
+    FloatTo(x, 1.f, 0.5f).SetDelay(0.45f).OnComplete([&] { order.push_back("tween"); });
+    Tweens::DelayedCall(
+        0.9f, [&] { order.push_back("early"); }, false);
+    Tweens::DelayedCall(2.6f, [&] { order.push_back("real time"); });
+    Step(0.4f, 1.f);
+    Step(0.2f, 1.f);
+    EXPECT_TRUE(order.empty());
+    // Due at 0.5, 0.58, 0.6 and 0.67 of this last step.
+    Step(0.6f, 1.f);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "tween", "real time", "late"}));
 }
 
 TEST_F(TweenTest, KillByTargetAndLink) {
@@ -212,10 +232,12 @@ TEST_F(TweenTest, LinkGoneStopsSilently) {
     bool alive = true;
     float x = 0;
     int calls = 0;
-    Tween t = Tweens::To<float>([&] { return x; }, [&](const float& v) {
-                      x = v;
-                      ++calls;
-                  }, 1.f, 1.f)
+    Tween t = Tweens::To<float>([&] { return x; },
+                                [&](const float& v) {
+                                    x = v;
+                                    ++calls;
+                                },
+                                1.f, 1.f)
                   .SetLink(&alive, [&] { return alive; })
                   .OnUpdate([&] { ++calls; })
                   .OnComplete([&] { ++calls; })
@@ -302,9 +324,8 @@ TEST_F(TweenTest, PunchSwingsAndReturns) {
 
     Vec2 q{1, 1};
     float lowest = 1;
-    Tweens::Punch([&] { return q; }, [&](const Vec2& v) { q = v; }, Vec2{0.5f, 0.5f}, 1.f, 10, 0).OnUpdate([&] {
-        lowest = std::min(lowest, q.x);
-    });
+    Tweens::Punch([&] { return q; }, [&](const Vec2& v) { q = v; }, Vec2{0.5f, 0.5f}, 1.f, 10, 0)
+        .OnUpdate([&] { lowest = std::min(lowest, q.x); });
     for (int i = 0; i < 100; ++i) Step(0.01f);
     EXPECT_GE(lowest, 1.f) << "no elasticity: never swings back past the start";
     EXPECT_EQ(q, (Vec2{1, 1}));
