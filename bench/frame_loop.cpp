@@ -1,0 +1,50 @@
+// Cost of one frame of the engine loop with many live behaviours.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Core.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Mover : Behaviour {
+    float speed = 1;
+    void Update() override {
+        Transform& t = transform();
+        t.SetLocalPosition(t.localPosition() + Vec3(0, 0, speed * Time::deltaTime()));
+    }
+    void FixedUpdate() override { speed += 0.001f; }
+};
+
+void BM_TickWithBehaviours(benchmark::State& state) {
+    WorldScope scope;
+    const int count = static_cast<int>(state.range(0));
+    GameObject* root = GameObject::Create("root");
+    for (int i = 0; i < count; ++i) {
+        // Half at the root, half one level down, as levels hold most units under a parent.
+        Transform* parent = i % 2 ? &root->transform() : nullptr;
+        GameObject::Create("unit", parent)->AddComponent<Mover>();
+    }
+    scope.world().Tick(1.0f / 60);  // the Start pass
+    for (auto _ : state) scope.world().Tick(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TickWithBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Spawning and destroying a small hierarchy each frame, as effects and bullets do.
+void BM_InstantiateAndDestroy(benchmark::State& state) {
+    WorldScope scope;
+    GameObject* tmpl = GameObject::CreateTemplate("fx");
+    tmpl->AddComponent<Mover>();
+    for (int i = 0; i < 3; ++i) GameObject::Create("part", &tmpl->transform())->AddComponent<Mover>();
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) Destroy(Instantiate(*tmpl));
+        scope.world().Tick(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_InstantiateAndDestroy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
