@@ -19,7 +19,9 @@ void Behaviour::SetEnabled(bool enabled) {
     if (gameObject()) gameObject()->world().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || !gameObject()->activeInHierarchy()) {

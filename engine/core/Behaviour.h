@@ -52,8 +52,8 @@ public:
     // Starts the routine made by `make`, keeping `make` (and its captures) alive while the
     // routine runs, so a capturing lambda is safe: StartRoutine([this, n] () -> Routine {...}).
     template <class F>
-        requires(std::is_invocable_r_v<Routine, F&> && !std::is_same_v<std::decay_t<F>, Routine>)
-    RoutineHandle StartRoutine(F&& make) {
+    requires(std::is_invocable_r_v<Routine, F&> && !std::is_same_v<std::decay_t<F>, Routine>) RoutineHandle
+        StartRoutine(F&& make) {
         return StartRoutineFrom(std::function<Routine()>(std::forward<F>(make)));
     }
     void StopRoutine(RoutineHandle handle);

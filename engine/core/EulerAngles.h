@@ -6,7 +6,9 @@ namespace Engine {
 // Rotation from Euler angles in degrees, applied z, then x, then y. Positive x pitches the
 // forward axis (+z) down, positive y turns it to the right (+x).
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3(x, y, z));
+}
 // The inverse of Euler, each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 // The rotation whose forward axis is `forward` and whose up axis leans toward `up`.

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-GameObject* detail::Clone(const GameObject& original, Transform* parent, const Vec3* position, const Quat* rotation,
-                          CloneMap* map) {
+GameObject* detail::Clone(const GameObject& original, Transform* parent, const Vec3* position,
+                          const Quat* rotation, CloneMap* map) {
     CloneMap local;
     return Instantiator::Clone(original, parent, position, rotation, map ? *map : local);
 }
@@ -26,7 +26,8 @@ GameObject* Instantiator::Clone(const GameObject& original, Transform* parent, c
     Scene* scene = parent ? parent->gameObject()->scene() : world.CreationScene();
     for (size_t i = 0; i < nodes.size(); ++i) {
         const GameObject& src = *nodes[i].source;
-        Transform* under = nodes[i].parent < 0 ? parent : made[static_cast<size_t>(nodes[i].parent)]->transform_;
+        Transform* under =
+            nodes[i].parent < 0 ? parent : made[static_cast<size_t>(nodes[i].parent)]->transform_;
         GameObject* dst = world.NewObject(src.name, scene, under);
         made[i] = dst;
         dst->tag = src.tag;

@@ -19,14 +19,14 @@ void DestroyImmediate(Component* component);
 // original.name + "(Clone)"; it keeps the original's local pose under `parent` (or the root of
 // the active scene). Awake/OnEnable run after every component is copied and OnCloned ran.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                        Transform* parent = nullptr);
 // Copies the component's whole object and returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Vec3 position, Quat rotation,
+                                                        Transform* parent = nullptr);
 
 // Moves the object's hierarchy (from its root) to the persistent scene.
 void KeepAcrossScenes(GameObject* object);
@@ -59,15 +59,14 @@ GameObject* Clone(const GameObject& original, Transform* parent, const Vec3* pos
 }  // namespace detail
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent) {
     CloneMap map;
     detail::Clone(*original.gameObject(), parent, nullptr, nullptr, &map);
     return map.Find(&original);
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Vec3 position, Quat rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Vec3 position, Quat rotation,
+                                                        Transform* parent) {
     CloneMap map;
     detail::Clone(*original.gameObject(), parent, &position, &rotation, &map);
     return map.Find(&original);

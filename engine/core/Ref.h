@@ -16,8 +16,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), life_(object ? object->lifeToken() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->lifeToken() : nullptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.get()), life_(other.get() ? other.get()->lifeToken() : nullptr) {}
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return get(); }

@@ -73,12 +73,20 @@ void Wait::await_suspend(Routine::Handle h) {
     task->scheduler->Suspend(*task, h, std::move(spec));
 }
 
-Wait NextFrame() { return Wait{WaitSpec{WaitKind::NextFrame, 0, nullptr}}; }
-Wait Seconds(float seconds) { return Wait{WaitSpec{WaitKind::Seconds, seconds, nullptr}}; }
-Wait SecondsRealtime(float seconds) { return Wait{WaitSpec{WaitKind::SecondsRealtime, seconds, nullptr}}; }
+Wait NextFrame() {
+    return Wait{WaitSpec{WaitKind::NextFrame, 0, nullptr}};
+}
+Wait Seconds(float seconds) {
+    return Wait{WaitSpec{WaitKind::Seconds, seconds, nullptr}};
+}
+Wait SecondsRealtime(float seconds) {
+    return Wait{WaitSpec{WaitKind::SecondsRealtime, seconds, nullptr}};
+}
 Wait Until(std::function<bool()> condition) {
     return Wait{WaitSpec{WaitKind::Until, 0, std::move(condition)}};
 }
-Wait FixedStep() { return Wait{WaitSpec{WaitKind::FixedStep, 0, nullptr}}; }
+Wait FixedStep() {
+    return Wait{WaitSpec{WaitKind::FixedStep, 0, nullptr}};
+}
 
 }  // namespace Engine

@@ -10,7 +10,9 @@ namespace {
 constexpr double kClockSlack = 1e-6;  // float frame times summed: don't miss a wait by a rounding
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::function<Routine()> make) {
     auto task = std::make_unique<RoutineTask>();
@@ -141,7 +143,8 @@ void RoutineScheduler::Clear() {
 }
 
 size_t RoutineScheduler::liveCount() const {
-    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));
+    return static_cast<size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->finished; }));
 }
 
 }  // namespace Engine

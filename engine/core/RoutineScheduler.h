@@ -22,8 +22,8 @@ struct RoutineTask {
     Routine root;
     std::coroutine_handle<> current;
     WaitSpec wait;
-    int waitFrame = 0;       // frame in which the wait began
-    double waitUntil = 0;    // clock value to reach for Seconds / SecondsRealtime
+    int waitFrame = 0;     // frame in which the wait began
+    double waitUntil = 0;  // clock value to reach for Seconds / SecondsRealtime
     bool running = false;
     bool done = false;
     bool stopRequested = false;

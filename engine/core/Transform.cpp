@@ -21,15 +21,25 @@ Transform::Transform(const Transform& other)
 // Parent and children are unlinked by the world before an object is freed.
 Transform::~Transform() = default;
 
-void Transform::SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-Vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+}
+Vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = Euler(degrees);
+}
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 void Transform::SetRotation(Quat world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
@@ -37,8 +47,12 @@ void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {
     SetPosition(world);
     SetRotation(rotation);
 }
-Vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+Vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(Euler(degrees));
+}
 
 Vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
@@ -48,17 +62,27 @@ Vec3 Transform::lossyScale() const {
     return Vec3(s[0][0], s[1][1], s[2][2]);
 }
 
-Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
-Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
-Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+Vec3 Transform::forward() const {
+    return rotation() * Vec3(0, 0, 1);
+}
+Vec3 Transform::right() const {
+    return rotation() * Vec3(1, 0, 0);
+}
+Vec3 Transform::up() const {
+    return rotation() * Vec3(0, 1, 0);
+}
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     const Vec3 dir = target - position();
     if (glm::length(dir) < 1e-6f) return;
     SetRotation(LookRotation(dir, worldUp));
 }
-void Transform::LookAt(const Transform& target, Vec3 worldUp) { LookAt(target.position(), worldUp); }
-void Transform::Rotate(Vec3 eulerDegrees) { localRotation_ = glm::normalize(localRotation_ * Euler(eulerDegrees)); }
+void Transform::LookAt(const Transform& target, Vec3 worldUp) {
+    LookAt(target.position(), worldUp);
+}
+void Transform::Rotate(Vec3 eulerDegrees) {
+    localRotation_ = glm::normalize(localRotation_ * Euler(eulerDegrees));
+}
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -73,11 +97,21 @@ Mat4 Transform::worldToLocalMatrix() const {
     return glm::mat4_cast(glm::inverse(rotation())) * glm::translate(Mat4(1.0f), -position());
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
-Vec3 Transform::TransformDirection(Vec3 local) const { return rotation() * local; }
-Vec3 Transform::InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
-Vec3 Transform::TransformVector(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 0)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(localToWorldMatrix() * Vec4(local, 1));
+}
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocalMatrix() * Vec4(world, 1));
+}
+Vec3 Transform::TransformDirection(Vec3 local) const {
+    return rotation() * local;
+}
+Vec3 Transform::InverseTransformDirection(Vec3 world) const {
+    return glm::inverse(rotation()) * world;
+}
+Vec3 Transform::TransformVector(Vec3 local) const {
+    return Vec3(localToWorldMatrix() * Vec4(local, 0));
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -139,7 +173,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (at && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
             if (c->gameObject()->name == part) {
@@ -183,6 +218,8 @@ void Transform::SetSiblingIndex(int index) {
         MoveInList(go->scene_->roots_, go, index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace Engine

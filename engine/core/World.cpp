@@ -41,7 +41,9 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void World::Reset() {
     g_current = nullptr;
@@ -50,7 +52,9 @@ void World::Reset() {
     g_current = g_owned.get();
 }
 
-WorldScope::WorldScope() : world_(std::make_unique<World>()), previous_(g_current) { g_current = world_.get(); }
+WorldScope::WorldScope() : world_(std::make_unique<World>()), previous_(g_current) {
+    g_current = world_.get();
+}
 
 WorldScope::~WorldScope() {
     World* restore = std::find(g_live.begin(), g_live.end(), previous_) != g_live.end() ? previous_ : nullptr;
@@ -98,7 +102,8 @@ void World::Tick(float dt) {
     ++t.frameCount;
     t.unscaledDeltaTime = dt;
     t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    t.smoothDeltaTime =
+        t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
     t.time += t.deltaTime;
     t.unscaledTime += dt;
     t.realtime += dt;

@@ -49,7 +49,9 @@ void World::UnregisterBehaviour(Behaviour& b) {
     ++deadBehaviourSlots_;
 }
 
-void World::OnBehaviourEnabledChanged(Behaviour& b) { RefreshBehaviour(b); }
+void World::OnBehaviourEnabledChanged(Behaviour& b) {
+    RefreshBehaviour(b);
+}
 
 // Brings one behaviour's calls in line with its state: Awake once its object is first active,
 // OnEnable/OnDisable as it becomes active and enabled or stops being so. Re-reads the state after
@@ -63,7 +65,9 @@ void World::RefreshBehaviour(Behaviour& b) {
         return;
     }
     Ref<Behaviour> self(&b);
-    auto objectActive = [&] { return b.owner_->activeInHierarchy_ && !b.owner_->destroying_ && !b.destroying_; };
+    auto objectActive = [&] {
+        return b.owner_->activeInHierarchy_ && !b.owner_->destroying_ && !b.destroying_;
+    };
     if (objectActive() && !b.awoken_) {
         b.awoken_ = true;
         b.Awake();
@@ -133,7 +137,8 @@ void World::MarkForDestroy(GameObject& go) {
 
 void World::MarkForDestroy(Component& c) {
     if (dynamic_cast<Transform*>(&c)) {
-        Log::Error("A Transform cannot be destroyed on its own; destroy its object '" + c.gameObject()->name + "'");
+        Log::Error("A Transform cannot be destroyed on its own; destroy its object '" + c.gameObject()->name +
+                   "'");
         return;
     }
     if (c.markedForDestroy_ || c.destroying_) return;

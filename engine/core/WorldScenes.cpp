@@ -86,7 +86,8 @@ void World::BuildScene(const std::string& name, bool single) {
 
     auto listeners = listeners_;
     for (auto& l : listeners) {
-        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
+        const bool still = std::any_of(listeners_.begin(), listeners_.end(),
+                                       [&](const Listener& x) { return x.id == l.id; });
         if (still && l.fn) l.fn(*scene);
     }
 }

@@ -80,9 +80,12 @@ struct PoolState {
     }
 };
 
-PoolState& State() { return World::Current().Extension<PoolState>(); }
+PoolState& State() {
+    return World::Current().Extension<PoolState>();
+}
 
-GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Quat* rotation, Transform* parent) {
+GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Quat* rotation,
+                      Transform* parent) {
     PoolState& s = State();
     if (GameObject* go = s.TakeWaiting(original)) {
         Transform& t = go->transform();
@@ -90,7 +93,8 @@ GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Qu
             t.SetParent(parent, false);
         } else {
             t.SetParent(nullptr, false);
-            if (Scene* active = Scenes::Active(); active && go->scene() != active) Scenes::MoveToScene(go, *active);
+            if (Scene* active = Scenes::Active(); active && go->scene() != active)
+                Scenes::MoveToScene(go, *active);
         }
         const Transform& src = original.transform();
         t.SetLocalScale(src.localScale());
@@ -105,7 +109,8 @@ GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Qu
         go->SetActive(original.activeSelf());
         return go;
     }
-    GameObject* go = position ? Instantiate(original, *position, *rotation, parent) : Instantiate(original, parent);
+    GameObject* go =
+        position ? Instantiate(original, *position, *rotation, parent) : Instantiate(original, parent);
     if (!go) return nullptr;
     s.Remember(go, original);
     return go;

@@ -13,11 +13,12 @@ class TemplatePool {
 public:
     // At a world position and rotation, under `parent` (null: the root of the active scene).
     // Local scale and active flag are the template's.
-    static GameObject* Spawn(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    static GameObject* Spawn(const GameObject& original, Vec3 position, Quat rotation,
+                             Transform* parent = nullptr);
     // With the template's own position and rotation, relative to `parent`.
     static GameObject* Spawn(const GameObject& original, Transform* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Spawn(const T& original, Vec3 position, Quat rotation, Transform* parent = nullptr) {
         GameObject* go = Spawn(*original.gameObject(), position, rotation, parent);
         return go ? go->GetComponent<T>() : nullptr;

@@ -208,7 +208,8 @@ TEST_F(Lifecycle, QuitAndPauseReachActiveBehaviours) {
     scope.world().SetPaused(true);
     scope.world().SetPaused(false);
     scope.world().Quit();
-    EXPECT_EQ(log, (CoreTests::Log{"a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy", "off.OnDestroy"}));
+    EXPECT_EQ(log, (CoreTests::Log{"a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy",
+                                   "off.OnDestroy"}));
     EXPECT_TRUE(scope.world().isQuitting());
     log.clear();
     scope.world().Tick(0.1f);
@@ -224,10 +225,12 @@ TEST_F(Lifecycle, SystemsRunAtTheirStage) {
     };
     GameObject::Create("a")->AddComponent<Marker>()->log = &log;
     World& w = scope.world();
-    const std::pair<TickStage, const char*> stages[] = {
-        {TickStage::EndOfFrame, "EndOfFrame"}, {TickStage::Tweens, "Tweens"},
-        {TickStage::BeforeLateUpdate, "BeforeLateUpdate"}, {TickStage::Physics, "Physics"},
-        {TickStage::AfterUpdate, "AfterUpdate"}, {TickStage::Input, "Input"}};
+    const std::pair<TickStage, const char*> stages[] = {{TickStage::EndOfFrame, "EndOfFrame"},
+                                                        {TickStage::Tweens, "Tweens"},
+                                                        {TickStage::BeforeLateUpdate, "BeforeLateUpdate"},
+                                                        {TickStage::Physics, "Physics"},
+                                                        {TickStage::AfterUpdate, "AfterUpdate"},
+                                                        {TickStage::Input, "Input"}};
     int removeMe = 0;
     for (auto [stage, name] : stages) {
         std::string n = name;

@@ -146,9 +146,9 @@ TEST_F(RoutineTest, NestedRoutineRunsToCompletionBeforeTheOuterGoesOn) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"outer begin", "inner begin"}));
     Tick();
     Tick();
-    EXPECT_EQ(host->log, (std::vector<std::string>{"outer begin", "inner begin", "inner end@1",
-                                                   "outer after inner@1", "inner begin", "inner end@2",
-                                                   "outer end"}));
+    EXPECT_EQ(host->log,
+              (std::vector<std::string>{"outer begin", "inner begin", "inner end@1", "outer after inner@1",
+                                        "inner begin", "inner end@2", "outer end"}));
     EXPECT_EQ(host->routineCount(), 0);
 }
 

@@ -38,7 +38,8 @@ TEST_F(SceneTest, LoadCompletesAtTheStartOfTheNextFrameAfterWakingItsObjects) {
     EXPECT_TRUE(Scenes::IsLoadPending("test.a"));
     scope.world().Tick(0.01f);
     ASSERT_TRUE(Scenes::IsLoaded("test.a"));
-    EXPECT_EQ(log, (CoreTests::Log{"a.Awake", "a.OnEnable", "loaded test.a", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log, (CoreTests::Log{"a.Awake", "a.OnEnable", "loaded test.a", "a.Start", "a.Update",
+                                   "a.LateUpdate"}));
     Scene* a = Scenes::Get("test.a");
     ASSERT_EQ(a->rootCount(), 1);
     EXPECT_EQ(a->rootObjects()[0]->name, "rootA");

@@ -16,7 +16,9 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 // Same rotation (q and -q are the same rotation).
-void ExpectSameRotation(Quat a, Quat b) { EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-4f); }
+void ExpectSameRotation(Quat a, Quat b) {
+    EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-4f);
+}
 
 class TransformTest : public ::testing::Test {
 protected:

@@ -24,7 +24,8 @@ struct Fixture {
                 made.push_back(std::make_unique<Item>(Item{static_cast<int>(made.size())}));
                 return made.back().get();
             },
-            [this](Item*& i) { ++gets, i->active = true; }, [this](Item*& i) { ++releases, i->active = false; },
+            [this](Item*& i) { ++gets, i->active = true; },
+            [this](Item*& i) { ++releases, i->active = false; },
             [this](Item*& i) { ++destroys, i->destroyed = true; }, true, capacity, maxSize);
     }
 };
