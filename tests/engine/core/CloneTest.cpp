@@ -105,11 +105,15 @@ TEST_F(CloneTest, InactiveOriginalGivesInactiveCopy) {
     go->AddComponent<CoreTests::Recorder>(&log, "a");
     go->SetActive(false);
     log.clear();
+    auto* quiet = go->AddComponent<CoreTests::Recorder>(&log, "q");
+    quiet->SetEnabled(false);
     GameObject* copy = Instantiate(*go);
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_TRUE(log.empty());
     copy->SetActive(true);
-    EXPECT_EQ(log, (CoreTests::Log{"a.Awake", "a.OnEnable"}));
+    // The enabled flag travels with the copy: the disabled one only wakes.
+    EXPECT_EQ(log, (CoreTests::Log{"a.Awake", "a.OnEnable", "q.Awake"}));
+    EXPECT_FALSE(copy->GetComponents<CoreTests::Recorder>()[1]->enabled());
 }
 
 TEST_F(CloneTest, CopyUnderItsOwnOriginalDoesNotRecurse) {
