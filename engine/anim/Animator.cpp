@@ -141,6 +141,11 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     return info;
 }
 
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    return controller_ && state_ >= 0 ? controller_->states()[static_cast<size_t>(state_)].name : none;
+}
+
 const std::vector<AnimationClip>& Animator::runtimeClips() const {
     static const std::vector<AnimationClip> none;
     return controller_ ? controller_->clips() : none;

@@ -53,6 +53,8 @@ public:
     int GetInteger(const std::string& name) const;
 
     AnimatorStateInfo GetCurrentStateInfo() const;
+    // The current state's name without building the whole info (empty without a state).
+    const std::string& currentStateName() const;
     // Every clip of the controller, once each, in designer order (empty without one).
     const std::vector<AnimationClip>& runtimeClips() const;
 

@@ -30,6 +30,7 @@ TEST_F(AnimatorTest, StartsInTheDefaultState) {
     auto* animator = Make(c);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Run"));
     EXPECT_FALSE(animator->GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_EQ(animator->currentStateName(), "Run");
 }
 
 TEST_F(AnimatorTest, TriggerMovesAtTheNextUpdateOnceAndIsConsumed) {
@@ -123,6 +124,7 @@ TEST_F(AnimatorTest, NoControllerPlaysNothing) {
     Step(2);
     EXPECT_TRUE(capture.Contains("no controller"));
     EXPECT_EQ(animator->GetCurrentStateInfo().name, "");
+    EXPECT_EQ(animator->currentStateName(), "");
 }
 
 TEST_F(AnimatorTest, ZeroLengthClipIsOverAtOnce) {
