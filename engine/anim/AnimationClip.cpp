@@ -19,8 +19,9 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName) {
 }
 
 int AnimationClip::CountEvents(const std::string& functionName) const {
-    return static_cast<int>(
-        std::count_if(events_.begin(), events_.end(), [&](const AnimationEvent& e) { return e.functionName == functionName; }));
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AnimationEvent& e) {
+        return e.functionName == functionName;
+    }));
 }
 
 }  // namespace Engine

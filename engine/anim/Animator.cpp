@@ -19,7 +19,9 @@ constexpr int kMaxExitsPerUpdate = 8;
 
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
 
 Animator::Animator(const Animator& other)
     : Behaviour(other), speed(other.speed), unscaledTime(other.unscaledTime) {
@@ -31,7 +33,9 @@ Animator::~Animator() {
         if (auto* system = gameObject()->world().FindExtension<AnimatorSystem>()) system->Remove(*this);
 }
 
-void Animator::OnEnable() { gameObject()->world().Extension<AnimatorSystem>().Add(*this); }
+void Animator::OnEnable() {
+    gameObject()->world().Extension<AnimatorSystem>().Add(*this);
+}
 
 void Animator::OnDisable() {
     if (auto* system = gameObject()->world().FindExtension<AnimatorSystem>()) system->Remove(*this);
@@ -62,7 +66,9 @@ void Animator::Rebind() {
     if (start >= 0) EnterState(start, 0);
 }
 
-bool Animator::HasState(const std::string& state) const { return controller_ && controller_->FindState(state) >= 0; }
+bool Animator::HasState(const std::string& state) const {
+    return controller_ && controller_->FindState(state) >= 0;
+}
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     const std::string owner = gameObject() ? gameObject()->name : std::string();
@@ -93,27 +99,35 @@ void Animator::SetTrigger(const std::string& name) {
     if (!IsTriggerSet(name)) triggers_.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(triggers_, name);
+}
 
 bool Animator::IsTriggerSet(const std::string& name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 
-void Animator::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+void Animator::SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+}
 
 float Animator::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-void Animator::SetInteger(const std::string& name, int value) { integers_[name] = value; }
+void Animator::SetInteger(const std::string& name, int value) {
+    integers_[name] = value;
+}
 
 int Animator::GetInteger(const std::string& name) const {
     auto it = integers_.find(name);

@@ -83,8 +83,8 @@ private:
     std::vector<std::string> triggers_;  // set and not yet taken
     int state_ = -1;
     const AnimationClip* clip_ = nullptr;
-    double time_ = 0;     // seconds since the state was entered (passes of a loop included)
-    bool fresh_ = false;  // entered and not yet moved: the starting point still fires
+    double time_ = 0;          // seconds since the state was entered (passes of a loop included)
+    bool fresh_ = false;       // entered and not yet moved: the starting point still fires
     uint64_t generation_ = 0;  // bumped on every state change, so an update notices a handler's Play
     int slot_ = -1;            // place in the world's animator list while enabled
 };

@@ -28,7 +28,8 @@ AnimatorController& AnimatorController::AddState(AnimatorState state) {
     return *this;
 }
 
-AnimatorController& AnimatorController::AddState(std::string name, std::string clip, std::string speedParameter) {
+AnimatorController& AnimatorController::AddState(std::string name, std::string clip,
+                                                 std::string speedParameter) {
     AnimatorState s;
     s.name = std::move(name);
     s.clip = std::move(clip);
@@ -93,7 +94,8 @@ std::vector<std::string> AnimatorController::Problems() const {
     seen.clear();
     for (const auto& s : states_) {
         if (!seen.insert(s.name).second) out.push_back(who + "state '" + s.name + "' is listed twice");
-        if (FindClip(s.clip) < 0) out.push_back(who + "state '" + s.name + "' plays missing clip '" + s.clip + "'");
+        if (FindClip(s.clip) < 0)
+            out.push_back(who + "state '" + s.name + "' plays missing clip '" + s.clip + "'");
         if (!s.exitTo.empty() && FindState(s.exitTo) < 0)
             out.push_back(who + "state '" + s.name + "' exits to missing state '" + s.exitTo + "'");
     }

@@ -6,7 +6,9 @@
 namespace Engine {
 
 namespace {
-int SaneRate(int rate) { return rate > 0 ? rate : 1; }
+int SaneRate(int rate) {
+    return rate > 0 ? rate : 1;
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-AudioClips& AudioClips::Current() { return World::Current().Extension<AudioClips>(); }
+AudioClips& AudioClips::Current() {
+    return World::Current().Extension<AudioClips>();
+}
 
 bool AudioClips::Add(AudioClipPtr clip) {
     if (!clip || clip->name().empty()) {

@@ -16,7 +16,9 @@ namespace {
 // Frame times summed in floats land a hair short of a clip's length.
 constexpr double kEndSlack = 1e-6;
 
-float Unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float Unit(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -140,13 +142,17 @@ void AudioSource::UnPause() {
     PushChannel();
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && Busy(); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && Busy();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Advance(double seconds) {
     if (paused_) return;

@@ -20,10 +20,18 @@ std::vector<float> Render(const Note& note, int sampleRate) {
         const double frac = phase - std::floor(phase);
         double v = 0;
         switch (note.wave) {
-            case Wave::Sine: v = std::sin(2 * std::numbers::pi * frac); break;
-            case Wave::Square: v = frac < 0.5 ? 1 : -1; break;
-            case Wave::Triangle: v = 1 - 4 * std::abs(frac - 0.5); break;
-            case Wave::Saw: v = 2 * frac - 1; break;
+            case Wave::Sine:
+                v = std::sin(2 * std::numbers::pi * frac);
+                break;
+            case Wave::Square:
+                v = frac < 0.5 ? 1 : -1;
+                break;
+            case Wave::Triangle:
+                v = 1 - 4 * std::abs(frac - 0.5);
+                break;
+            case Wave::Saw:
+                v = 2 * frac - 1;
+                break;
             case Wave::Noise:
                 noise ^= noise << 13;
                 noise ^= noise >> 17;

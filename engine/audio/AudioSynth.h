@@ -30,9 +30,11 @@ constexpr int kDefaultRate = 22050;
 std::vector<float> Render(const Note& note, int sampleRate = kDefaultRate);
 std::shared_ptr<AudioClip> Tone(std::string name, const Note& note, int sampleRate = kDefaultRate);
 // Notes one after another.
-std::shared_ptr<AudioClip> Melody(std::string name, const std::vector<Note>& notes, int sampleRate = kDefaultRate);
+std::shared_ptr<AudioClip> Melody(std::string name, const std::vector<Note>& notes,
+                                  int sampleRate = kDefaultRate);
 // Notes sounding together, summed and kept within -1..1.
-std::shared_ptr<AudioClip> Chord(std::string name, const std::vector<Note>& notes, int sampleRate = kDefaultRate);
+std::shared_ptr<AudioClip> Chord(std::string name, const std::vector<Note>& notes,
+                                 int sampleRate = kDefaultRate);
 
 }  // namespace AudioSynth
 }  // namespace Engine

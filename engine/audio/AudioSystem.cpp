@@ -15,7 +15,9 @@ AudioSystem::AudioSystem(World& world) : world_(world), mixer_(SoftwareMixer::Sh
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Current() { return World::Current().Extension<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return World::Current().Extension<AudioSystem>();
+}
 
 int AudioSystem::CountPlayed(const std::string& clip) const {
     return static_cast<int>(

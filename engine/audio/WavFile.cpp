@@ -11,10 +11,12 @@ namespace Engine {
 
 namespace {
 
-uint32_t U16(const uint8_t* p) { return static_cast<uint32_t>(p[0] | (p[1] << 8)); }
+uint32_t U16(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0] | (p[1] << 8));
+}
 uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 std::shared_ptr<AudioClip> Fail(std::string* error, const std::string& name, const std::string& why) {
@@ -34,14 +36,17 @@ float ReadSample(const uint8_t* p, uint32_t format, uint32_t bits) {
         return static_cast<float>(d);
     }
     switch (bits) {
-        case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-        case 16: return static_cast<int16_t>(U16(p)) / 32768.0f;
+        case 8:
+            return (static_cast<int>(p[0]) - 128) / 128.0f;
+        case 16:
+            return static_cast<int16_t>(U16(p)) / 32768.0f;
         case 24: {
             int32_t v = static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
             if (v & 0x800000) v -= 0x1000000;
             return static_cast<float>(v) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<int32_t>(U32(p)) / 2147483648.0);
+        default:
+            return static_cast<float>(static_cast<int32_t>(U32(p)) / 2147483648.0);
     }
 }
 
@@ -80,10 +85,13 @@ std::shared_ptr<AudioClip> ParseWav(std::string name, const uint8_t* data, size_
     }
     if (!haveFormat) return Fail(error, name, "no format chunk");
     if (!samples) return Fail(error, name, "no data chunk");
-    if (format != 1 && format != 3) return Fail(error, name, "unsupported encoding " + std::to_string(format));
-    const bool bitsOk = format == 1 ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
+    if (format != 1 && format != 3)
+        return Fail(error, name, "unsupported encoding " + std::to_string(format));
+    const bool bitsOk =
+        format == 1 ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
     if (!bitsOk) return Fail(error, name, "unsupported sample size " + std::to_string(bits));
-    if (channels == 0 || channels > 32) return Fail(error, name, "bad channel count " + std::to_string(channels));
+    if (channels == 0 || channels > 32)
+        return Fail(error, name, "bad channel count " + std::to_string(channels));
     if (rate == 0 || rate > 768000) return Fail(error, name, "bad sample rate " + std::to_string(rate));
     if (block != channels * bits / 8) return Fail(error, name, "block size does not match the format");
 
@@ -92,7 +100,8 @@ std::shared_ptr<AudioClip> ParseWav(std::string name, const uint8_t* data, size_
     std::vector<float> mono(frames);
     for (size_t f = 0; f < frames; ++f) {
         double sum = 0;
-        for (uint32_t c = 0; c < channels; ++c) sum += ReadSample(samples + f * block + c * width, format, bits);
+        for (uint32_t c = 0; c < channels; ++c)
+            sum += ReadSample(samples + f * block + c * width, format, bits);
         mono[f] = static_cast<float>(sum / channels);
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(mono), static_cast<int>(rate));
@@ -129,7 +138,9 @@ std::vector<uint8_t> EncodeWav16(const AudioClip& clip) {
     put(16, 2);
     tag("data");
     put(dataBytes, 4);
-    for (float v : s) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f))), 2);
+    for (float v : s)
+        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f))),
+            2);
     return out;
 }
 

@@ -17,7 +17,9 @@ public:
         std::string name;
         int frame;
     };
-    void OnAnimationEvent(const std::string& name) override { heard.push_back({name, Engine::Time::frameCount()}); }
+    void OnAnimationEvent(const std::string& name) override {
+        heard.push_back({name, Engine::Time::frameCount()});
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& h : heard) out.push_back(h.name);
@@ -41,7 +43,8 @@ protected:
         for (int i = 0; i < frames; ++i) scope.world().Tick(dt);
     }
     // An object with an animator on `controller` and an event log beside it.
-    Engine::Animator* Make(std::shared_ptr<const Engine::AnimatorController> controller, EventLog** log = nullptr) {
+    Engine::Animator* Make(std::shared_ptr<const Engine::AnimatorController> controller,
+                           EventLog** log = nullptr) {
         auto* go = Engine::GameObject::Create("Unit");
         auto* animator = go->AddComponent<Engine::Animator>(std::move(controller));
         auto* l = go->AddComponent<EventLog>();

@@ -68,7 +68,8 @@ TEST_F(AnimatorTest, SpeedParameterStartsAtOneAndReportsInStateInfo) {
 TEST_F(AnimatorTest, EventsOfOneClipFireInTimeOrderEvenInOneLongFrame) {
     auto c = std::make_shared<AnimatorController>();
     // Added out of order; the two at 0.6 keep the order they were added in.
-    c->AddClip(AnimationClip("Combo", 1.0f, true).AddEvent(0.6f, "B").AddEvent(0.2f, "A").AddEvent(0.6f, "C"));
+    c->AddClip(
+        AnimationClip("Combo", 1.0f, true).AddEvent(0.6f, "B").AddEvent(0.2f, "A").AddEvent(0.6f, "C"));
     c->AddState("Combo", "Combo");
     EventLog* log;
     Make(c, &log);
@@ -109,7 +110,8 @@ TEST_F(AnimatorTest, NonLoopingClipFiresOnceAndHoldsItsLastFrame) {
 
 TEST_F(AnimatorTest, FinishedClipExitsToItsNextStateCarryingTheRestOfTheFrame) {
     auto c = std::make_shared<AnimatorController>();
-    c->AddClip(AnimationClip("Hit", 0.3f)).AddClip(AnimationClip("Idle", 1.0f, true).AddEvent(0.0f, "IdleStart"));
+    c->AddClip(AnimationClip("Hit", 0.3f))
+        .AddClip(AnimationClip("Idle", 1.0f, true).AddEvent(0.0f, "IdleStart"));
     AnimatorState hit;
     hit.name = "Hit";
     hit.clip = "Hit";
@@ -255,8 +257,12 @@ TEST_F(AnimatorTest, ReceiverGetsTheArgumentsInsteadOfTheName) {
 TEST_F(AnimatorTest, RuntimeClipsListEveryClipWithItsEvents) {
     auto c = std::make_shared<AnimatorController>();
     c->AddClip(AnimationClip("Idle", 1.0f, true))
-        .AddClip(AnimationClip("Melee_A", 0.8f).AddEvent(0.2f, "AttackAnimationEvent").AddEvent(0.5f, "AttackAnimationEvent"))
-        .AddClip(AnimationClip("Melee_B", 0.8f).AddEvent(0.4f, "AttackAnimationEvent").AddEvent(0.7f, "EndAttack"));
+        .AddClip(AnimationClip("Melee_A", 0.8f)
+                     .AddEvent(0.2f, "AttackAnimationEvent")
+                     .AddEvent(0.5f, "AttackAnimationEvent"))
+        .AddClip(AnimationClip("Melee_B", 0.8f)
+                     .AddEvent(0.4f, "AttackAnimationEvent")
+                     .AddEvent(0.7f, "EndAttack"));
     c->AddState("Idle", "Idle").AddState("Attack", "Melee_A");
     auto* animator = Make(c);
     int hits = 0;

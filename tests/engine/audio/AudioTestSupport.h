@@ -17,7 +17,9 @@ class AudioTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.125f;
 
-    AudioTest() : mixer(std::make_shared<Engine::SoftwareMixer>()) { Engine::AudioSystem::Current().SetMixer(mixer); }
+    AudioTest() : mixer(std::make_shared<Engine::SoftwareMixer>()) {
+        Engine::AudioSystem::Current().SetMixer(mixer);
+    }
 
     void Step(int frames = 1, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) scope.world().Tick(dt);

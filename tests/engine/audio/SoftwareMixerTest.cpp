@@ -12,11 +12,8 @@ TEST_F(AudioTest, TwoOneShotsSumAndTheSumIsClamped) {
         float a, b, scaleA, scaleB, expected;
     };
     const Case cases[] = {
-        {0.25f, 0.5f, 1, 1, 0.75f},
-        {0.25f, 0.5f, 0.5f, 1, 0.625f},
-        {0.75f, 0.5f, 1, 1, 1.0f},
-        {-0.75f, -0.5f, 1, 1, -1.0f},
-        {0.75f, -0.25f, 1, 1, 0.5f},
+        {0.25f, 0.5f, 1, 1, 0.75f},   {0.25f, 0.5f, 0.5f, 1, 0.625f}, {0.75f, 0.5f, 1, 1, 1.0f},
+        {-0.75f, -0.5f, 1, 1, -1.0f}, {0.75f, -0.25f, 1, 1, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
