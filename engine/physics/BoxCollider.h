@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class BoxCollider : public Collider {
+public:
+    Vec3 center{0, 0, 0};
+    Vec3 size{1, 1, 1};
+
+    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shapes.h"
+
+namespace Engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A volume on a game object, in the object's local space (so the object's and its parents'
+// position, rotation and scale apply). Solid or a trigger. Its layer and tag are the game
+// object's. Contacts are only looked for between two colliders of which at least one belongs to
+// a Rigidbody (on the same object or a parent); triggers then report OnTriggerEnter/Exit to the
+// behaviours of both objects.
+class Collider : public Component {
+public:
+    Collider();
+    Collider(const Collider& other);
+    Collider& operator=(const Collider& other);
+    ~Collider() override;
+
+    bool isTrigger = false;
+
+    // A collider that is off takes part in nothing; switching it off drops its contacts without
+    // OnTriggerExit, and switching it on again reports fresh enters.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // On, and its object active in the hierarchy and not going to be destroyed.
+    bool isActive() const;
+
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+    int layer() const;
+    // The body this collider moves with: a Rigidbody on its object or the nearest parent.
+    Rigidbody* attachedRigidbody() const;
+
+    // World-space bounds of the shape as it stands now.
+    Bounds bounds() const;
+    // The point of the shape nearest to `position`; `position` itself when it is inside.
+    Vec3 ClosestPoint(Vec3 position) const;
+    // This collider alone against a ray (switched-off colliders included).
+    bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const;
+
+    // The shape in world space at the transform's current pose.
+    PhysicsDetail::WorldShape WorldShape() const;
+    virtual PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+    void Join();
+
+    bool enabled_ = true;
+    uint32_t enableEpoch_ = 0;  // bumped when switched off, so contacts made before are stale
+    uint32_t serial_ = 0;       // creation order within the world
+    int slot_ = -1;             // index in the world's collider list
+    int proxy_ = -1;            // index in the last synced shapes
+    int contacts_ = 0;          // live trigger contacts
+    std::weak_ptr<PhysicsWorld*> world_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+namespace {
+// Active in the hierarchy and neither it nor a parent is waiting to be destroyed.
+bool IsLive(const GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    for (const Transform* t = &go->transform(); t; t = t->parent())
+        if (t->gameObject()->markedForDestroy()) return false;
+    return true;
+}
+}  // namespace
+
+// ---- Collider ----
+
+Collider::Collider() { Join(); }
+
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), enabled_(other.enabled_) {
+    Join();
+}
+
+Collider& Collider::operator=(const Collider& other) {
+    isTrigger = other.isTrigger;
+    SetEnabled(other.enabled_);
+    return *this;
+}
+
+Collider::~Collider() {
+    if (auto w = world_.lock()) (*w)->Remove(*this);
+}
+
+void Collider::Join() { PhysicsWorld::Current().Add(*this); }
+
+void Collider::SetEnabled(bool enabled) {
+    if (enabled_ && !enabled) ++enableEpoch_;
+    enabled_ = enabled;
+}
+
+bool Collider::isActive() const { return enabled_ && !markedForDestroy() && IsLive(gameObject()); }
+
+const std::string& Collider::tag() const {
+    static const std::string none;
+    return gameObject() ? gameObject()->tag : none;
+}
+
+bool Collider::CompareTag(const std::string& t) const { return gameObject() && gameObject()->CompareTag(t); }
+
+int Collider::layer() const { return gameObject() ? gameObject()->layer : 0; }
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (!gameObject()) return nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    return nullptr;
+}
+
+PhysicsDetail::WorldShape Collider::WorldShape() const {
+    return BuildShape(gameObject() ? PhysicsDetail::WorldPose(transform()) : PhysicsDetail::Pose{});
+}
+
+Bounds Collider::bounds() const {
+    const PhysicsDetail::Aabb box = WorldShape().Bounds();
+    return Bounds::FromMinMax(box.min, box.max);
+}
+
+Vec3 Collider::ClosestPoint(Vec3 position) const { return PhysicsDetail::ClosestPoint(WorldShape(), position); }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const {
+    const float len = glm::length(ray.direction);
+    if (!(len > 0) || !std::isfinite(len) || !(maxDistance >= 0)) return false;
+    const Vec3 dir = ray.direction / len;
+    float t = 0;
+    Vec3 n(0, 0, 0);
+    if (!PhysicsDetail::Raycast(WorldShape(), ray.origin, dir, maxDistance, t, n)) return false;
+    if (hit) *hit = RaycastHit{const_cast<Collider*>(this), ray.origin + dir * t, n, t};
+    return true;
+}
+
+// ---- Rigidbody ----
+
+Rigidbody::Rigidbody() { PhysicsWorld::Current().Add(*this); }
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      velocity(other.velocity),
+      angularVelocity(other.angularVelocity),
+      isKinematic(other.isKinematic),
+      useGravity(other.useGravity),
+      mass(other.mass) {
+    PhysicsWorld::Current().Add(*this);
+}
+
+Rigidbody& Rigidbody::operator=(const Rigidbody& other) {
+    velocity = other.velocity;
+    angularVelocity = other.angularVelocity;
+    isKinematic = other.isKinematic;
+    useGravity = other.useGravity;
+    mass = other.mass;
+    return *this;
+}
+
+Rigidbody::~Rigidbody() {
+    if (auto w = world_.lock()) (*w)->Remove(*this);
+}
+
+bool Rigidbody::isSimulated() const { return !isKinematic && !markedForDestroy() && IsLive(gameObject()); }
+
+// ---- RaycastHit ----
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider && collider->gameObject() ? &collider->transform() : nullptr;
+}
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+}  // namespace Engine

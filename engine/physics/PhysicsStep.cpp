@@ -1,0 +1,145 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+namespace {
+using PhysicsDetail::Footprint;
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Footprint Shifted(Footprint f, Vec3 d) {
+    const glm::vec2 o(d.x, d.z);
+    f.a += o;
+    f.b += o;
+    f.c += o;
+    return f;
+}
+
+// A direction for bodies standing exactly on top of each other, different for every pair so a
+// heap of clones spreads out instead of sliding away in one line.
+float TieAngle(uint32_t a, uint32_t b) {
+    uint32_t h = a * 2654435761u ^ (b + 0x9e3779b9u + (a << 6) + (a >> 2));
+    h ^= h >> 16;
+    h *= 0x45d9f3bu;
+    h ^= h >> 16;
+    return static_cast<float>(h) * (6.2831853f / 4294967296.0f);
+}
+
+float InverseMass(const Rigidbody* b) { return b->mass > 0 && std::isfinite(b->mass) ? 1.0f / b->mass : 1.0f; }
+}  // namespace
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) dt = 0;
+    Integrate(dt);
+    SyncTransforms();
+    FindPairs();
+    if (Separate()) RebuildGrid();
+    contacts_.BeginStep();
+    for (const Pair& p : pairs_) {
+        if (!p.trigger) continue;
+        const Proxy& a = proxies_[static_cast<size_t>(p.a)];
+        const Proxy& b = proxies_[static_cast<size_t>(p.b)];
+        if (PhysicsDetail::Overlap(a.shape, b.shape)) contacts_.Touch(*a.collider, *b.collider);
+    }
+    contacts_.EndStep();
+    contacts_.Dispatch();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+    if (dt <= 0) return;
+    for (Rigidbody* b : bodies_) {
+        if (!b->isSimulated()) continue;
+        if (b->useGravity) b->velocity += settings.gravity * dt;
+        // A broken velocity would poison the transform for good; leave the body where it is.
+        if (!Finite(b->velocity) || !Finite(b->angularVelocity)) continue;
+        Transform& t = b->transform();
+        if (b->velocity != Vec3(0)) t.SetPosition(t.position() + b->velocity * dt);
+        const float w = glm::length(b->angularVelocity);
+        if (w > 0) t.SetRotation(glm::normalize(glm::angleAxis(w * dt, b->angularVelocity / w) * t.rotation()));
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    pairs_.clear();
+    for (size_t ui = 0; ui < proxies_.size(); ++ui) {
+        const int i = static_cast<int>(ui);
+        const Proxy& P = proxies_[ui];
+        if (!P.body) continue;
+        // Only colliders with a body look for partners: two without one never meet. A pair of
+        // two with bodies is taken from the side made first in this list.
+        grid_.Query(P.box, [&](int j) {
+            if (j == i) return;
+            const Proxy& Q = proxies_[static_cast<size_t>(j)];
+            if (Q.body && (Q.body == P.body || j < i)) return;
+            const bool trigger = P.trigger || Q.trigger;
+            if (!trigger && !P.dynamic && !Q.dynamic) return;
+            if (!P.box.Overlaps(Q.box)) return;
+            pairs_.push_back(Pair{std::min(i, j), std::max(i, j), trigger});
+        });
+    }
+}
+
+bool PhysicsWorld::Separate() {
+    bool anySolid = false;
+    for (const Pair& p : pairs_) anySolid |= !p.trigger;
+    if (!anySolid || settings.separationIterations <= 0) return false;
+
+    footprints_.resize(proxies_.size());
+    std::vector<char> made(proxies_.size(), 0);
+    for (const Pair& p : pairs_) {
+        if (p.trigger) continue;
+        for (int k : {p.a, p.b})
+            if (!made[static_cast<size_t>(k)]) {
+                footprints_[static_cast<size_t>(k)] = PhysicsDetail::MakeFootprint(proxies_[static_cast<size_t>(k)].shape);
+                made[static_cast<size_t>(k)] = 1;
+            }
+    }
+    bodyDelta_.assign(bodies_.size(), Vec3(0));
+    auto delta = [&](const Proxy& p) { return p.body ? bodyDelta_[static_cast<size_t>(p.body->slot_)] : Vec3(0); };
+
+    bool moved = false;
+    for (int iter = 0; iter < settings.separationIterations; ++iter) {
+        for (const Pair& p : pairs_) {
+            if (p.trigger) continue;
+            const Proxy& A = proxies_[static_cast<size_t>(p.a)];
+            const Proxy& B = proxies_[static_cast<size_t>(p.b)];
+            const float yOverlap = std::min(A.box.max.y, B.box.max.y) - std::max(A.box.min.y, B.box.min.y);
+            if (yOverlap <= 0) continue;
+            const float wA = A.dynamic ? InverseMass(A.body) : 0, wB = B.dynamic ? InverseMass(B.body) : 0;
+            if (wA + wB <= 0) continue;
+            glm::vec2 n;
+            float depth;
+            const Footprint fa = Shifted(footprints_[static_cast<size_t>(p.a)], delta(A));
+            const Footprint fb = Shifted(footprints_[static_cast<size_t>(p.b)], delta(B));
+            if (!PhysicsDetail::Penetration(fa, fb, TieAngle(A.collider->serial_, B.collider->serial_), n, depth)) continue;
+            // Less overlap in height than on the ground: one stands on the other (a unit on the
+            // floor), which is not ours to resolve.
+            if (depth > yOverlap) continue;
+            const Vec3 push(n.x * depth, 0, n.y * depth);
+            if (A.dynamic) bodyDelta_[static_cast<size_t>(A.body->slot_)] -= push * (wA / (wA + wB));
+            if (B.dynamic) bodyDelta_[static_cast<size_t>(B.body->slot_)] += push * (wB / (wA + wB));
+            moved = true;
+        }
+    }
+    if (!moved) return false;
+    for (Rigidbody* b : bodies_) {
+        const Vec3 d = bodyDelta_[static_cast<size_t>(b->slot_)];
+        if (d != Vec3(0)) b->transform().SetPosition(b->transform().position() + d);
+    }
+    for (Proxy& p : proxies_) {
+        if (!p.body || !p.dynamic) continue;
+        const Vec3 d = bodyDelta_[static_cast<size_t>(p.body->slot_)];
+        if (d == Vec3(0)) continue;
+        p.shape.Translate(d);
+        p.box.min += d;
+        p.box.max += d;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Footprint.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/SpatialGrid.h"
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class World;
+
+// The physics state of one world, made the first time a collider or body appears in it
+// (World::Extension). It hooks its step into the world's Physics stage, so every fixed step,
+// after FixedUpdate: bodies move by their velocity, solid bodies are pushed apart on the ground
+// plane, and trigger enters and exits are reported.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current world's physics.
+    static PhysicsWorld& Current();
+
+    PhysicsSettings settings;
+
+    // One physics step of dt seconds (the world runs it each fixed step).
+    void Step(float dt);
+    // Brings the shapes and the grid up to the transforms as they stand now.
+    void SyncTransforms();
+
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                 RaycastHit* hit);
+    // Every hit, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                                       QueryTriggerInteraction triggers);
+    // Colliders whose shapes meet `shape`, in creation order.
+    std::vector<Collider*> Overlap(const PhysicsDetail::WorldShape& shape, int layerMask,
+                                   QueryTriggerInteraction triggers);
+
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t contactCount() const { return contacts_.size(); }
+    bool Touching(const Collider& a, const Collider& b) const { return contacts_.Touching(a, b); }
+
+    // ---- used by the components ----
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Add(Rigidbody& b);
+    void Remove(Rigidbody& b);
+    const std::shared_ptr<PhysicsWorld*>& handle() const { return handle_; }
+
+private:
+    struct Proxy {
+        Collider* collider;  // null once the collider is gone
+        Rigidbody* body;
+        PhysicsDetail::WorldShape shape;
+        PhysicsDetail::Aabb box;
+        bool trigger;
+        bool dynamic;  // on a body that moves by itself
+    };
+    struct Pair {
+        int a, b;
+        bool trigger;
+    };
+
+    void Integrate(float dt);
+    void FindPairs();
+    bool Separate();
+    void RebuildGrid();
+    bool Accepts(const Collider& c, int layerMask, bool triggers) const;
+    bool HitsTriggers(QueryTriggerInteraction q) const;
+    template <class Visit>
+    void ForEachCandidate(const PhysicsDetail::Aabb& box, Visit&& visit);
+
+    std::shared_ptr<PhysicsWorld*> handle_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    uint32_t nextSerial_ = 1;
+    std::vector<Proxy> proxies_;
+    bool synced_ = false;
+    PhysicsDetail::SpatialGrid grid_;
+    std::vector<Pair> pairs_;
+    std::vector<PhysicsDetail::Footprint> footprints_;
+    std::vector<Vec3> bodyDelta_;
+    ContactTracker contacts_;
+};
+
+}  // namespace Engine

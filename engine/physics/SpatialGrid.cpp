@@ -1,0 +1,45 @@
+#include "engine/physics/SpatialGrid.h"
+
+namespace Engine::PhysicsDetail {
+
+void SpatialGrid::Clear(float cellSize, size_t expectedEntries) {
+    cellSize_ = cellSize > 1e-3f ? cellSize : 1e-3f;
+    inv_ = 1.0f / cellSize_;
+    size_t slots = 64;
+    while (slots < expectedEntries * 2) slots <<= 1;
+    heads_.assign(slots, -1);
+    mask_ = static_cast<uint32_t>(slots - 1);
+    nodes_.clear();
+    large_.clear();
+    count_ = 0;
+    extent_ = Aabb{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+}
+
+void SpatialGrid::NextStamp() {
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+}
+
+void SpatialGrid::Insert(int index, const Aabb& box) {
+    ++count_;
+    if (static_cast<size_t>(index) >= stamps_.size()) stamps_.resize(static_cast<size_t>(index) + 1, 0);
+    extent_.min = glm::min(extent_.min, box.min);
+    extent_.max = glm::max(extent_.max, box.max);
+    const int x0 = CellOf(box.min.x, inv_), x1 = CellOf(box.max.x, inv_);
+    const int z0 = CellOf(box.min.z, inv_), z1 = CellOf(box.max.z, inv_);
+    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
+    if (cells > kMaxCellsPerEntry) {
+        large_.push_back(index);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z) {
+            const uint32_t s = Slot(x, z);
+            nodes_.push_back(Node{index, heads_[s]});
+            heads_[s] = static_cast<int>(nodes_.size() - 1);
+        }
+}
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,155 @@
+#pragma once
+// Uniform hash grid over the ground plane (x-z). Each entry is an index the caller owns; an
+// entry sits in every cell its bounds cover, except very large ones, which are kept aside and
+// offered to every query. Rebuilt from scratch: clearing and filling are linear.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/physics/Shapes.h"
+
+namespace Engine::PhysicsDetail {
+
+class SpatialGrid {
+public:
+    // Entries covering more cells than this go to the large list.
+    static constexpr int kMaxCellsPerEntry = 64;
+
+    void Clear(float cellSize, size_t expectedEntries);
+    void Insert(int index, const Aabb& box);
+    float cellSize() const { return cellSize_; }
+    size_t size() const { return count_; }
+    const std::vector<int>& large() const { return large_; }
+    bool IsLarge(int index) const { return std::binary_search(large_.begin(), large_.end(), index); }
+
+    // Calls visit(index) once for every entry whose cells meet the box's x-z range, large ones
+    // included (entries may also come from unrelated cells that share a hash slot).
+    template <class Visit>
+    void Query(const Aabb& box, Visit&& visit);
+    // Walks the cells under the ray (unit direction) in order of distance, calling visit(index)
+    // once per entry met. Stops once a cell starts beyond limit(), which may shrink as hits come.
+    template <class Visit, class Limit>
+    void Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit);
+
+private:
+    struct Node {
+        int index;
+        int next;
+    };
+    static int CellOf(float v, float inv) {
+        // Far-away or broken coordinates still land in a valid cell.
+        const float c = std::floor(v * inv);
+        if (!(c > -1.0e9f)) return -1000000000;
+        if (!(c < 1.0e9f)) return 1000000000;
+        return static_cast<int>(c);
+    }
+    uint32_t Slot(int cx, int cz) const {
+        const uint32_t h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;
+        return (h ^ (h >> 15)) & mask_;
+    }
+    void NextStamp();
+    bool Mark(int index) {
+        uint32_t& s = stamps_[static_cast<size_t>(index)];
+        if (s == stamp_) return false;
+        s = stamp_;
+        return true;
+    }
+    template <class Visit>
+    void VisitCell(int cx, int cz, Visit& visit) {
+        for (int n = heads_[Slot(cx, cz)]; n >= 0; n = nodes_[static_cast<size_t>(n)].next) {
+            const int index = nodes_[static_cast<size_t>(n)].index;
+            if (Mark(index)) visit(index);
+        }
+    }
+
+    float cellSize_ = 2;
+    float inv_ = 0.5f;
+    std::vector<int> heads_;
+    std::vector<Node> nodes_;
+    std::vector<int> large_;  // ascending: entries are inserted in index order
+    std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
+    uint32_t stamp_ = 0;
+    uint32_t mask_ = 0;
+    size_t count_ = 0;
+    Aabb extent_;  // bounds of everything inserted, to cut long rays and big boxes short
+};
+
+template <class Visit>
+void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
+    if (count_ == 0) return;
+    NextStamp();
+    for (int index : large_)
+        if (Mark(index)) visit(index);
+    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
+    if (lo.x > hi.x || lo.z > hi.z) return;
+    const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
+    const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
+    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
+    if (cells > static_cast<int64_t>(heads_.size())) {
+        // More cells than slots: visiting every slot once is cheaper.
+        for (size_t s = 0; s < heads_.size(); ++s)
+            for (int n = heads_[s]; n >= 0; n = nodes_[static_cast<size_t>(n)].next) {
+                const int index = nodes_[static_cast<size_t>(n)].index;
+                if (Mark(index)) visit(index);
+            }
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z) VisitCell(x, z, visit);
+}
+
+template <class Visit, class Limit>
+void SpatialGrid::Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit) {
+    if (count_ == 0) return;
+    NextStamp();
+    for (int index : large_)
+        if (Mark(index)) visit(index);
+    // Clip the ray to the x-z extent of the contents.
+    float t0 = 0, t1 = maxDistance;
+    for (int axis : {0, 2}) {
+        if (std::fabs(dir[axis]) < 1e-9f) {
+            if (origin[axis] < extent_.min[axis] || origin[axis] > extent_.max[axis]) return;
+            continue;
+        }
+        float a = (extent_.min[axis] - origin[axis]) / dir[axis];
+        float b = (extent_.max[axis] - origin[axis]) / dir[axis];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    if (t0 > t1) return;
+    // Amanatides-Woo walk over x-z from the clipped start.
+    const Vec3 start = origin + dir * t0, end = origin + dir * t1;
+    int cx = CellOf(start.x, inv_), cz = CellOf(start.z, inv_);
+    const int endX = CellOf(end.x, inv_), endZ = CellOf(end.z, inv_);
+    const int stepX = dir.x > 0 ? 1 : -1, stepZ = dir.z > 0 ? 1 : -1;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    auto boundary = [&](int c, int step, float o, float d) {
+        if (std::fabs(d) < 1e-9f) return inf;
+        const float edge = (static_cast<float>(c) + (step > 0 ? 1.0f : 0.0f)) * cellSize_;
+        return (edge - o) / d;
+    };
+    float nextX = boundary(cx, stepX, origin.x, dir.x), nextZ = boundary(cz, stepZ, origin.z, dir.z);
+    const float dX = std::fabs(dir.x) < 1e-9f ? inf : cellSize_ / std::fabs(dir.x);
+    const float dZ = std::fabs(dir.z) < 1e-9f ? inf : cellSize_ / std::fabs(dir.z);
+    float cellEnter = t0;
+    for (int guard = 0; guard < (1 << 22); ++guard) {
+        if (cellEnter > limit()) return;
+        VisitCell(cx, cz, visit);
+        if (std::isinf(nextX) && std::isinf(nextZ)) return;  // straight up or down: one cell
+        if ((cx == endX && cz == endZ) || (nextX > t1 && nextZ > t1)) return;
+        if (nextX < nextZ) {
+            cellEnter = nextX;
+            nextX += dX;
+            cx += stepX;
+        } else {
+            cellEnter = nextZ;
+            nextZ += dZ;
+            cz += stepZ;
+        }
+    }
+}
+
+}  // namespace Engine::PhysicsDetail
