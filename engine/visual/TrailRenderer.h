@@ -1,0 +1,54 @@
+#pragma once
+#include <deque>
+
+#include "engine/base/Math.h"
+#include "engine/visual/Visual.h"
+
+namespace Engine {
+
+// A fading ribbon behind a moving object (bullets, thrown spells): the object's positions of the
+// last `time` seconds, sampled at the end of each frame while `emitting`.
+class TrailRenderer : public Visual {
+public:
+    struct Point {
+        Vec3 position;
+        float age = 0;
+    };
+
+    TrailRenderer() : Visual(VisualKind::Trail) {}
+    // A copy starts with no points of its own.
+    TrailRenderer(const TrailRenderer& other)
+        : Visual(other),
+          time(other.time),
+          width(other.width),
+          endWidth(other.endWidth),
+          color(other.color),
+          endColor(other.endColor),
+          minVertexDistance(other.minVertexDistance),
+          emitting(other.emitting),
+          unscaledTime(other.unscaledTime) {}
+
+    float time = 0.3f;
+    float width = 0.15f;
+    float endWidth = 0;
+    Color color{1, 1, 1, 0.8f};
+    Color endColor{1, 1, 1, 0};
+    float minVertexDistance = 0.05f;
+    bool emitting = true;
+    bool unscaledTime = false;
+
+    // Drops every point (a pooled bullet fired again must not streak from where it was).
+    void Clear() { points_.clear(); }
+    // Newest last.
+    const std::deque<Point>& points() const { return points_; }
+
+    // One sample; called by the world at the end of each frame.
+    void Record(float dt);
+
+    void OnDisable() override;
+
+private:
+    std::deque<Point> points_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/visual/VisualRegistry.h"
+
+#include "engine/core/World.h"
+#include "engine/visual/ParticleBurst.h"
+#include "engine/visual/TrailRenderer.h"
+
+namespace Engine {
+
+VisualRegistry::VisualRegistry(World& world) {
+    World* w = &world;
+    world.AddSystem(TickStage::AfterUpdate, [this, w] {
+        SimulateParticles(w->time().deltaTime, w->time().unscaledDeltaTime);
+    });
+    // Trails sample where things ended the frame, after LateUpdate moved the last of them.
+    world.AddSystem(TickStage::EndOfFrame, [this, w] {
+        RecordTrails(w->time().deltaTime, w->time().unscaledDeltaTime);
+    });
+}
+
+VisualRegistry::~VisualRegistry() {
+    // Visuals still listed (a world torn down without disabling them) must not point back here.
+    for (auto& list : lists_)
+        for (Visual* v : list.items)
+            if (v) v->slot_ = -1;
+}
+
+VisualRegistry* VisualRegistry::Find() {
+    return World::HasCurrent() ? World::Current().FindExtension<VisualRegistry>() : nullptr;
+}
+
+void VisualRegistry::Add(Visual& v) {
+    if (v.slot_ >= 0) return;
+    List& list = lists_[static_cast<size_t>(v.kind())];
+    v.slot_ = static_cast<int>(list.items.size());
+    list.items.push_back(&v);
+}
+
+void VisualRegistry::Remove(Visual& v) {
+    if (v.slot_ < 0) return;
+    List& list = lists_[static_cast<size_t>(v.kind())];
+    list.items[static_cast<size_t>(v.slot_)] = nullptr;
+    v.slot_ = -1;
+    ++list.holes;
+    if (iterating_ == 0 && list.holes * 2 > list.items.size()) Compact(list);
+}
+
+const std::vector<Visual*>& VisualRegistry::Items(VisualKind kind) {
+    List& list = lists_[static_cast<size_t>(kind)];
+    if (iterating_ == 0) Compact(list);
+    return list.items;
+}
+
+size_t VisualRegistry::count(VisualKind kind) const {
+    const List& list = lists_[static_cast<size_t>(kind)];
+    return list.items.size() - list.holes;
+}
+
+void VisualRegistry::Compact(List& list) {
+    if (list.holes == 0) return;
+    size_t out = 0;
+    for (Visual* v : list.items) {
+        if (!v) continue;
+        v->slot_ = static_cast<int>(out);
+        list.items[out++] = v;
+    }
+    list.items.resize(out);
+    list.holes = 0;
+}
+
+void VisualRegistry::SimulateParticles(float scaledDt, float unscaledDt) {
+    ++iterating_;
+    auto& items = lists_[static_cast<size_t>(VisualKind::Particles)].items;
+    // Bursts switched on while stepping wait for the next frame.
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i)
+        if (auto* p = static_cast<ParticleBurst*>(items[i])) p->Simulate(p->unscaledTime ? unscaledDt : scaledDt);
+    --iterating_;
+    if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Particles)]);
+}
+
+void VisualRegistry::RecordTrails(float scaledDt, float unscaledDt) {
+    ++iterating_;
+    auto& items = lists_[static_cast<size_t>(VisualKind::Trail)].items;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i)
+        if (auto* t = static_cast<TrailRenderer*>(items[i])) t->Record(t->unscaledTime ? unscaledDt : scaledDt);
+    --iterating_;
+    if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Trail)]);
+}
+
+}  // namespace Engine
