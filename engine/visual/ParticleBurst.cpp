@@ -67,7 +67,9 @@ void ParticleBurst::Stop() {
     particles_.clear();
 }
 
-void ParticleBurst::StopEmitting() { emitting_ = false; }
+void ParticleBurst::StopEmitting() {
+    emitting_ = false;
+}
 
 void ParticleBurst::Emit() {
     if (!gameObject()) return;

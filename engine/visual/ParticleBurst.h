@@ -9,8 +9,8 @@ namespace Engine {
 
 // A one-off spray of dots (hits, pick-ups, explosions), simulated on the CPU once per frame after
 // Update, so headless runs see it play and end like the window does. Play emits `count` particles
-// at the object's position (at the next step); each flies off at up to `speed`, falls by `gravity`, shrinks and fades,
-// and lives up to `duration`. The burst is playing until `duration` has passed (with `loop`, it
+// at the object's position (at the next step); each flies off at up to `speed`, falls by `gravity`, shrinks
+// and fades, and lives up to `duration`. The burst is playing until `duration` has passed (with `loop`, it
 // emits again every `duration` until stopped). Its randomness is its own, never the game's draws.
 class ParticleBurst : public Visual {
 public:
@@ -24,7 +24,8 @@ public:
     };
 
     ParticleBurst() : Visual(VisualKind::Particles) {}
-    ParticleBurst(Color c, int n, float s, float d) : Visual(VisualKind::Particles), color(c), count(n), speed(s), duration(d) {}
+    ParticleBurst(Color c, int n, float s, float d)
+        : Visual(VisualKind::Particles), color(c), count(n), speed(s), duration(d) {}
     // A copy has the settings and is not playing (a played template clone plays on its own when
     // it wakes, if playOnAwake).
     ParticleBurst(const ParticleBurst& other);

@@ -4,9 +4,13 @@
 
 namespace Engine {
 
-RenderSettings& RenderSettings::Current() { return World::Current().Extension<RenderSettings>(); }
+RenderSettings& RenderSettings::Current() {
+    return World::Current().Extension<RenderSettings>();
+}
 
-RenderSettings& RenderSettings::Of(World& world) { return world.Extension<RenderSettings>(); }
+RenderSettings& RenderSettings::Of(World& world) {
+    return world.Extension<RenderSettings>();
+}
 
 void RenderSettings::SetSky(const Sky& s) {
     sky = s;

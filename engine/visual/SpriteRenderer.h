@@ -16,7 +16,9 @@ struct SpriteShape {
     bool bold = false;           // Glyph: from the bold face
 
     static SpriteShape Rounded(float radius = 0.15f) { return {Kind::RoundedRect, radius, 0, false}; }
-    static SpriteShape Icon(char32_t codePoint, bool bold = false) { return {Kind::Glyph, 0, codePoint, bold}; }
+    static SpriteShape Icon(char32_t codePoint, bool bold = false) {
+        return {Kind::Glyph, 0, codePoint, bold};
+    }
 };
 
 // A flat picture in the world: a `size` quad in the object's xy plane, facing −z, unlit, drawn in
@@ -24,7 +26,8 @@ struct SpriteShape {
 class SpriteRenderer : public Visual {
 public:
     SpriteRenderer() : Visual(VisualKind::Sprite) {}
-    SpriteRenderer(SpriteShape s, Color c, Vec2 sz = {1, 1}) : Visual(VisualKind::Sprite), shape(s), color(c), size(sz) {}
+    SpriteRenderer(SpriteShape s, Color c, Vec2 sz = {1, 1})
+        : Visual(VisualKind::Sprite), shape(s), color(c), size(sz) {}
 
     SpriteShape shape;
     Color color{1, 1, 1, 1};

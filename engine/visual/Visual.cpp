@@ -13,7 +13,9 @@ Visual::~Visual() {
     }
 }
 
-void Visual::OnEnable() { gameObject()->world().Extension<VisualRegistry>().Add(*this); }
+void Visual::OnEnable() {
+    gameObject()->world().Extension<VisualRegistry>().Add(*this);
+}
 
 void Visual::OnDisable() {
     if (auto* reg = gameObject()->world().FindExtension<VisualRegistry>()) reg->Remove(*this);

@@ -8,13 +8,11 @@ namespace Engine {
 
 VisualRegistry::VisualRegistry(World& world) {
     World* w = &world;
-    world.AddSystem(TickStage::AfterUpdate, [this, w] {
-        SimulateParticles(w->time().deltaTime, w->time().unscaledDeltaTime);
-    });
+    world.AddSystem(TickStage::AfterUpdate,
+                    [this, w] { SimulateParticles(w->time().deltaTime, w->time().unscaledDeltaTime); });
     // Trails sample where things ended the frame, after LateUpdate moved the last of them.
-    world.AddSystem(TickStage::EndOfFrame, [this, w] {
-        RecordTrails(w->time().deltaTime, w->time().unscaledDeltaTime);
-    });
+    world.AddSystem(TickStage::EndOfFrame,
+                    [this, w] { RecordTrails(w->time().deltaTime, w->time().unscaledDeltaTime); });
 }
 
 VisualRegistry::~VisualRegistry() {
@@ -73,7 +71,8 @@ void VisualRegistry::SimulateParticles(float scaledDt, float unscaledDt) {
     // Bursts switched on while stepping wait for the next frame.
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i)
-        if (auto* p = static_cast<ParticleBurst*>(items[i])) p->Simulate(p->unscaledTime ? unscaledDt : scaledDt);
+        if (auto* p = static_cast<ParticleBurst*>(items[i]))
+            p->Simulate(p->unscaledTime ? unscaledDt : scaledDt);
     --iterating_;
     if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Particles)]);
 }
@@ -83,7 +82,8 @@ void VisualRegistry::RecordTrails(float scaledDt, float unscaledDt) {
     auto& items = lists_[static_cast<size_t>(VisualKind::Trail)].items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i)
-        if (auto* t = static_cast<TrailRenderer*>(items[i])) t->Record(t->unscaledTime ? unscaledDt : scaledDt);
+        if (auto* t = static_cast<TrailRenderer*>(items[i]))
+            t->Record(t->unscaledTime ? unscaledDt : scaledDt);
     --iterating_;
     if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Trail)]);
 }

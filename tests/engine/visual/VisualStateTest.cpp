@@ -42,7 +42,8 @@ TEST_F(VisualStateTest, CloningATemplateKeepsEveryVisualSetting) {
     text->anchor = TextAnchor::LowerLeft;
     text->backgroundColor = {0, 0, 0, 0.5f};
     text->visible = false;
-    auto* sprite = face->AddComponent<SpriteRenderer>(SpriteShape::Icon(U'\u2605', true), Color{1, 0.8f, 0, 1});
+    auto* sprite =
+        face->AddComponent<SpriteRenderer>(SpriteShape::Icon(U'\u2605', true), Color{1, 0.8f, 0, 1});
     auto* fx = tpl->AddComponent<ParticleBurst>(Color{1, 0, 0, 1}, 7, 5.0f, 0.75f);
     fx->shape = ParticleBurst::Shape::Cone;
     auto* trail = tpl->AddComponent<TrailRenderer>();
