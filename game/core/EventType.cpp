@@ -31,7 +31,11 @@ constexpr EnumName<EventType> kNames[] = {
 };
 }  // namespace
 
-std::string ToString(EventType type) { return EnumToString<EventType>(kNames, type); }
-bool TryParse(std::string_view name, EventType& out) { return EnumTryParse<EventType>(kNames, name, out); }
+std::string ToString(EventType type) {
+    return EnumToString<EventType>(kNames, type);
+}
+bool TryParse(std::string_view name, EventType& out) {
+    return EnumTryParse<EventType>(kNames, name, out);
+}
 
 }  // namespace Vexlore

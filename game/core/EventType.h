@@ -33,14 +33,29 @@ enum class EventType : int {
 
 // Every value, in value order.
 inline constexpr EventType kAllEventTypes[] = {
-    EventType::ProfileReloaded,     EventType::CharacterSkinChanged, EventType::ThemeChanged,
-    EventType::CoinAmountChanged,   EventType::GemAmountChanged,     EventType::KeyAmountChanged,
-    EventType::LevelComplete,       EventType::RestartLevel,         EventType::ConfigsLoaded,
-    EventType::AvaibleItem,         EventType::NewItem,              EventType::LevelPregressChanged,
-    EventType::ShowBackgroundGameplay, EventType::BuyCharacter,      EventType::HeroBuffUpgrade,
-    EventType::SoulAmountChanged,   EventType::ChangePower,          EventType::CheckPower,
-    EventType::CollectCoin,         EventType::HammerAmountChanged,  EventType::StartCombat,
-    EventType::SummonCardClose,     EventType::SummonHeroClose,
+    EventType::ProfileReloaded,
+    EventType::CharacterSkinChanged,
+    EventType::ThemeChanged,
+    EventType::CoinAmountChanged,
+    EventType::GemAmountChanged,
+    EventType::KeyAmountChanged,
+    EventType::LevelComplete,
+    EventType::RestartLevel,
+    EventType::ConfigsLoaded,
+    EventType::AvaibleItem,
+    EventType::NewItem,
+    EventType::LevelPregressChanged,
+    EventType::ShowBackgroundGameplay,
+    EventType::BuyCharacter,
+    EventType::HeroBuffUpgrade,
+    EventType::SoulAmountChanged,
+    EventType::ChangePower,
+    EventType::CheckPower,
+    EventType::CollectCoin,
+    EventType::HammerAmountChanged,
+    EventType::StartCombat,
+    EventType::SummonCardClose,
+    EventType::SummonHeroClose,
 };
 
 std::string ToString(EventType type);

@@ -5,15 +5,17 @@
 namespace Vexlore {
 namespace {
 constexpr EnumName<PlayerState> kNames[] = {
-    {PlayerState::Idle, "Idle"},
-    {PlayerState::Running, "Running"},
-    {PlayerState::Attacking, "Attacking"},
-    {PlayerState::Complete, "Complete"},
+    {PlayerState::Idle, "Idle"},           {PlayerState::Running, "Running"},
+    {PlayerState::Attacking, "Attacking"}, {PlayerState::Complete, "Complete"},
     {PlayerState::Dead, "Dead"},
 };
 }  // namespace
 
-std::string ToString(PlayerState value) { return EnumToString<PlayerState>(kNames, value); }
-bool TryParse(std::string_view name, PlayerState& out) { return EnumTryParse<PlayerState>(kNames, name, out); }
+std::string ToString(PlayerState value) {
+    return EnumToString<PlayerState>(kNames, value);
+}
+bool TryParse(std::string_view name, PlayerState& out) {
+    return EnumTryParse<PlayerState>(kNames, name, out);
+}
 
 }  // namespace Vexlore

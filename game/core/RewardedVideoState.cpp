@@ -12,7 +12,11 @@ constexpr EnumName<RewardedVideoState> kNames[] = {
 };
 }  // namespace
 
-std::string ToString(RewardedVideoState value) { return EnumToString<RewardedVideoState>(kNames, value); }
-bool TryParse(std::string_view name, RewardedVideoState& out) { return EnumTryParse<RewardedVideoState>(kNames, name, out); }
+std::string ToString(RewardedVideoState value) {
+    return EnumToString<RewardedVideoState>(kNames, value);
+}
+bool TryParse(std::string_view name, RewardedVideoState& out) {
+    return EnumTryParse<RewardedVideoState>(kNames, name, out);
+}
 
 }  // namespace Vexlore

@@ -5,14 +5,24 @@
 namespace Vexlore {
 namespace {
 constexpr EnumName<SceneID> kNames[] = {
-    {SceneID::GameManager, "GameManager"}, {SceneID::Gameplay, "Gameplay"},   {SceneID::HomeUI, "HomeUI"},
-    {SceneID::WinUI, "WinUI"},             {SceneID::UpgradeUI, "UpgradeUI"}, {SceneID::LoseUI, "LoseUI"},
-    {SceneID::GlobalUI, "GlobalUI"},       {SceneID::Loading, "Loading"},     {SceneID::END, "END"},
+    {SceneID::GameManager, "GameManager"},
+    {SceneID::Gameplay, "Gameplay"},
+    {SceneID::HomeUI, "HomeUI"},
+    {SceneID::WinUI, "WinUI"},
+    {SceneID::UpgradeUI, "UpgradeUI"},
+    {SceneID::LoseUI, "LoseUI"},
+    {SceneID::GlobalUI, "GlobalUI"},
+    {SceneID::Loading, "Loading"},
+    {SceneID::END, "END"},
 };
 }  // namespace
 
-std::string ToString(SceneID id) { return EnumToString<SceneID>(kNames, id); }
-bool TryParse(std::string_view name, SceneID& out) { return EnumTryParse<SceneID>(kNames, name, out); }
+std::string ToString(SceneID id) {
+    return EnumToString<SceneID>(kNames, id);
+}
+bool TryParse(std::string_view name, SceneID& out) {
+    return EnumTryParse<SceneID>(kNames, name, out);
+}
 
 std::string SceneNames::GetSceneName(SceneID id) {
     int n = static_cast<int>(id);

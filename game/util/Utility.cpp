@@ -88,7 +88,9 @@ float Utility::CalculateAttackPower(float atk, float critChange, float critDmg, 
     return (critChange * 0.01f * atk * critDmg * 0.01f + atk) / atkCoolDown * multiAtk;
 }
 
-float Utility::CalculateDefensePower(float hp, float multiHp) { return hp * 0.2f * multiHp; }
+float Utility::CalculateDefensePower(float hp, float multiHp) {
+    return hp * 0.2f * multiHp;
+}
 
 float Utility::CalculatePower(float atk, float hp, float critChange, float critDmg, float atkCoolDown,
                               float multiAtk, float multiHp) {
@@ -96,9 +98,13 @@ float Utility::CalculatePower(float atk, float hp, float critChange, float critD
            CalculateAttackPower(atk, critChange, critDmg, atkCoolDown, multiAtk);
 }
 
-int Utility::EvolutionTier(int level) { return static_cast<int>((static_cast<long long>(level) - 1) / 5); }
+int Utility::EvolutionTier(int level) {
+    return static_cast<int>((static_cast<long long>(level) - 1) / 5);
+}
 
-float Utility::DoublingFactor(int i) { return std::ldexp(1.0f, i / 5); }
+float Utility::DoublingFactor(int i) {
+    return std::ldexp(1.0f, i / 5);
+}
 
 float Utility::DoublingSum(float up, int n) {
     float sum = 0;

@@ -52,8 +52,8 @@ TEST(Enums, NumbersAndNames) {
                                          {RewardedVideoState::Watched, "Watched"}});
     EXPECT_EQ(static_cast<int>(RewardedVideoState::Watched), 3);
 
-    ExpectRoundTrip<SceneID>({{SceneID::GameManager, "GameManager"}, {SceneID::Loading, "Loading"},
-                              {SceneID::END, "END"}});
+    ExpectRoundTrip<SceneID>(
+        {{SceneID::GameManager, "GameManager"}, {SceneID::Loading, "Loading"}, {SceneID::END, "END"}});
     EXPECT_EQ(static_cast<int>(SceneID::GlobalUI), 6);
     EXPECT_EQ(static_cast<int>(SceneID::END), 8);
 }
@@ -71,14 +71,29 @@ TEST(Enums, UnknownNamesAndNumbers) {
 
 TEST(EventTypes, EveryValueWithItsNumber) {
     const std::pair<const char*, int> table[] = {
-        {"ProfileReloaded", 1},       {"CharacterSkinChanged", 2},   {"ThemeChanged", 3},
-        {"CoinAmountChanged", 4},     {"GemAmountChanged", 5},       {"KeyAmountChanged", 6},
-        {"LevelComplete", 7},         {"RestartLevel", 8},           {"ConfigsLoaded", 12},
-        {"AvaibleItem", 13},          {"NewItem", 14},               {"LevelPregressChanged", 15},
-        {"ShowBackgroundGameplay", 16}, {"BuyCharacter", 17},        {"HeroBuffUpgrade", 18},
-        {"SoulAmountChanged", 19},    {"ChangePower", 20},           {"CheckPower", 21},
-        {"CollectCoin", 22},          {"HammerAmountChanged", 23},   {"StartCombat", 24},
-        {"SummonCardClose", 25},      {"SummonHeroClose", 26},
+        {"ProfileReloaded", 1},
+        {"CharacterSkinChanged", 2},
+        {"ThemeChanged", 3},
+        {"CoinAmountChanged", 4},
+        {"GemAmountChanged", 5},
+        {"KeyAmountChanged", 6},
+        {"LevelComplete", 7},
+        {"RestartLevel", 8},
+        {"ConfigsLoaded", 12},
+        {"AvaibleItem", 13},
+        {"NewItem", 14},
+        {"LevelPregressChanged", 15},
+        {"ShowBackgroundGameplay", 16},
+        {"BuyCharacter", 17},
+        {"HeroBuffUpgrade", 18},
+        {"SoulAmountChanged", 19},
+        {"ChangePower", 20},
+        {"CheckPower", 21},
+        {"CollectCoin", 22},
+        {"HammerAmountChanged", 23},
+        {"StartCombat", 24},
+        {"SummonCardClose", 25},
+        {"SummonHeroClose", 26},
     };
     ASSERT_EQ(std::size(kAllEventTypes), std::size(table));
     for (size_t i = 0; i < std::size(table); ++i) {

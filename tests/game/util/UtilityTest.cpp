@@ -22,7 +22,7 @@ TEST(UtilityConvert, ShortNumberTable) {
         {999.4, "999"},
         {999.5, "1000"},  // rounded below 1000, so no suffix
         {1000, "1K"},
-        {1050, "1K"},   // 1.05: half, to the even 1.0
+        {1050, "1K"},    // 1.05: half, to the even 1.0
         {1150, "1.2K"},  // 1.15: half, to the even 1.2
         {1051, "1.1K"},
         {1500, "1.5K"},
@@ -42,7 +42,7 @@ TEST(UtilityConvert, ShortNumberTable) {
         {1e18, "1ab"},
         {1.5e90, "1.5az"},
         {999e90, "999az"},
-        {1e93, "1"},            // past the last suffix: the bare quotient
+        {1e93, "1"},  // past the last suffix: the bare quotient
         {1.23456e94, "12.3456"},
         {5e95, "500"},
     };

@@ -42,7 +42,9 @@ TEST(WeightedDraw, ZeroWeights) {
     EXPECT_EQ(DrawWith(1.f, {2, 0, 0}), 0) << "a zero weight after the total is never picked";
 }
 
-TEST(WeightedDraw, EmptyListHasNoWinner) { EXPECT_EQ(DrawWith(0.5f, {}), -1); }
+TEST(WeightedDraw, EmptyListHasNoWinner) {
+    EXPECT_EQ(DrawWith(0.5f, {}), -1);
+}
 
 TEST(WeightedDraw, RowsWithAWeightField) {
     const std::vector<Row> rows = {{"a", 5}, {"b", 5}};
