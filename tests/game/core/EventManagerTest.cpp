@@ -40,12 +40,10 @@ void FreeHandler(const EventData&) {
 class EventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Reset();
         g_calls = &calls;
         Engine::Log::SetQuiet(true);  // every Subscribe logs a line
     }
     void TearDown() override {
-        World::Reset();
         g_calls = nullptr;
         Engine::Log::SetQuiet(false);
     }
@@ -58,6 +56,7 @@ protected:
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
+    Engine::WorldScope world_;  // a fresh world and a fresh bus for every test
 };
 
 using Calls = std::vector<std::string>;

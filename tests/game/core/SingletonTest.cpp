@@ -23,9 +23,8 @@ const char* kWarning = "[Singleton] Instance 'TestManager' already destroyed. Re
 
 class SingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { World::Reset(); }
-    void TearDown() override { World::Reset(); }
     void Frame() { World::Current().Tick(0.02f); }
+    Engine::WorldScope world_;  // each test is a run of its own
 };
 }  // namespace
 
@@ -126,7 +125,7 @@ TEST_F(SingletonTest, AFreshWorldIsAFreshRun) {
         Engine::LogCapture quiet;
         ASSERT_EQ(TestManager::Instance(), nullptr);
     }
-    World::Reset();
+    Engine::WorldScope fresh;
     TestManager* again = TestManager::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->gameObject()->name, "TestManager (Singleton)");
