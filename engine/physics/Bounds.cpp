@@ -15,6 +15,8 @@ bool Bounds::Intersects(const Bounds& o) const {
     return d.x <= e.x && d.y <= e.y && d.z <= e.z;
 }
 
-void Bounds::Encapsulate(Vec3 p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(Vec3 p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 }  // namespace Engine

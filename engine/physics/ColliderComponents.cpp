@@ -21,9 +21,12 @@ bool IsLive(const GameObject* go) {
 
 // ---- Collider ----
 
-Collider::Collider() { Join(); }
+Collider::Collider() {
+    Join();
+}
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), enabled_(other.enabled_) {
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), enabled_(other.enabled_) {
     Join();
 }
 
@@ -37,23 +40,31 @@ Collider::~Collider() {
     if (auto w = world_.lock()) (*w)->Remove(*this);
 }
 
-void Collider::Join() { PhysicsWorld::Current().Add(*this); }
+void Collider::Join() {
+    PhysicsWorld::Current().Add(*this);
+}
 
 void Collider::SetEnabled(bool enabled) {
     if (enabled_ && !enabled) ++enableEpoch_;
     enabled_ = enabled;
 }
 
-bool Collider::isActive() const { return enabled_ && !markedForDestroy() && IsLive(gameObject()); }
+bool Collider::isActive() const {
+    return enabled_ && !markedForDestroy() && IsLive(gameObject());
+}
 
 const std::string& Collider::tag() const {
     static const std::string none;
     return gameObject() ? gameObject()->tag : none;
 }
 
-bool Collider::CompareTag(const std::string& t) const { return gameObject() && gameObject()->CompareTag(t); }
+bool Collider::CompareTag(const std::string& t) const {
+    return gameObject() && gameObject()->CompareTag(t);
+}
 
-int Collider::layer() const { return gameObject() ? gameObject()->layer : 0; }
+int Collider::layer() const {
+    return gameObject() ? gameObject()->layer : 0;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
@@ -72,7 +83,9 @@ Bounds Collider::bounds() const {
     return Bounds::FromMinMax(box.min, box.max);
 }
 
-Vec3 Collider::ClosestPoint(Vec3 position) const { return PhysicsDetail::ClosestPoint(WorldShape(), position); }
+Vec3 Collider::ClosestPoint(Vec3 position) const {
+    return PhysicsDetail::ClosestPoint(WorldShape(), position);
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const {
     const float len = glm::length(ray.direction);
@@ -87,7 +100,9 @@ bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const
 
 // ---- Rigidbody ----
 
-Rigidbody::Rigidbody() { PhysicsWorld::Current().Add(*this); }
+Rigidbody::Rigidbody() {
+    PhysicsWorld::Current().Add(*this);
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -112,14 +127,20 @@ Rigidbody::~Rigidbody() {
     if (auto w = world_.lock()) (*w)->Remove(*this);
 }
 
-bool Rigidbody::isSimulated() const { return !isKinematic && !markedForDestroy() && IsLive(gameObject()); }
+bool Rigidbody::isSimulated() const {
+    return !isKinematic && !markedForDestroy() && IsLive(gameObject());
+}
 
 // ---- RaycastHit ----
 
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 Transform* RaycastHit::transform() const {
     return collider && collider->gameObject() ? &collider->transform() : nullptr;
 }
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace Engine

@@ -55,7 +55,8 @@ void ContactTracker::EndStep() {
                           dead_.count(static_cast<uint32_t>(it->first));
         const bool exit = !gone && c.a->isActive() && c.b->isActive() && c.epochA == c.a->enableEpoch_ &&
                           c.epochB == c.b->enableEpoch_;
-        if (exit) exits_.push_back(Event{Ref<Collider>(c.a), Ref<Collider>(c.b), it->first, c.epochA, c.epochB});
+        if (exit)
+            exits_.push_back(Event{Ref<Collider>(c.a), Ref<Collider>(c.b), it->first, c.epochA, c.epochB});
         auto next = std::next(it);
         Erase(it);
         it = next;
@@ -97,14 +98,15 @@ void Send(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
 
 void ContactTracker::Deliver(const Event& e, bool enter) {
     if (!e.a || !e.b) return;
-    const bool valid = e.a->isActive() && e.b->isActive() && e.a->enableEpoch_ == e.epochA &&
-                       e.b->enableEpoch_ == e.epochB;
+    const bool valid =
+        e.a->isActive() && e.b->isActive() && e.a->enableEpoch_ == e.epochA && e.b->enableEpoch_ == e.epochB;
     if (!valid) {
         // Switched off or deactivated by an earlier call of this step: no call, and an enter
         // that was not delivered leaves no contact behind.
         if (enter) {
             auto it = contacts_.find(e.key);
-            if (it != contacts_.end() && it->second.epochA == e.epochA && it->second.epochB == e.epochB) Erase(it);
+            if (it != contacts_.end() && it->second.epochA == e.epochA && it->second.epochB == e.epochB)
+                Erase(it);
         }
         return;
     }

@@ -9,7 +9,9 @@ namespace {
 using V2 = glm::vec2;
 constexpr float kEps = 1e-6f;
 
-V2 Flat(Vec3 v) { return V2(v.x, v.z); }
+V2 Flat(Vec3 v) {
+    return V2(v.x, v.z);
+}
 
 V2 ClosestOnSegment2(V2 a, V2 b, V2 p) {
     const V2 ab = b - a;
@@ -48,7 +50,9 @@ void ClosestSegmentSegment2(V2 p1, V2 q1, V2 p2, V2 q2, V2& c1, V2& c2) {
     c2 = p2 + d2 * t;
 }
 
-V2 TieDirection(float tieBreak) { return V2(std::cos(tieBreak), std::sin(tieBreak)); }
+V2 TieDirection(float tieBreak) {
+    return V2(std::cos(tieBreak), std::sin(tieBreak));
+}
 
 bool RoundRound(const Footprint& A, const Footprint& B, float tie, V2& n, float& depth) {
     V2 ca, cb;

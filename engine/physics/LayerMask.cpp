@@ -48,6 +48,8 @@ bool LayerMask::SetLayerName(int layer, const std::string& name) {
     return true;
 }
 
-void LayerMask::ResetLayerNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetLayerNames() {
+    Names() = BuiltInNames();
+}
 
 }  // namespace Engine

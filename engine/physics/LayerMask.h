@@ -14,14 +14,18 @@ struct LayerMask {
     // Every layer but "Ignore Raycast": the default of ray casts.
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
     // The mask of one layer (0 for a bad index).
-    static int Bit(int layer) { return layer >= 0 && layer < kLayerCount ? static_cast<int>(1u << layer) : 0; }
+    static int Bit(int layer) {
+        return layer >= 0 && layer < kLayerCount ? static_cast<int>(1u << layer) : 0;
+    }
 
     int value = 0;
 
     LayerMask() = default;
     LayerMask(int bits) : value(bits) {}
     operator int() const { return value; }
-    bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && (static_cast<unsigned>(value) & (1u << layer)) != 0; }
+    bool Contains(int layer) const {
+        return layer >= 0 && layer < kLayerCount && (static_cast<unsigned>(value) & (1u << layer)) != 0;
+    }
 
     // The layer of that name, or -1 when no layer has it.
     static int NameToLayer(const std::string& name);

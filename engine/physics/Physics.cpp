@@ -26,18 +26,24 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Current().Overlap(PhysicsDetail::MakeWorldBox(center, halfExtents, orientation), layerMask,
-                                           triggers);
+    return PhysicsWorld::Current().Overlap(PhysicsDetail::MakeWorldBox(center, halfExtents, orientation),
+                                           layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Current().Overlap(PhysicsDetail::MakeSphere(PhysicsDetail::Pose{}, center, radius), layerMask,
-                                           triggers);
+    return PhysicsWorld::Current().Overlap(PhysicsDetail::MakeSphere(PhysicsDetail::Pose{}, center, radius),
+                                           layerMask, triggers);
 }
 
-PhysicsSettings& Physics::settings() { return PhysicsWorld::Current().settings; }
-void Physics::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
-void Physics::Simulate(float dt) { PhysicsWorld::Current().Step(dt); }
+PhysicsSettings& Physics::settings() {
+    return PhysicsWorld::Current().settings;
+}
+void Physics::SyncTransforms() {
+    PhysicsWorld::Current().SyncTransforms();
+}
+void Physics::Simulate(float dt) {
+    PhysicsWorld::Current().Step(dt);
+}
 
 }  // namespace Engine

@@ -27,19 +27,22 @@ public:
                         int layerMask = LayerMask::kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit, nearest first (equal distances in creation order of the colliders).
-    static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
-                                              int layerMask = LayerMask::kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              int layerMask = LayerMask::kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+        int layerMask = LayerMask::kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = kInfinity, int layerMask = LayerMask::kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching the oriented box, in creation order. A collider is listed once per
     // collider, so an object with two colliders inside can appear twice.
-    static std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation = Quat(1, 0, 0, 0),
-                                             int layerMask = LayerMask::kAllLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = LayerMask::kAllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapBox(
+        Vec3 center, Vec3 halfExtents, Quat orientation = Quat(1, 0, 0, 0),
+        int layerMask = LayerMask::kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        Vec3 center, float radius, int layerMask = LayerMask::kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Settings of the current world (gravity, query sync, grid size...).
     static PhysicsSettings& settings();

@@ -10,7 +10,9 @@
 namespace Engine {
 
 namespace {
-bool FiniteVec(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVec(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // A usable ray: finite origin, a direction with length, a distance that is not negative.
 bool PrepareRay(Vec3 origin, Vec3 direction, float maxDistance, Vec3& dir) {
@@ -27,19 +29,31 @@ bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
 }
 
 bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool triggers) const {
-    return (layerMask & LayerMask::Bit(c.layer())) != 0 && (triggers || !c.isTrigger) && c.isActive();
+    return (layerMask & LayerMask::Bit(c.layer())) != 0 && (triggers || !c.isTrigger);
+}
+
+bool PhysicsWorld::FreshShape(const Collider& c, PhysicsDetail::WorldShape& shape) {
+    Rigidbody* body;
+    PhysicsDetail::Pose pose;
+    if (!Inspect(c, body, pose)) return false;
+    shape = c.BuildShape(pose);
+    return true;
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachCandidate(const PhysicsDetail::Aabb& box, Visit&& visit) {
+void PhysicsWorld::ForEachCandidate(const PhysicsDetail::Aabb& box, int layerMask, bool triggers,
+                                    Visit&& visit) {
     if (settings.autoSyncTransforms) {
-        for (Collider* c : colliders_) visit(*c, nullptr);
+        PhysicsDetail::WorldShape shape;
+        for (Collider* c : colliders_)
+            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) visit(*c, shape);
         return;
     }
-    if (!synced_) SyncTransforms();
+    EnsureGrid();
     grid_.Query(box, [&](int i) {
         const Proxy& p = proxies_[static_cast<size_t>(i)];
-        if (p.collider) visit(*p.collider, &p.shape);
+        if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
+            visit(*p.collider, shapes_[static_cast<size_t>(i)]);
     });
 }
 
@@ -55,20 +69,23 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
         Vec3 n;
         if (!PhysicsDetail::Raycast(shape, origin, dir, bestDistance, t, n)) return;
         // Equal distances go to the collider made first, whatever order the search took.
-        if (best.collider && (t > bestDistance || (t == bestDistance && c.serial_ > best.collider->serial_))) return;
+        if (best.collider && (t > bestDistance || (t == bestDistance && c.serial_ > best.collider->serial_)))
+            return;
         best = RaycastHit{&c, origin + dir * t, n, t};
         bestDistance = t;
     };
     if (settings.autoSyncTransforms) {
+        PhysicsDetail::WorldShape shape;
         for (Collider* c : colliders_)
-            if (Accepts(*c, layerMask, triggers)) test(*c, c->WorldShape());
+            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) test(*c, shape);
     } else {
-        if (!synced_) SyncTransforms();
+        EnsureGrid();
         grid_.Walk(
             origin, dir, maxDistance,
             [&](int i) {
                 const Proxy& p = proxies_[static_cast<size_t>(i)];
-                if (p.collider && Accepts(*p.collider, layerMask, triggers)) test(*p.collider, p.shape);
+                if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
+                    test(*p.collider, shapes_[static_cast<size_t>(i)]);
             },
             [&] { return bestDistance; });
     }
@@ -77,8 +94,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction q) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction q) {
     std::vector<RaycastHit> hits;
     Vec3 dir;
     if (!PrepareRay(origin, direction, maxDistance, dir)) return hits;
@@ -86,18 +103,21 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
     auto test = [&](Collider& c, const PhysicsDetail::WorldShape& shape) {
         float t;
         Vec3 n;
-        if (PhysicsDetail::Raycast(shape, origin, dir, maxDistance, t, n)) hits.push_back(RaycastHit{&c, origin + dir * t, n, t});
+        if (PhysicsDetail::Raycast(shape, origin, dir, maxDistance, t, n))
+            hits.push_back(RaycastHit{&c, origin + dir * t, n, t});
     };
     if (settings.autoSyncTransforms) {
+        PhysicsDetail::WorldShape shape;
         for (Collider* c : colliders_)
-            if (Accepts(*c, layerMask, triggers)) test(*c, c->WorldShape());
+            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) test(*c, shape);
     } else {
-        if (!synced_) SyncTransforms();
+        EnsureGrid();
         grid_.Walk(
             origin, dir, maxDistance,
             [&](int i) {
                 const Proxy& p = proxies_[static_cast<size_t>(i)];
-                if (p.collider && Accepts(*p.collider, layerMask, triggers)) test(*p.collider, p.shape);
+                if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
+                    test(*p.collider, shapes_[static_cast<size_t>(i)]);
             },
             [&] { return maxDistance; });
     }
@@ -114,12 +134,11 @@ std::vector<Collider*> PhysicsWorld::Overlap(const PhysicsDetail::WorldShape& sh
     const bool triggers = HitsTriggers(q);
     const PhysicsDetail::Aabb box = shape.Bounds();
     if (!FiniteVec(box.min) || !FiniteVec(box.max)) return found;
-    ForEachCandidate(box, [&](Collider& c, const PhysicsDetail::WorldShape* cached) {
-        if (!Accepts(c, layerMask, triggers)) return;
-        const PhysicsDetail::WorldShape s = cached ? *cached : c.WorldShape();
+    ForEachCandidate(box, layerMask, triggers, [&](Collider& c, const PhysicsDetail::WorldShape& s) {
         if (s.Bounds().Overlaps(box) && PhysicsDetail::Overlap(s, shape)) found.push_back(&c);
     });
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
     return found;
 }
 

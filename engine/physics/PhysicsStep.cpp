@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -10,7 +11,9 @@ namespace Engine {
 namespace {
 using PhysicsDetail::Footprint;
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Footprint Shifted(Footprint f, Vec3 d) {
     const glm::vec2 o(d.x, d.z);
@@ -30,7 +33,9 @@ float TieAngle(uint32_t a, uint32_t b) {
     return static_cast<float>(h) * (6.2831853f / 4294967296.0f);
 }
 
-float InverseMass(const Rigidbody* b) { return b->mass > 0 && std::isfinite(b->mass) ? 1.0f / b->mass : 1.0f; }
+float InverseMass(const Rigidbody* b) {
+    return b->mass > 0 && std::isfinite(b->mass) ? 1.0f / b->mass : 1.0f;
+}
 }  // namespace
 
 void PhysicsWorld::Step(float dt) {
@@ -38,13 +43,14 @@ void PhysicsWorld::Step(float dt) {
     Integrate(dt);
     SyncTransforms();
     FindPairs();
-    if (Separate()) RebuildGrid();
+    // Queries through the grid refill it when they need it.
+    if (Separate()) gridStale_ = true;
     contacts_.BeginStep();
     for (const Pair& p : pairs_) {
         if (!p.trigger) continue;
-        const Proxy& a = proxies_[static_cast<size_t>(p.a)];
-        const Proxy& b = proxies_[static_cast<size_t>(p.b)];
-        if (PhysicsDetail::Overlap(a.shape, b.shape)) contacts_.Touch(*a.collider, *b.collider);
+        const size_t a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
+        if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
+            contacts_.Touch(*proxies_[a].collider, *proxies_[b].collider);
     }
     contacts_.EndStep();
     contacts_.Dispatch();
@@ -60,7 +66,8 @@ void PhysicsWorld::Integrate(float dt) {
         Transform& t = b->transform();
         if (b->velocity != Vec3(0)) t.SetPosition(t.position() + b->velocity * dt);
         const float w = glm::length(b->angularVelocity);
-        if (w > 0) t.SetRotation(glm::normalize(glm::angleAxis(w * dt, b->angularVelocity / w) * t.rotation()));
+        if (w > 0)
+            t.SetRotation(glm::normalize(glm::angleAxis(w * dt, b->angularVelocity / w) * t.rotation()));
     }
 }
 
@@ -79,6 +86,8 @@ void PhysicsWorld::FindPairs() {
             const bool trigger = P.trigger || Q.trigger;
             if (!trigger && !P.dynamic && !Q.dynamic) return;
             if (!P.box.Overlaps(Q.box)) return;
+            // Solids that only touch in height (a unit standing on the floor) never push.
+            if (!trigger && std::min(P.box.max.y, Q.box.max.y) <= std::max(P.box.min.y, Q.box.min.y)) return;
             pairs_.push_back(Pair{std::min(i, j), std::max(i, j), trigger});
         });
     }
@@ -95,12 +104,15 @@ bool PhysicsWorld::Separate() {
         if (p.trigger) continue;
         for (int k : {p.a, p.b})
             if (!made[static_cast<size_t>(k)]) {
-                footprints_[static_cast<size_t>(k)] = PhysicsDetail::MakeFootprint(proxies_[static_cast<size_t>(k)].shape);
+                footprints_[static_cast<size_t>(k)] =
+                    PhysicsDetail::MakeFootprint(shapes_[static_cast<size_t>(k)]);
                 made[static_cast<size_t>(k)] = 1;
             }
     }
     bodyDelta_.assign(bodies_.size(), Vec3(0));
-    auto delta = [&](const Proxy& p) { return p.body ? bodyDelta_[static_cast<size_t>(p.body->slot_)] : Vec3(0); };
+    auto delta = [&](const Proxy& p) {
+        return p.body ? bodyDelta_[static_cast<size_t>(p.body->slot_)] : Vec3(0);
+    };
 
     bool moved = false;
     for (int iter = 0; iter < settings.separationIterations; ++iter) {
@@ -116,7 +128,9 @@ bool PhysicsWorld::Separate() {
             float depth;
             const Footprint fa = Shifted(footprints_[static_cast<size_t>(p.a)], delta(A));
             const Footprint fb = Shifted(footprints_[static_cast<size_t>(p.b)], delta(B));
-            if (!PhysicsDetail::Penetration(fa, fb, TieAngle(A.collider->serial_, B.collider->serial_), n, depth)) continue;
+            if (!PhysicsDetail::Penetration(fa, fb, TieAngle(A.collider->serial_, B.collider->serial_), n,
+                                            depth))
+                continue;
             // Less overlap in height than on the ground: one stands on the other (a unit on the
             // floor), which is not ours to resolve.
             if (depth > yOverlap) continue;
@@ -131,11 +145,12 @@ bool PhysicsWorld::Separate() {
         const Vec3 d = bodyDelta_[static_cast<size_t>(b->slot_)];
         if (d != Vec3(0)) b->transform().SetPosition(b->transform().position() + d);
     }
-    for (Proxy& p : proxies_) {
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
         if (!p.body || !p.dynamic) continue;
         const Vec3 d = bodyDelta_[static_cast<size_t>(p.body->slot_)];
         if (d == Vec3(0)) continue;
-        p.shape.Translate(d);
+        shapes_[i].Translate(d);
         p.box.min += d;
         p.box.max += d;
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -14,9 +16,13 @@ PhysicsWorld::PhysicsWorld(World& world) : handle_(std::make_shared<PhysicsWorld
 
 // Colliders that outlive this (none should: the world frees its objects first) then find the
 // handle expired.
-PhysicsWorld::~PhysicsWorld() { handle_.reset(); }
+PhysicsWorld::~PhysicsWorld() {
+    handle_.reset();
+}
 
-PhysicsWorld& PhysicsWorld::Current() { return World::Current().Extension<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return World::Current().Extension<PhysicsWorld>();
+}
 
 void PhysicsWorld::Add(Collider& c) {
     c.world_ = handle_;
@@ -32,7 +38,8 @@ void PhysicsWorld::Remove(Collider& c) {
     colliders_[slot]->slot_ = c.slot_;
     colliders_.pop_back();
     c.slot_ = -1;
-    if (c.proxy_ >= 0 && static_cast<size_t>(c.proxy_) < proxies_.size() && proxies_[static_cast<size_t>(c.proxy_)].collider == &c)
+    if (c.proxy_ >= 0 && static_cast<size_t>(c.proxy_) < proxies_.size() &&
+        proxies_[static_cast<size_t>(c.proxy_)].collider == &c)
         proxies_[static_cast<size_t>(c.proxy_)].collider = nullptr;
     c.proxy_ = -1;
     contacts_.Forget(c);
@@ -54,17 +61,41 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     // Synced shapes may still name the body; only a step reads that, and it syncs first.
 }
 
+bool PhysicsWorld::Inspect(const Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) {
+    body = nullptr;
+    pose = PhysicsDetail::Pose{};
+    const GameObject* go = c.gameObject();
+    if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy()) return false;
+    for (const Transform* t = &go->transform(); t; t = t->parent()) {
+        const GameObject* at = t->gameObject();
+        if (at->markedForDestroy()) return false;
+        if (!body)
+            for (const auto& comp : at->components())
+                // Rigidbody is final: its type_info is the only one to compare with.
+                if (&typeid(*comp) == &typeid(Rigidbody)) {
+                    body = static_cast<Rigidbody*>(comp.get());
+                    break;
+                }
+        PhysicsDetail::ApplyLocal(pose, *t);
+    }
+    return true;
+}
+
 void PhysicsWorld::SyncTransforms() {
     proxies_.clear();
+    shapes_.clear();
     proxies_.reserve(colliders_.size());
+    shapes_.reserve(colliders_.size());
     for (Collider* c : colliders_) {
         c->proxy_ = -1;
-        if (!c->isActive()) continue;
-        Proxy p{c, c->attachedRigidbody(), c->WorldShape(), {}, c->isTrigger, false};
-        p.box = p.shape.Bounds();
-        p.dynamic = p.body && p.body->isSimulated();
+        Rigidbody* body;
+        PhysicsDetail::Pose pose;
+        if (!Inspect(*c, body, pose)) continue;
+        shapes_.push_back(c->BuildShape(pose));
+        // The body sits on this object or a parent, so it is live when the collider is.
+        const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());
-        proxies_.push_back(p);
+        proxies_.push_back(Proxy{shapes_.back().Bounds(), body, c, c->isTrigger, dynamic});
     }
     RebuildGrid();
     synced_ = true;
@@ -74,6 +105,14 @@ void PhysicsWorld::RebuildGrid() {
     grid_.Clear(settings.gridCellSize, proxies_.size());
     for (size_t i = 0; i < proxies_.size(); ++i)
         if (proxies_[i].collider) grid_.Insert(static_cast<int>(i), proxies_[i].box);
+    gridStale_ = false;
+}
+
+void PhysicsWorld::EnsureGrid() {
+    if (!synced_)
+        SyncTransforms();
+    else if (gridStale_)
+        RebuildGrid();
 }
 
 }  // namespace Engine

@@ -37,8 +37,8 @@ public:
     // Brings the shapes and the grid up to the transforms as they stand now.
     void SyncTransforms();
 
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-                 RaycastHit* hit);
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* hit);
     // Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers);
@@ -59,11 +59,11 @@ public:
     const std::shared_ptr<PhysicsWorld*>& handle() const { return handle_; }
 
 private:
+    // What the pair search reads, kept small; the shape sits in shapes_ at the same index.
     struct Proxy {
-        Collider* collider;  // null once the collider is gone
-        Rigidbody* body;
-        PhysicsDetail::WorldShape shape;
         PhysicsDetail::Aabb box;
+        Rigidbody* body;
+        Collider* collider;  // null once the collider is gone
         bool trigger;
         bool dynamic;  // on a body that moves by itself
     };
@@ -76,17 +76,26 @@ private:
     void FindPairs();
     bool Separate();
     void RebuildGrid();
+    void EnsureGrid();
+    // Walks once from the collider to the root: live (active, nothing on the way marked for
+    // destruction), its body, and its world pose.
+    static bool Inspect(const Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose);
+    // Layer and trigger filter of a query (cheap; liveness is checked apart).
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
+    static bool FreshShape(const Collider& c, PhysicsDetail::WorldShape& shape);
     bool HitsTriggers(QueryTriggerInteraction q) const;
+    // Live colliders passing the filter, with their shapes, that may meet the box.
     template <class Visit>
-    void ForEachCandidate(const PhysicsDetail::Aabb& box, Visit&& visit);
+    void ForEachCandidate(const PhysicsDetail::Aabb& box, int layerMask, bool triggers, Visit&& visit);
 
     std::shared_ptr<PhysicsWorld*> handle_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     uint32_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
+    std::vector<PhysicsDetail::WorldShape> shapes_;
     bool synced_ = false;
+    bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
     std::vector<Pair> pairs_;
     std::vector<PhysicsDetail::Footprint> footprints_;

@@ -11,7 +11,9 @@ namespace Engine::PhysicsDetail {
 namespace {
 constexpr float kEps = 1e-6f;
 
-float Len(Vec3 v) { return glm::length(v); }
+float Len(Vec3 v) {
+    return glm::length(v);
+}
 
 Vec3 ToBoxLocal(const WorldShape& b, Vec3 p) {
     const Vec3 d = p - b.center;
@@ -78,7 +80,7 @@ float SegmentBoxDist2(Vec3 p0, Vec3 p1, const WorldShape& box) {
     const Vec3 a = ToBoxLocal(box, p0), b = ToBoxLocal(box, p1);
     if (SegmentHitsLocalBox(a, b, box.half)) return 0;
     float lo = 0, hi = 1;
-    for (int i = 0; i < 40 && hi - lo > 1e-6f; ++i) {
+    for (int i = 0; i < 40 && hi - lo > 1e-4f; ++i) {
         const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
         if (LocalBoxDist2(a + (b - a) * m1, box.half) < LocalBoxDist2(a + (b - a) * m2, box.half))
             hi = m2;
@@ -86,7 +88,8 @@ float SegmentBoxDist2(Vec3 p0, Vec3 p1, const WorldShape& box) {
             lo = m1;
     }
     const float t = (lo + hi) * 0.5f;
-    return std::min({LocalBoxDist2(a + (b - a) * t, box.half), LocalBoxDist2(a, box.half), LocalBoxDist2(b, box.half)});
+    return std::min(
+        {LocalBoxDist2(a + (b - a) * t, box.half), LocalBoxDist2(a, box.half), LocalBoxDist2(b, box.half)});
 }
 
 // Separating-axis test of two oriented boxes (Ericson 4.4.1).
@@ -200,17 +203,19 @@ Vec3 AxisOf(Vec3 col, int i) {
 }
 }  // namespace
 
+void ApplyLocal(Pose& pose, const Transform& t) {
+    glm::mat3 local = glm::mat3_cast(t.localRotation());
+    const Vec3 s = t.localScale();
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
+    pose.origin = local * pose.origin + t.localPosition();
+    pose.basis = local * pose.basis;
+}
+
 Pose WorldPose(const Transform& t) {
     Pose p;
-    for (const Transform* at = &t; at; at = at->parent()) {
-        glm::mat3 local = glm::mat3_cast(at->localRotation());
-        const Vec3 s = at->localScale();
-        local[0] *= s.x;
-        local[1] *= s.y;
-        local[2] *= s.z;
-        p.origin = local * p.origin + at->localPosition();
-        p.basis = local * p.basis;
-    }
+    for (const Transform* at = &t; at; at = at->parent()) ApplyLocal(p, *at);
     return p;
 }
 
@@ -236,7 +241,9 @@ WorldShape MakeBox(const Pose& pose, Vec3 center, Vec3 size) {
     // Orthonormalise so that a skewed parent still gives a proper box.
     const Vec3 a0 = AxisOf(pose.basis[0], 0);
     Vec3 a1 = pose.basis[1] - a0 * glm::dot(pose.basis[1], a0);
-    a1 = Len(a1) > kEps ? glm::normalize(a1) : glm::normalize(glm::cross(a0, std::fabs(a0.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+    a1 = Len(a1) > kEps
+             ? glm::normalize(a1)
+             : glm::normalize(glm::cross(a0, std::fabs(a0.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
     const Vec3 a2 = glm::cross(a0, a1);
     s.axes[0] = a0;
     s.axes[1] = a1;

@@ -16,6 +16,8 @@ struct Pose {
     Vec3 origin{0, 0, 0};
     Vec3 Point(Vec3 local) const { return basis * local + origin; }
 };
+// pose := t's local position, rotation and scale applied after pose (walking up to the root).
+void ApplyLocal(Pose& pose, const Transform& t);
 Pose WorldPose(const Transform& t);
 
 struct Aabb {
@@ -30,11 +32,11 @@ enum class ShapeKind : uint8_t { Box, Sphere, Capsule };
 
 struct WorldShape {
     ShapeKind kind = ShapeKind::Sphere;
-    Vec3 center{0, 0, 0};           // box and sphere centre, capsule mid-point
+    Vec3 center{0, 0, 0};                           // box and sphere centre, capsule mid-point
     Vec3 axes[3]{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box: unit axes
-    Vec3 half{0, 0, 0};             // box: half extents along its axes
-    Vec3 p0{0, 0, 0}, p1{0, 0, 0};  // capsule core segment; sphere: both the centre
-    float radius = 0;               // sphere and capsule
+    Vec3 half{0, 0, 0};                             // box: half extents along its axes
+    Vec3 p0{0, 0, 0}, p1{0, 0, 0};                  // capsule core segment; sphere: both the centre
+    float radius = 0;                               // sphere and capsule
 
     Aabb Bounds() const;
     void Translate(Vec3 d);

@@ -68,7 +68,7 @@ private:
     float inv_ = 0.5f;
     std::vector<int> heads_;
     std::vector<Node> nodes_;
-    std::vector<int> large_;  // ascending: entries are inserted in index order
+    std::vector<int> large_;        // ascending: entries are inserted in index order
     std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;

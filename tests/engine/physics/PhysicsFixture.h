@@ -42,7 +42,8 @@ protected:
         for (int i = 0; i < steps; ++i) world().Tick(world().time().fixedDeltaTime);
     }
 
-    Engine::GameObject* Object(const std::string& name, Engine::Vec3 pos, Engine::Transform* parent = nullptr) {
+    Engine::GameObject* Object(const std::string& name, Engine::Vec3 pos,
+                               Engine::Transform* parent = nullptr) {
         Engine::GameObject* go = Engine::GameObject::Create(name, parent);
         go->transform().SetPosition(pos);
         return go;
@@ -61,8 +62,8 @@ protected:
         c->isTrigger = trigger;
         return c;
     }
-    Engine::CapsuleCollider* Capsule(const std::string& name, Engine::Vec3 pos, float radius = 0.5f, float height = 2,
-                                     bool trigger = false) {
+    Engine::CapsuleCollider* Capsule(const std::string& name, Engine::Vec3 pos, float radius = 0.5f,
+                                     float height = 2, bool trigger = false) {
         auto* c = Object(name, pos)->AddComponent<Engine::CapsuleCollider>();
         c->radius = radius;
         c->height = height;
@@ -71,7 +72,8 @@ protected:
     }
     // A solid unit: upright capsule standing on y = 0 with a moving body.
     Engine::Rigidbody* Unit(const std::string& name, Engine::Vec3 pos, float radius = 0.5f) {
-        auto* c = Capsule(name, pos + Engine::Vec3(0, 1, 0), radius, 2);
+        auto* c = Capsule(name, pos, radius, 2);
+        c->center = {0, 1, 0};
         return c->gameObject()->AddComponent<Engine::Rigidbody>();
     }
     ContactLog* Listen(Engine::Collider* c) { return c->gameObject()->AddComponent<ContactLog>(&events); }

@@ -179,7 +179,8 @@ TEST_F(TriggerContact, SeveralEnteringTogetherAreReportedInCreationOrder) {
     }
     Step();
     // All four arrive in one step, the last made first in space.
-    for (int i = 0; i < 4; ++i) units[static_cast<size_t>(i)]->transform().SetPosition({0.1f * static_cast<float>(3 - i), 0, 0});
+    for (int i = 0; i < 4; ++i)
+        units[static_cast<size_t>(i)]->transform().SetPosition({0.1f * static_cast<float>(3 - i), 0, 0});
     Step();
     EXPECT_EQ(events, (Events{"zone+u0", "zone+u1", "zone+u2", "zone+u3"}));
 }

@@ -1,0 +1,118 @@
+// Cost of the physics step (moving bodies, pushing crowds apart, trigger contacts) and of ray
+// casts, with many colliders.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/core/Core.h"
+#include "engine/physics/PhysicsAll.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using namespace Engine;
+
+// A battlefield whose size grows with the count so the crowd density stays the same: half the
+// colliders are units (upright solid capsules on moving bodies), a quarter are bullets
+// (small triggers), a quarter are pick-ups and traps (static box triggers), plus a floor.
+// Roughly 1 collider in 100 sits on the "Card" layer.
+struct Field {
+    WorldScope scope;
+    std::vector<Rigidbody*> units;
+    float half = 0;
+    std::mt19937 rng{7};
+
+    explicit Field(int count) {
+        half = std::sqrt(static_cast<float>(count)) * 1.5f;
+        std::uniform_real_distribution<float> pos(-half, half);
+        auto* floor = GameObject::Create("floor")->AddComponent<BoxCollider>();
+        floor->transform().SetPosition({0, -0.5f, 0});
+        floor->size = {half * 2, 1, half * 2};
+        floor->gameObject()->layer = 8;
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = GameObject::Create("c");
+            go->transform().SetPosition({pos(rng), 0, pos(rng)});
+            if (i % 100 == 0) go->layer = 9;
+            if (i % 2 == 0) {
+                auto* cap = go->AddComponent<CapsuleCollider>();
+                cap->radius = 0.4f;
+                cap->height = 1.8f;
+                cap->center = {0, 0.9f, 0};
+                units.push_back(go->AddComponent<Rigidbody>());
+            } else if (i % 4 == 1) {
+                auto* s = go->AddComponent<SphereCollider>();
+                s->radius = 0.15f;
+                s->isTrigger = true;
+                go->transform().SetPosition(go->transform().position() + Vec3(0, 1, 0));
+            } else {
+                auto* b = go->AddComponent<BoxCollider>();
+                b->size = {1, 1, 1};
+                b->isTrigger = true;
+                go->transform().SetRotation(glm::angleAxis(pos(rng), Vec3(0, 1, 0)));
+            }
+        }
+        // Units march toward the middle and are held apart there, as in combat.
+        for (Rigidbody* u : units) {
+            const Vec3 p = u->transform().position();
+            const float d = std::hypot(p.x, p.z);
+            u->velocity = d > 1e-3f ? Vec3(-p.x, 0, -p.z) / d * 2.0f : Vec3(0);
+        }
+    }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 50; ++i) Physics::Simulate(0.02f);  // let the crowd close up
+    for (auto _ : state) Physics::Simulate(0.02f);
+    state.counters["contacts"] = static_cast<double>(PhysicsWorld::Current().contactCount());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Ray casts from a camera above the field down at random points, as taps pick the ground or a
+// card. Arg 1: 0 every layer, 1 the "Card" layer only. Arg 2: 1 through the grid of the last
+// step (autoSyncTransforms off), 0 reading every collider's transform at the call.
+void BM_Raycast(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    const int mask = state.range(1) ? LayerMask::Bit(9) : LayerMask::kAllLayers;
+    Physics::settings().autoSyncTransforms = state.range(2) == 0;
+    Physics::Simulate(0.02f);
+    std::uniform_real_distribution<float> pos(-field.half, field.half);
+    int hits = 0;
+    for (auto _ : state) {
+        const Vec3 target(pos(field.rng), 0, pos(field.rng));
+        const Vec3 eye(target.x, 14, target.z - 12);
+        RaycastHit hit;
+        hits += Physics::Raycast(eye, target - eye, 100, mask, &hit);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Raycast)
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
+    ->ArgNames({"colliders", "card_layer", "grid"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapBox(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    Physics::settings().autoSyncTransforms = state.range(1) == 0;
+    Physics::Simulate(0.02f);
+    std::uniform_real_distribution<float> pos(-field.half, field.half);
+    size_t found = 0;
+    for (auto _ : state) {
+        auto list = Physics::OverlapBox({pos(field.rng), 1, pos(field.rng)}, {2, 1, 2},
+                                        glm::angleAxis(0.5f, Vec3(0, 1, 0)));
+        found += list.size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OverlapBox)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"colliders", "grid"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
