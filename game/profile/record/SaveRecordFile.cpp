@@ -1,5 +1,9 @@
 #include "game/profile/record/SaveRecordFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,6 +13,61 @@
 #include "game/profile/crypto/SaveCipher.h"
 
 namespace Vexlore {
+namespace {
+
+SaveRecordFile::ReplaceHook& Hook() {
+    static SaveRecordFile::ReplaceHook hook;
+    return hook;
+}
+
+std::error_code LastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
+// Writes the whole text and waits until the disk has it: a rename of a file whose data is still
+// in the page cache could, after a power cut, leave an empty save in place of the old one.
+bool WriteDurably(const std::string& file, std::string_view text, std::error_code& ec) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ec = LastError();
+        return false;
+    }
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = LastError();
+            ::close(fd);
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ec = LastError();
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        ec = LastError();
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; best effort, as some file systems refuse it for folders.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 SaveResult<std::string> SaveRecordFile::Encode(const UserData& data, std::string_view passphrase) {
     try {
@@ -50,28 +109,27 @@ SaveResult<bool> SaveRecordFile::WriteText(const std::string& path, std::string_
     using Result = SaveResult<bool>;
     const std::string temp = path + ".tmp";
     try {
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            if (!out) return Result::Failure(SaveError::Io, temp + ": cannot be created");
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.flush();
-            if (!out) {
-                out.close();
-                std::remove(temp.c_str());
-                return Result::Failure(SaveError::Io, temp + ": write failed");
-            }
-        }
         std::error_code ec;
-        std::filesystem::rename(temp, path, ec);
+        if (!WriteDurably(temp, text, ec)) {
+            ::unlink(temp.c_str());
+            return Result::Failure(SaveError::Io, temp + ": " + ec.message());
+        }
+        if (const ReplaceHook& hook = Hook()) hook(temp, path, ec);
+        if (!ec) std::filesystem::rename(temp, path, ec);
         if (ec) {
-            std::remove(temp.c_str());
+            ::unlink(temp.c_str());
             return Result::Failure(SaveError::Io, path + ": " + ec.message());
         }
+        SyncFolderOf(path);
         return Result::Success(true);
     } catch (const std::exception& e) {
-        std::remove(temp.c_str());
+        ::unlink(temp.c_str());
         return Result::Failure(SaveError::Io, path + ": " + e.what());
     }
+}
+
+void SaveRecordFile::SetReplaceHook(ReplaceHook hook) {
+    Hook() = std::move(hook);
 }
 
 SaveResult<UserData> SaveRecordFile::Read(const std::string& path, std::string_view passphrase) {

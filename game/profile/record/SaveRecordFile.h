@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "game/profile/crypto/SaveResult.h"
 #include "game/profile/record/UserData.h"
@@ -17,9 +19,16 @@ public:
 
     // Whole file as bytes. Io when it cannot be opened or is implausibly large for a save.
     static SaveResult<std::string> ReadText(const std::string& path);
-    // Replaces the file through a temporary beside it, so a crash or a full disk mid-write leaves
-    // the previous save intact instead of a truncated one.
+    // Replaces the file through a temporary beside it ("<path>.tmp"), written and flushed to the
+    // disk before it is renamed over the file, so a crash or a full disk mid-write leaves the
+    // previous save intact instead of a truncated one.
     static SaveResult<bool> WriteText(const std::string& path, std::string_view text);
+
+    // Test seam: runs after the temporary is on disk and just before it replaces the file. An
+    // error set in `ec` fails the write there, as a refused rename or a crash at that moment would.
+    using ReplaceHook =
+        std::function<void(const std::string& temp, const std::string& path, std::error_code& ec)>;
+    static void SetReplaceHook(ReplaceHook hook);
 
     static SaveResult<UserData> Read(const std::string& path, std::string_view passphrase);
     static SaveResult<bool> Write(const std::string& path, const UserData& data, std::string_view passphrase);

@@ -1,0 +1,87 @@
+#pragma once
+// A clean run for game tests that touch the profile: a fresh engine world (so every singleton, the
+// profile included, starts afresh), its own temporary data folder for save.dat, the preference
+// store and the settings, and the device clock unless a test installs another. Everything is put
+// back, and the folder removed, when the sandbox ends.
+//
+//   TEST_F(ProfileTest, Something) { Profile::SetCoinAmount(5); Frame(); ... }
+//
+// or, from any other test: `Vexlore::Testing::ProfileSandbox sandbox;` at the top of the test.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
+#include "game/profile/Profile.h"
+#include "game/profile/ProfileTime.h"
+#include "game/profile/record/SaveRecordFile.h"
+
+namespace Vexlore::Testing {
+
+class ProfileSandbox {
+public:
+    ProfileSandbox() : previousOverride_(Engine::DataFolder::Override()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexlore-profile-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+        folder_ = pattern;
+        Engine::DataFolder::SetOverride(folder_.string());
+        Engine::Platform::Reset();
+        Engine::World::Reset();
+    }
+    ~ProfileSandbox() {
+        Engine::World::Reset();  // no lifecycle calls: nothing is written on the way out
+        Engine::Platform::Reset();
+        ProfileTime::SetClock({});
+        SaveRecordFile::SetReplaceHook({});
+        Engine::DataFolder::SetOverride(previousOverride_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    ProfileSandbox(const ProfileSandbox&) = delete;
+    ProfileSandbox& operator=(const ProfileSandbox&) = delete;
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::string SavePath() const { return (folder_ / "save.dat").string(); }
+
+    // One frame of the game loop.
+    void Frame(float dt = 0.02f) {
+        Engine::World::Current().Tick(dt);
+        Engine::Platform::Update(dt);
+    }
+    // The next run of the game: the profile is made again and reads the file the last one wrote.
+    void Restart() {
+        Engine::World::Reset();
+        Engine::Platform::Reset();
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void WriteFile(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+private:
+    std::string previousOverride_;
+    std::filesystem::path folder_;
+};
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void Frame(float dt = 0.02f) { sandbox.Frame(dt); }
+    std::string SavePath() const { return sandbox.SavePath(); }
+
+    ProfileSandbox sandbox;
+};
+
+}  // namespace Vexlore::Testing
