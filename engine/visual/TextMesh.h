@@ -2,25 +2,15 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/ui/TextAnchor.h"  // the one alignment enum, shared with widget texts
 #include "engine/visual/Visual.h"
 
 namespace Engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
 // Text in the world, in the object's xy plane facing −z: card faces, gate labels, floating
-// captions. `characterSize` is the height of a line in world units (before the object's scale).
-// Lines break at '\n'; `<color=…>` runs and `<b>` work as in widget texts. The optional
+// captions. `characterSize` is the font size (em height) in world units, before the object's
+// scale. Lines break at '\n'; `<color=…>` runs work as in widget texts, and so do `<b>` and
+// `<size=N%>`. The optional
 // background is a rounded quad around the text block, drawn just behind it.
 class TextMesh : public Visual {
 public:
