@@ -12,8 +12,9 @@
 namespace Engine {
 namespace {
 World* g_current = nullptr;
-std::unique_ptr<World> g_owned;
+// Declared before g_owned so the list outlives the world destroyed at exit.
 std::vector<World*> g_live;
+std::unique_ptr<World> g_owned;
 std::atomic<uint64_t> g_nextWorldId{1};
 }  // namespace
 
