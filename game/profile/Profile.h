@@ -248,6 +248,8 @@ private:
     std::string unreadableReason_;  // not empty: save.dat could not be read and is still in place
     std::map<std::string, const CardHeroInfo*> _statCardDict;
     bool statCardDictValid_ = false;
+    const CardHeroInfo* statCardDictStorage_ = nullptr;
+    size_t statCardDictSize_ = 0;
     std::shared_ptr<PlayerProgress> progress_;
 };
 

@@ -119,7 +119,14 @@ void Profile::UpdateStatCardDict() {
 }
 
 const std::map<std::string, const CardHeroInfo*>& Profile::TalentMap() {
-    if (statCardDictValid_) return _statCardDict;
+    // Also rebuilt when the list was replaced or resized behind the profile's back, so the map
+    // never points into storage the list has left.
+    const CardHeroInfo* storage = _data ? _data->statCard.data() : nullptr;
+    const size_t count = _data ? _data->statCard.size() : 0;
+    if (statCardDictValid_ && storage == statCardDictStorage_ && count == statCardDictSize_)
+        return _statCardDict;
+    statCardDictStorage_ = storage;
+    statCardDictSize_ = count;
     _statCardDict.clear();
     if (_data) {
         for (const auto& talent : _data->statCard) {

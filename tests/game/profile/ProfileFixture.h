@@ -1,6 +1,6 @@
 #pragma once
-// A clean run for game tests that touch the profile: a fresh engine world (so every singleton, the
-// profile included, starts afresh), its own temporary data folder for save.dat, the preference
+// A clean run for game tests that touch the profile: a fresh engine world of its own (so every
+// singleton, the profile included, starts afresh), its own temporary data folder for save.dat, the preference
 // store and the settings, and the device clock unless a test installs another. Everything is put
 // back, and the folder removed, when the sandbox ends.
 //
@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -33,10 +34,10 @@ public:
         folder_ = pattern;
         Engine::DataFolder::SetOverride(folder_.string());
         Engine::Platform::Reset();
-        Engine::World::Reset();
+        world_ = std::make_unique<Engine::WorldScope>();
     }
     ~ProfileSandbox() {
-        Engine::World::Reset();  // no lifecycle calls: nothing is written on the way out
+        world_.reset();  // no lifecycle calls: nothing is written on the way out
         Engine::Platform::Reset();
         ProfileTime::SetClock({});
         SaveRecordFile::SetReplaceHook({});
@@ -57,8 +58,9 @@ public:
     }
     // The next run of the game: the profile is made again and reads the file the last one wrote.
     void Restart() {
-        Engine::World::Reset();
+        world_.reset();
         Engine::Platform::Reset();
+        world_ = std::make_unique<Engine::WorldScope>();
     }
 
     static std::string ReadFile(const std::string& path) {
@@ -74,6 +76,8 @@ public:
 private:
     std::string previousOverride_;
     std::filesystem::path folder_;
+    // A world of its own, gone with the sandbox: no world is left over for the end of the program.
+    std::unique_ptr<Engine::WorldScope> world_;
 };
 
 class ProfileTest : public ::testing::Test {

@@ -103,6 +103,11 @@ TEST_F(ProfileInventoryTest, TheNameMapFollowsTheListAsItGrows) {
     ASSERT_EQ(map.size(), 40u);
     EXPECT_EQ(map.at("T17")->currentOwn, 17);
     EXPECT_EQ(map.at("T17"), &Profile::_statCardList()[17]);
+
+    // A list replaced from outside is noticed too.
+    Profile::Record()->statCard = {CardHeroInfo(CardHeroType::Hp, true, 4, 1, "Solo")};
+    EXPECT_EQ(Profile::GetLevelStat("Solo"), 4);
+    EXPECT_EQ(Profile::GetLevelStat("T17"), 0);
 }
 
 TEST_F(ProfileInventoryTest, DuplicateTalentNamesKeepTheFirstRecord) {

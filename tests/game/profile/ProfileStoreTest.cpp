@@ -190,14 +190,17 @@ TEST_F(ProfileStoreTest, CountersAndFlagsReachTheirFields) {
     EXPECT_EQ(Profile::ListIndexDailyMission(), (std::vector<int32_t>{2, 5}));
 }
 
-TEST_F(ProfileStoreTest, APendingChangeIsWrittenWhenTheAppQuits) {
+TEST_F(ProfileStoreTest, APendingChangeIsWrittenWhenTheAppPausesOrQuits) {
     Profile::Instance();
     Frame();
+    auto gemsOnDisk = [this] { return SaveRecordFile::Read(SavePath(), "Rovu5816").Value().nGems; };
     Profile::SetGemAmount(77);
+    Engine::World::Current().SetPaused(true);
+    EXPECT_EQ(gemsOnDisk(), 77);
+    Engine::World::Current().SetPaused(false);
+    Profile::SetGemAmount(78);
     Engine::World::Current().Quit();
-    auto onDisk = SaveRecordFile::Read(SavePath(), "Rovu5816");
-    ASSERT_TRUE(onDisk.Ok());
-    EXPECT_EQ(onDisk.Value().nGems, 77);
+    EXPECT_EQ(gemsOnDisk(), 78);
 }
 
 TEST_F(ProfileStoreTest, AGoneProfileAnswersDefaultsAndChangesNothing) {
