@@ -1,5 +1,5 @@
 // Cost of the physics step (moving bodies, pushing crowds apart, trigger contacts) and of ray
-// casts, with many colliders.
+// casts and box overlaps, with many colliders.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,23 +52,84 @@ struct Field {
                 go->transform().SetRotation(glm::angleAxis(pos(rng), Vec3(0, 1, 0)));
             }
         }
-        // Units march toward the middle and are held apart there, as in combat.
+        Steer();
+    }
+    // Units circle the middle, as game code would set each fixed step: they keep crossing
+    // triggers while the density stays put.
+    void Steer() {
         for (Rigidbody* u : units) {
             const Vec3 p = u->transform().position();
             const float d = std::hypot(p.x, p.z);
-            u->velocity = d > 1e-3f ? Vec3(-p.x, 0, -p.z) / d * 2.0f : Vec3(0);
+            u->velocity = d > 1e-3f ? Vec3(-p.z, 0, p.x) / d * 2.0f : Vec3(0);
+        }
+    }
+};
+
+// Units packed in a disc, all pressing toward its centre: every step pushes the whole crowd.
+struct Crowd {
+    WorldScope scope;
+    explicit Crowd(int count) {
+        const float radius = std::sqrt(static_cast<float>(count)) * 0.4f;
+        std::mt19937 rng{11};
+        std::uniform_real_distribution<float> unit(-1, 1);
+        for (int i = 0; i < count;) {
+            const Vec3 p(unit(rng) * radius, 0, unit(rng) * radius);
+            const float d = std::hypot(p.x, p.z);
+            if (d > radius) continue;
+            GameObject* go = GameObject::Create("unit");
+            go->transform().SetPosition(p);
+            auto* cap = go->AddComponent<CapsuleCollider>();
+            cap->radius = 0.4f;
+            cap->height = 1.8f;
+            cap->center = {0, 0.9f, 0};
+            units.push_back(go->AddComponent<Rigidbody>());
+            ++i;
+        }
+        Steer();
+    }
+    std::vector<Rigidbody*> units;
+    // Everyone presses toward the centre.
+    void Steer() {
+        for (Rigidbody* u : units) {
+            const Vec3 p = u->transform().position();
+            const float d = std::hypot(p.x, p.z);
+            u->velocity = d > 0.5f ? Vec3(-p.x, 0, -p.z) / d * 2.0f : Vec3(0);
         }
     }
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 50; ++i) Physics::Simulate(0.02f);  // let the crowd close up
-    for (auto _ : state) Physics::Simulate(0.02f);
+    for (int i = 0; i < 50; ++i) {
+        field.Steer();
+        Physics::Simulate(0.02f);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.Steer();
+        state.ResumeTiming();
+        Physics::Simulate(0.02f);
+    }
     state.counters["contacts"] = static_cast<double>(PhysicsWorld::Current().contactCount());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepCrowd(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 100; ++i) {  // let the crowd settle under its own pressure
+        crowd.Steer();
+        Physics::Simulate(0.02f);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        crowd.Steer();
+        state.ResumeTiming();
+        Physics::Simulate(0.02f);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PhysicsStepCrowd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Ray casts from a camera above the field down at random points, as taps pick the ground or a
 // card. Arg 1: 0 every layer, 1 the "Card" layer only. Arg 2: 1 through the grid of the last

@@ -126,11 +126,27 @@ bool PhysicsWorld::Separate() {
             if (wA + wB <= 0) continue;
             glm::vec2 n;
             float depth;
-            const Footprint fa = Shifted(footprints_[static_cast<size_t>(p.a)], delta(A));
-            const Footprint fb = Shifted(footprints_[static_cast<size_t>(p.b)], delta(B));
-            if (!PhysicsDetail::Penetration(fa, fb, TieAngle(A.collider->serial_, B.collider->serial_), n,
-                                            depth))
+            const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
+            const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
+            const Vec3 da = delta(A), db = delta(B);
+            if (!fa.rect && !fb.rect && fa.a == fa.b && fb.a == fb.b) {
+                // Two circles, as upright units are: the common case, done directly.
+                const glm::vec2 d = (fb.a + glm::vec2(db.x, db.z)) - (fa.a + glm::vec2(da.x, da.z));
+                const float r = fa.r + fb.r, d2 = glm::dot(d, d);
+                if (d2 >= r * r) continue;
+                const float dist = std::sqrt(d2);
+                if (dist > 1e-6f) {
+                    n = d / dist;
+                } else {
+                    const float angle = TieAngle(A.collider->serial_, B.collider->serial_);
+                    n = glm::vec2(std::cos(angle), std::sin(angle));
+                }
+                depth = r - dist;
+            } else if (!PhysicsDetail::Penetration(Shifted(fa, da), Shifted(fb, db),
+                                                   TieAngle(A.collider->serial_, B.collider->serial_), n,
+                                                   depth)) {
                 continue;
+            }
             // Less overlap in height than on the ground: one stands on the other (a unit on the
             // floor), which is not ours to resolve.
             if (depth > yOverlap) continue;

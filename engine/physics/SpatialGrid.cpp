@@ -5,12 +5,12 @@ namespace Engine::PhysicsDetail {
 void SpatialGrid::Clear(float cellSize, size_t expectedEntries) {
     cellSize_ = cellSize > 1e-3f ? cellSize : 1e-3f;
     inv_ = 1.0f / cellSize_;
-    size_t slots = 64;
-    while (slots < expectedEntries * 2) slots <<= 1;
-    heads_.assign(slots, -1);
-    mask_ = static_cast<uint32_t>(slots - 1);
-    nodes_.clear();
+    slots_ = 64;
+    while (slots_ < expectedEntries * 2) slots_ <<= 1;
+    mask_ = static_cast<uint32_t>(slots_ - 1);
+    pending_.clear();
     large_.clear();
+    packed_ = false;
     count_ = 0;
     extent_ = Aabb{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
 }
@@ -34,12 +34,21 @@ void SpatialGrid::Insert(int index, const Aabb& box) {
         large_.push_back(index);
         return;
     }
+    packed_ = false;
     for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) {
-            const uint32_t s = Slot(x, z);
-            nodes_.push_back(Node{index, heads_[s]});
-            heads_[s] = static_cast<int>(nodes_.size() - 1);
-        }
+        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index});
+}
+
+void SpatialGrid::Pack() {
+    // Counting sort by slot; entries keep their insertion order within a slot.
+    starts_.assign(slots_ + 1, 0);
+    for (const Pending& p : pending_) ++starts_[p.slot + 1];
+    for (size_t s = 0; s < slots_; ++s) starts_[s + 1] += starts_[s];
+    items_.resize(pending_.size());
+    std::vector<int>& cursor = fill_;
+    cursor.assign(starts_.begin(), starts_.end() - 1);
+    for (const Pending& p : pending_) items_[static_cast<size_t>(cursor[p.slot]++)] = p.index;
+    packed_ = true;
 }
 
 }  // namespace Engine::PhysicsDetail

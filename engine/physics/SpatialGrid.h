@@ -1,7 +1,8 @@
 #pragma once
 // Uniform hash grid over the ground plane (x-z). Each entry is an index the caller owns; an
 // entry sits in every cell its bounds cover, except very large ones, which are kept aside and
-// offered to every query. Rebuilt from scratch: clearing and filling are linear.
+// offered to every query. Rebuilt from scratch: clearing and filling are linear, and the first
+// query after a fill packs each hash slot's entries next to each other.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,10 +35,11 @@ public:
     void Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit);
 
 private:
-    struct Node {
+    struct Pending {
+        uint32_t slot;
         int index;
-        int next;
     };
+    void Pack();
     static int CellOf(float v, float inv) {
         // Far-away or broken coordinates still land in a valid cell.
         const float c = std::floor(v * inv);
@@ -57,17 +59,26 @@ private:
         return true;
     }
     template <class Visit>
-    void VisitCell(int cx, int cz, Visit& visit) {
-        for (int n = heads_[Slot(cx, cz)]; n >= 0; n = nodes_[static_cast<size_t>(n)].next) {
-            const int index = nodes_[static_cast<size_t>(n)].index;
+    void VisitSlot(uint32_t s, Visit& visit) {
+        const int end = starts_[s + 1];
+        for (int k = starts_[s]; k < end; ++k) {
+            const int index = items_[static_cast<size_t>(k)];
             if (Mark(index)) visit(index);
         }
+    }
+    template <class Visit>
+    void VisitCell(int cx, int cz, Visit& visit) {
+        VisitSlot(Slot(cx, cz), visit);
     }
 
     float cellSize_ = 2;
     float inv_ = 0.5f;
-    std::vector<int> heads_;
-    std::vector<Node> nodes_;
+    size_t slots_ = 64;
+    std::vector<Pending> pending_;  // (slot, entry) as inserted
+    std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
+    std::vector<int> items_;        // entries grouped by slot
+    std::vector<int> fill_;         // scratch of Pack
+    bool packed_ = false;
     std::vector<int> large_;        // ascending: entries are inserted in index order
     std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
     uint32_t stamp_ = 0;
@@ -79,6 +90,7 @@ private:
 template <class Visit>
 void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     if (count_ == 0) return;
+    if (!packed_) Pack();
     NextStamp();
     for (int index : large_)
         if (Mark(index)) visit(index);
@@ -87,13 +99,9 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
     const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
-    if (cells > static_cast<int64_t>(heads_.size())) {
+    if (cells > static_cast<int64_t>(slots_)) {
         // More cells than slots: visiting every slot once is cheaper.
-        for (size_t s = 0; s < heads_.size(); ++s)
-            for (int n = heads_[s]; n >= 0; n = nodes_[static_cast<size_t>(n)].next) {
-                const int index = nodes_[static_cast<size_t>(n)].index;
-                if (Mark(index)) visit(index);
-            }
+        for (uint32_t s = 0; s < slots_; ++s) VisitSlot(s, visit);
         return;
     }
     for (int x = x0; x <= x1; ++x)
@@ -103,6 +111,7 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
 template <class Visit, class Limit>
 void SpatialGrid::Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit) {
     if (count_ == 0) return;
+    if (!packed_) Pack();
     NextStamp();
     for (int index : large_)
         if (Mark(index)) visit(index);
