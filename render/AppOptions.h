@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Render {
+
+// The windowed game's own command line (after the platform took --data-dir and --assets):
+//   --screenshot FILE   draw off-screen, write FILE (PNG) and exit
+//   --after SECONDS     game time to run before the screenshot (default 3)
+//   --script FILE       pointer events to replay (see PointerScript)
+//   --bench-frames N    run N frames and print update and draw times
+//   --size WxH          window size in pixels (default 540x960, portrait)
+//   --fps N             frame rate of the fixed steps in screenshot and bench runs (default 60)
+struct AppOptions {
+    std::string screenshot;
+    double after = 3;
+    std::string script;
+    int benchFrames = 0;
+    int width = 540, height = 960;
+    int fps = 60;
+    std::string error;  // set when the arguments do not parse; the app prints it and usage
+
+    // Fixed-step runs: deterministic game time instead of the wall clock.
+    bool fixedSteps() const { return !screenshot.empty() || benchFrames > 0; }
+    static AppOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+// Median and worst of a list of durations (milliseconds).
+struct TimeSummary {
+    double median = 0, worst = 0;
+};
+TimeSummary Summarise(std::vector<double> samples);
+
+}  // namespace Render

@@ -1,0 +1,159 @@
+#include "render/WidgetPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/visual/SpriteLooks.h"
+#include "render/RichText.h"
+#include "render/TextLayout.h"
+
+namespace Render {
+
+using namespace Engine;
+
+namespace {
+
+Color Scaled(Color c, Color t) {
+    return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
+QuadMode ModeOf(SpriteShape::Kind k) {
+    switch (k) {
+        case SpriteShape::Kind::Rect:
+            return QuadMode::Solid;
+        case SpriteShape::Kind::RoundedRect:
+            return QuadMode::RoundedRect;
+        case SpriteShape::Kind::Circle:
+        case SpriteShape::Kind::Ring:
+            return QuadMode::Ellipse;
+        case SpriteShape::Kind::Glyph:
+            return QuadMode::Glyph;
+    }
+    return QuadMode::Solid;
+}
+
+// Maps the widget's local rectangle onto its screen corners (rotation and scale included).
+Mat4 ScreenMatrix(const UiDrawItem& item, const Rect& local) {
+    const Vec2 o = item.corners[0];
+    const Vec2 ax = local.width > 0 ? (item.corners[3] - o) / local.width : Vec2(0);
+    const Vec2 ay = local.height > 0 ? (item.corners[1] - o) / local.height : Vec2(0);
+    Mat4 m(1);
+    m[0] = Vec4(ax, 0, 0);
+    m[1] = Vec4(ay, 0, 0);
+    m[3] = Vec4(o - ax * local.x - ay * local.y, 0, 1);
+    return m;
+}
+
+void SetScissor(bool on, const Rect& r) {
+    if (!on) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+    glScissor(x, y, std::max(0, static_cast<int>(std::ceil(r.x + r.width)) - x),
+              std::max(0, static_cast<int>(std::ceil(r.y + r.height)) - y));
+}
+
+}  // namespace
+
+void WidgetPass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
+                      GLuint atlas) {
+    const std::vector<UiDrawItem> items = BuildUiDrawList(world);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f),
+                atlas);
+    bool clipped = false;
+    Rect clip;
+    for (const UiDrawItem& item : items) {
+        if (item.clipped != clipped || (clipped && !(item.clipRect == clip))) {
+            batch.Flush();
+            clipped = item.clipped;
+            clip = item.clipRect;
+            SetScissor(clipped, clip);
+        }
+        if (item.image)
+            DrawImage(item, painter);
+        else if (item.text)
+            DrawText(item, painter);
+    }
+    batch.End();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
+    const Image& image = *item.image;
+    const RectTransform* rt = image.rectTransform();
+    if (!rt) return;
+    const SpriteLook look = SpriteLooks::Find(image.sprite);
+    const Color c = Scaled(item.color, look.color);
+    if (c.a <= 0) return;
+    const Rect local = rt->rect();
+    const Mat4 m = ScreenMatrix(item, local);
+    Rect r = local;
+    if (image.preserveAspect && look.shape.kind != SpriteShape::Kind::Glyph) {
+        if (const SpriteInfo* info = Sprites::Find(image.sprite);
+            info && info->size.x > 0 && info->size.y > 0) {
+            const float s = std::min(r.width / info->size.x, r.height / info->size.y);
+            const Vec2 sz = info->size * s, centre = r.center();
+            r = Rect{centre.x - sz.x * 0.5f, centre.y - sz.y * 0.5f, sz.x, sz.y};
+        }
+    }
+    if (look.shape.kind == SpriteShape::Kind::Glyph) {
+        painter.Icon(m, look.shape.glyph, look.shape.bold, r.min(), r.max(), c);
+        return;
+    }
+    const QuadMode mode = ModeOf(look.shape.kind);
+    const float shorter = std::min(r.width, r.height);
+    const float radius = look.shape.kind == SpriteShape::Kind::Circle ? 0 : look.shape.cornerRadius * shorter;
+    if (image.type == Image::Type::Filled)
+        painter.Polygon(m, r.min(), r.max(), image.VisiblePolygon(), c, mode, radius);
+    else
+        painter.Rect(m, r.min(), r.max(), c, mode, radius);
+}
+
+void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
+    const Text& text = *item.text;
+    const RectTransform* rt = text.rectTransform();
+    if (!rt || item.runs.empty()) return;
+    const bool bold =
+        text.font.find("Bold") != std::string::npos || text.font.find("bold") != std::string::npos;
+    std::vector<TextRun> runs;
+    for (const Engine::TextRun& run : item.runs) runs.push_back({DecodeUtf8(run.text), run.color, bold, 1});
+    const Rect r = rt->rect();
+    LayoutOptions o;
+    o.size = static_cast<float>(text.fontSize);
+    o.lineSpacing = text.lineSpacing;
+    o.wrapWidth = std::max(r.width, 1.0f);
+    const float fx = AnchorFractionX(text.alignment);
+    o.align = fx < 0.25f ? HAlign::Left : fx < 0.75f ? HAlign::Center : HAlign::Right;
+    TextBlock block = LayoutText(painter.font(), runs, o);
+    // A word wider than its box (a long number) shrinks to fit rather than break apart.
+    LayoutOptions flat = o;
+    flat.wrapWidth = 0;
+    const TextBlock oneLine = LayoutText(painter.font(), runs, flat);
+    if (block.lineWidths.size() > oneLine.lineWidths.size() && oneLine.width > r.width && r.width > 0) {
+        bool singleWords = true;
+        for (const TextRun& run : runs)
+            if (run.text.find(U' ') != std::u32string::npos) singleWords = false;
+        if (singleWords) {
+            o.size *= r.width / oneLine.width;
+            block = LayoutText(painter.font(), runs, o);
+        }
+    }
+    const float fromTop = AnchorFractionFromTop(text.alignment);
+    const Vec2 origin(r.x, r.y + r.height - (r.height - block.height) * fromTop);
+    painter.Text(ScreenMatrix(item, r), block, origin, {1, 1, 1, 1});
+}
+
+}  // namespace Render
