@@ -18,8 +18,10 @@ class Rigidbody;
 // A volume on a game object, in the object's local space (so the object's and its parents'
 // position, rotation and scale apply). Solid or a trigger. Its layer and tag are the game
 // object's. Contacts are only looked for between two colliders of which at least one belongs to
-// a Rigidbody (on the same object or a parent); triggers then report OnTriggerEnter/Exit to the
-// behaviours of both objects.
+// a Rigidbody (on the same object or a parent) and not both to the same one. When at least one
+// of the two is a trigger, each side's enabled behaviours (on the collider's object, and on its
+// body's object when that is a parent) get OnTriggerEnter with the other collider once, and
+// OnTriggerExit once when they part. Found pairs are told in creation order, exits first.
 class Collider : public Component {
 public:
     Collider();
