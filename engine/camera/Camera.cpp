@@ -26,17 +26,22 @@ struct CameraRegistry {
     }
 };
 
-CameraRegistry& Registry() { return World::Current().Extension<CameraRegistry>(); }
+CameraRegistry& Registry() {
+    return World::Current().Extension<CameraRegistry>();
+}
 
 void SortByHierarchy(std::vector<Camera*>& cams) {
     if (cams.size() < 2) return;
     std::vector<std::pair<std::vector<int>, Camera*>> keyed;
     for (Camera* c : cams) keyed.emplace_back(HierarchyOrder(*c->gameObject()), c);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < cams.size(); ++i) cams[i] = keyed[i].second;
 }
 
-float TanHalfFov(float fovDegrees) { return std::tan(fovDegrees * 0.5f * kDeg2Rad); }
+float TanHalfFov(float fovDegrees) {
+    return std::tan(fovDegrees * 0.5f * kDeg2Rad);
+}
 
 // Keeps the perspective divide finite for points on the camera plane.
 float SafeDepth(float z) {
@@ -72,9 +77,15 @@ void Camera::OnDisable() {
         std::erase_if(reg->cameras, [this](const Ref<Camera>& c) { return c == this || !c; });
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 Mat4 Camera::cameraToWorldMatrix() const {
     const Transform& t = transform();
@@ -130,8 +141,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    return ViewportToWorldPoint(
-        Vec3(screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z));
+    return ViewportToWorldPoint(Vec3(screen.x / static_cast<float>(pixelWidth()),
+                                     screen.y / static_cast<float>(pixelHeight()), screen.z));
 }
 
 CameraRay Camera::ViewportPointToRay(Vec2 viewport) const {

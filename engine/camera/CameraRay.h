@@ -15,10 +15,8 @@ struct CameraRay {
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 
     template <class R>
-        requires std::constructible_from<R, Vec3, Vec3>
-    operator R() const {
-        return R(origin, direction);
-    }
+    requires std::constructible_from<R, Vec3, Vec3>
+    operator R() const { return R(origin, direction); }
 };
 
 }  // namespace Engine

@@ -19,7 +19,8 @@ std::vector<int> HierarchyOrder(const GameObject& object) {
         } else {
             auto it = std::find(loaded.begin(), loaded.end(), scene);
             // An unloading scene is no longer listed; it draws after everything still loaded.
-            rank = it == loaded.end() ? static_cast<int>(loaded.size()) + 1 : static_cast<int>(it - loaded.begin());
+            rank = it == loaded.end() ? static_cast<int>(loaded.size()) + 1
+                                      : static_cast<int>(it - loaded.begin());
         }
     }
     key.push_back(rank);

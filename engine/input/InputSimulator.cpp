@@ -38,7 +38,8 @@ void InputSimulator::Tap(Vec2 position, int id) {
 void InputSimulator::Drag(Vec2 from, Vec2 to, int steps, int id) {
     Press(from, id);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), id);
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), id);
     Release(id);
 }
 

@@ -17,12 +17,22 @@ InputState::InputState(World& world) {
     world.AddSystem(TickStage::Input, [this] { BeginFrame(); });
 }
 
-InputState& InputState::Current() { return World::Current().Extension<InputState>(); }
+InputState& InputState::Current() {
+    return World::Current().Extension<InputState>();
+}
 
-void InputState::FeedPointerDown(int id, Vec2 position) { queue_.push_back({EventType::Down, id, position}); }
-void InputState::FeedPointerMove(int id, Vec2 position) { queue_.push_back({EventType::Move, id, position}); }
-void InputState::FeedPointerUp(int id, Vec2 position) { queue_.push_back({EventType::Up, id, position}); }
-void InputState::FeedPointerCancel(int id) { queue_.push_back({EventType::Cancel, id, {0, 0}}); }
+void InputState::FeedPointerDown(int id, Vec2 position) {
+    queue_.push_back({EventType::Down, id, position});
+}
+void InputState::FeedPointerMove(int id, Vec2 position) {
+    queue_.push_back({EventType::Move, id, position});
+}
+void InputState::FeedPointerUp(int id, Vec2 position) {
+    queue_.push_back({EventType::Up, id, position});
+}
+void InputState::FeedPointerCancel(int id) {
+    queue_.push_back({EventType::Cancel, id, {0, 0}});
+}
 void InputState::FeedKeyDown(Key key) {
     if (key != Key::Count) queue_.push_back({EventType::KeyDown, 0, {0, 0}, key});
 }
@@ -43,7 +53,9 @@ PointerState* InputState::FindMutable(int id) {
 }
 
 bool InputState::Apply(const RawEvent& e, std::vector<int>& blockedPointers, std::vector<Key>& blockedKeys) {
-    auto blocked = [&](int id) { return std::find(blockedPointers.begin(), blockedPointers.end(), id) != blockedPointers.end(); };
+    auto blocked = [&](int id) {
+        return std::find(blockedPointers.begin(), blockedPointers.end(), id) != blockedPointers.end();
+    };
     switch (e.type) {
         case EventType::KeyDown:
         case EventType::KeyUp: {
@@ -93,7 +105,8 @@ bool InputState::Apply(const RawEvent& e, std::vector<int>& blockedPointers, std
         default:
             break;
     }
-    if (e.id == 0 && (e.type != EventType::Cancel)) mouse_ = p && (p->pressed || p->up) ? p->position : e.position;
+    if (e.id == 0 && (e.type != EventType::Cancel))
+        mouse_ = p && (p->pressed || p->up) ? p->position : e.position;
     return true;
 }
 

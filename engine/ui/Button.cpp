@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;

@@ -21,7 +21,8 @@ struct CanvasRegistry {
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
     const float lw = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
     const float lh = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
@@ -43,7 +44,7 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 void Canvas::Awake() {
-    RectTransform::Require(*gameObject());
+    RectTransform::Require(*gameObject()).MarkCanvas();
     EventSystem::Of(gameObject()->world());
     Place();
 }
@@ -63,6 +64,7 @@ void Canvas::Place() {
     if (!isRootCanvas()) return;
     RectTransform* rt = RectTransform::Of(*gameObject());
     if (!rt) return;
+    rt->MarkCanvas();
     const float s = scaleFactor();
     const Vec2 screen = Screen::size();
     Transform& t = transform();
@@ -77,7 +79,9 @@ void Canvas::Place() {
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() { return RootCanvasesInDrawOrder(World::Current()); }
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    return RootCanvasesInDrawOrder(World::Current());
+}
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(World& world) {
     auto* reg = world.FindExtension<CanvasRegistry>();
@@ -86,10 +90,12 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(World& world) {
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
     for (auto& ref : reg->canvases) {
         Canvas* c = ref.get();
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) keyed.emplace_back(HierarchyOrder(*c->gameObject()), c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            keyed.emplace_back(HierarchyOrder(*c->gameObject()), c);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        if (a.second->sortingOrder != b.second->sortingOrder)
+            return a.second->sortingOrder < b.second->sortingOrder;
         return a.first < b.first;
     });
     std::vector<Canvas*> out;
@@ -97,7 +103,9 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(World& world) {
     return out;
 }
 
-void Canvas::UpdateAll() { UpdateAll(World::Current()); }
+void Canvas::UpdateAll() {
+    UpdateAll(World::Current());
+}
 
 void Canvas::UpdateAll(World& world) {
     for (Canvas* c : RootCanvasesInDrawOrder(world)) {

@@ -42,7 +42,7 @@ public:
     void Place();
 
     // Places every root canvas and lays out its widgets. Runs in the input stage (before the
-    // pointer is routed) and at the end of each frame, and before a draw list is made.
+    // pointer is routed) and before a draw list is made.
     static void UpdateAll();
     static void UpdateAll(World& world);
     // Enabled root canvases on active objects, back to front.

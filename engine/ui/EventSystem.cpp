@@ -51,19 +51,28 @@ void Execute(const Ref<GameObject>& target, PointerEventData& data, void (I::*me
 EventSystem::EventSystem(World& world) : world_(world) {
     world.Extension<InputState>();  // its input step must run before this one
     world.AddSystem(TickStage::Input, [this] { Process(); });
-    world.AddSystem(TickStage::EndOfFrame, [this] { Canvas::UpdateAll(world_); });
 }
 
-EventSystem& EventSystem::Of(World& world) { return world.Extension<EventSystem>(); }
-EventSystem& EventSystem::Current() { return Of(World::Current()); }
+EventSystem& EventSystem::Of(World& world) {
+    return world.Extension<EventSystem>();
+}
+EventSystem& EventSystem::Current() {
+    return Of(World::Current());
+}
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
+    Canvas::UpdateAll(world_);
+    return Hits(screen);
+}
+
+std::vector<GameObject*> EventSystem::Hits(Vec2 screen) const {
     std::vector<GameObject*> hits;
     detail::WalkWidgets(world_, false, [&](Graphic& g, const Canvas&, const detail::WidgetContext& ctx) {
         if (!g.raycastTarget || !ctx.blocks) return;
         if (ctx.clipped && !ctx.clip.Contains(screen)) return;
         const RectTransform* rt = g.rectTransform();
-        if (rt && rt->ContainsScreenPoint(screen)) hits.push_back(g.gameObject());
+        if (rt && RectTransform::QuadContains(rt->WorldCornersFor(ctx.world), screen))
+            hits.push_back(g.gameObject());
     });
     std::reverse(hits.begin(), hits.end());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
@@ -71,7 +80,12 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {
-    const auto hits = RaycastAll(screen);
+    Canvas::UpdateAll(world_);
+    return Top(screen);
+}
+
+GameObject* EventSystem::Top(Vec2 screen) const {
+    const auto hits = Hits(screen);
     return hits.empty() ? nullptr : hits.front();
 }
 
@@ -115,7 +129,7 @@ void EventSystem::Press(Pointer& p) {
     fresh.position = fresh.pressPosition = d.position;
     d = fresh;
     p.released = false;
-    GameObject* hit = RaycastTop(d.position);
+    GameObject* hit = Top(d.position);
     d.pointerEnter = hit;
     d.rawPointerPress = hit;
     d.eligibleForClick = true;
@@ -134,7 +148,7 @@ void EventSystem::Press(Pointer& p) {
 
 void EventSystem::Move(Pointer& p) {
     PointerEventData& d = p.data;
-    d.pointerEnter = RaycastTop(d.position);
+    d.pointerEnter = Top(d.position);
     if (!d.pointerDrag) return;
     if (!d.dragging && glm::length(d.position - d.pressPosition) >= pixelDragThreshold) {
         d.dragging = true;
@@ -151,7 +165,7 @@ void EventSystem::Move(Pointer& p) {
 void EventSystem::Release(Pointer& p, bool canceled) {
     PointerEventData& d = p.data;
     p.released = true;
-    d.pointerEnter = canceled ? nullptr : RaycastTop(d.position);
+    d.pointerEnter = canceled ? nullptr : Top(d.position);
     if (d.pointerPress) {
         Execute(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
         GameObject* now = d.pointerEnter ? FindHandler<IPointerClickHandler>(d.pointerEnter.get()) : nullptr;

@@ -48,6 +48,9 @@ private:
         Ref<GameObject> clickAtPress;
         bool released = false;
     };
+    // Without laying out first (the input step does that once).
+    std::vector<GameObject*> Hits(Vec2 screen) const;
+    GameObject* Top(Vec2 screen) const;
     void Press(Pointer& p);
     void Move(Pointer& p);
     void Release(Pointer& p, bool canceled);

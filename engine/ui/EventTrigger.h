@@ -24,7 +24,8 @@ public:
     void OnDrag(PointerEventData& d) override { onDrag.Invoke(d); }
     void OnEndDrag(PointerEventData& d) override { onEndDrag.Invoke(d); }
     void OnCloned(const CloneMap& map) override {
-        for (auto* e : {&onPointerDown, &onPointerUp, &onPointerClick, &onBeginDrag, &onDrag, &onEndDrag}) e->Remap(map);
+        for (auto* e : {&onPointerDown, &onPointerUp, &onPointerClick, &onBeginDrag, &onDrag, &onEndDrag})
+            e->Remap(map);
     }
 };
 

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(*gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    return RectTransform::Of(*gameObject());
+}
 
 Canvas* Graphic::canvas() const {
     Canvas* found = nullptr;
@@ -15,6 +17,8 @@ Canvas* Graphic::canvas() const {
     return found;
 }
 
-void Graphic::Awake() { RectTransform::Require(*gameObject()); }
+void Graphic::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
 }  // namespace Engine

@@ -8,7 +8,9 @@
 
 namespace Engine {
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 // How many cells of `cell` with `gap` between them fit in `space` (at least one).
 int Fit(float space, float cell, float gap) {
@@ -41,8 +43,10 @@ std::pair<int, int> GridLayoutGroup::GridSize(int n) const {
 Vec2 GridLayoutGroup::PreferredSize() const {
     const int n = static_cast<int>(LayoutChildren().size());
     auto [cols, rows] = GridSize(n);
-    if (constraint == Constraint::Flexible && startAxis == Axis::Horizontal) cols = std::min(cols, std::max(n, 1));
-    if (constraint == Constraint::Flexible && startAxis == Axis::Vertical) rows = std::min(rows, std::max(n, 1));
+    if (constraint == Constraint::Flexible && startAxis == Axis::Horizontal)
+        cols = std::min(cols, std::max(n, 1));
+    if (constraint == Constraint::Flexible && startAxis == Axis::Vertical)
+        rows = std::min(rows, std::max(n, 1));
     auto extent = [](int cells, float cell, float gap) {
         return cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap : 0.0f;
     };

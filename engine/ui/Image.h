@@ -15,8 +15,8 @@ public:
     std::string sprite;  // a name from the sprite table
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;     // an Origin... value of the method
-    float fillAmount = 1;   // 0..1 (clamped when drawn)
+    int fillOrigin = 0;    // an Origin... value of the method
+    float fillAmount = 1;  // 0..1 (clamped when drawn)
     bool fillClockwise = true;
     bool preserveAspect = false;
 

@@ -12,8 +12,10 @@ namespace Engine::detail {
 void LayoutSubtree(GameObject& go) {
     if (!go.activeInHierarchy()) return;
     if (const RectTransform* rt = RectTransform::Of(go)) rt->Refresh();
-    if (auto* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled()) fitter->Apply();
-    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->SetChildren();
+    if (auto* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled())
+        fitter->Apply();
+    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
+        group->SetChildren();
     const std::vector<Transform*> children = go.transform().children();
     for (Transform* child : children) LayoutSubtree(*child->gameObject());
 }

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-RectTransform* RectTransform::Of(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* RectTransform::Of(const GameObject& object) {
+    return object.GetComponent<RectTransform>();
+}
 
 RectTransform& RectTransform::Require(GameObject& object) {
     if (RectTransform* rt = Of(object)) return *rt;
@@ -18,10 +20,20 @@ RectTransform& RectTransform::Require(GameObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* p = transform().parent();
-    return p ? Of(*p->gameObject()) : nullptr;
+    if (!p) return nullptr;
+    const uint64_t id = p->gameObject()->instanceId();
+    if (id == parentRectOf_)
+        if (RectTransform* cached = parentRect_.get()) return cached;
+    RectTransform* found = Of(*p->gameObject());
+    if (found) {
+        parentRectOf_ = id;
+        parentRect_ = found;
+    }
+    return found;
 }
 
 bool RectTransform::DrivenByCanvas() const {
+    if (!mayHaveCanvas_) return false;
     const Canvas* c = GetComponent<Canvas>();
     return c && c->isRootCanvas();
 }
@@ -60,6 +72,7 @@ void RectTransform::Refresh() const {
 }
 
 void RectTransform::Place() const {
+    if (DrivenByCanvas()) return;  // the canvas puts itself over the screen
     const Vec2 ref = AnchorReference();
     const Vec2 want = ref + anchored_;
     const Vec3 lp = transform().localPosition();
@@ -149,8 +162,12 @@ void RectTransform::Stretch(Vec2 insetMin, Vec2 insetMax) {
     Changed();
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2(1, 1) - pivot_); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (Vec2(1, 1) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 offset = v - offsetMin();
@@ -183,16 +200,18 @@ std::array<Vec3, 4> RectTransform::GetLocalCorners() const {
             Vec3(r.x + r.width, r.y, 0)};
 }
 
-std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
-    RefreshChain();
+std::array<Vec3, 4> RectTransform::WorldCornersFor(const Mat4& m) const {
     std::array<Vec3, 4> c = GetLocalCorners();
-    const Mat4 m = transform().localToWorldMatrix();
     for (Vec3& v : c) v = Vec3(m * Vec4(v, 1));
     return c;
 }
 
-Rect RectTransform::ScreenRect() const {
-    const auto c = GetWorldCorners();
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+    RefreshChain();
+    return WorldCornersFor(transform().localToWorldMatrix());
+}
+
+Rect RectTransform::BoundsOf(const std::array<Vec3, 4>& c) {
     Vec2 lo(c[0]), hi(c[0]);
     for (const Vec3& v : c) {
         lo = glm::min(lo, Vec2(v));
@@ -201,13 +220,10 @@ Rect RectTransform::ScreenRect() const {
     return Rect::MinMax(lo, hi);
 }
 
-Vec2 RectTransform::ScreenCenter() const {
-    RefreshChain();
-    return Vec2(transform().TransformPoint(Vec3(rect().center(), 0)));
-}
-
-bool RectTransform::ContainsScreenPoint(Vec2 p) const {
-    const auto c = GetWorldCorners();
+bool RectTransform::QuadContains(const std::array<Vec3, 4>& c, Vec2 p) {
+    // A quad squashed to a line or point covers nothing.
+    const Vec2 d1 = Vec2(c[2]) - Vec2(c[0]), d2 = Vec2(c[3]) - Vec2(c[1]);
+    if (std::fabs(d1.x * d2.y - d1.y * d2.x) <= 1e-9f) return false;
     // Inside a convex quad: on the same side of all four edges (either winding; mirrored scales flip it).
     float sign = 0;
     for (int i = 0; i < 4; ++i) {
@@ -217,9 +233,20 @@ bool RectTransform::ContainsScreenPoint(Vec2 p) const {
         if (sign == 0) sign = cross;
         if ((cross > 0) != (sign > 0)) return false;
     }
-    // A quad squashed to a line or point covers nothing.
-    const Vec2 d1 = Vec2(c[2]) - Vec2(c[0]), d2 = Vec2(c[3]) - Vec2(c[1]);
-    return std::fabs(d1.x * d2.y - d1.y * d2.x) > 1e-9f;
+    return true;
+}
+
+Rect RectTransform::ScreenRect() const {
+    return BoundsOf(GetWorldCorners());
+}
+
+Vec2 RectTransform::ScreenCenter() const {
+    RefreshChain();
+    return Vec2(transform().TransformPoint(Vec3(rect().center(), 0)));
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 p) const {
+    return QuadContains(GetWorldCorners(), p);
 }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
@@ -233,6 +260,8 @@ bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
     return true;
 }
 
-void RectTransform::OnCloned(const CloneMap&) { keepAnchored_ = true; }
+void RectTransform::OnCloned(const CloneMap&) {
+    keepAnchored_ = true;
+}
 
 }  // namespace Engine

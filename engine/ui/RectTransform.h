@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -58,6 +59,11 @@ public:
     Rect ScreenRect() const;
     Vec2 ScreenCenter() const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // Corners for a known local-to-world matrix, without catching up (the widget walk carries the
+    // matrices down a tree that was just laid out).
+    std::array<Vec3, 4> WorldCornersFor(const Mat4& localToWorld) const;
+    static Rect BoundsOf(const std::array<Vec3, 4>& corners);
+    static bool QuadContains(const std::array<Vec3, 4>& corners, Vec2 point);
     // The screen point in this rectangle's local space; false when the rectangle is squashed flat.
     bool ScreenPointToLocal(Vec2 screen, Vec2& local) const;
 
@@ -69,6 +75,8 @@ public:
     void Refresh() const;
     void RefreshChildren() const;
     void OnCloned(const CloneMap& map) override;
+    // Set by a Canvas on its object, so other rectangles need not look for one.
+    void MarkCanvas() { mayHaveCanvas_ = true; }
 
 private:
     Vec2 AnchorReference() const;
@@ -87,6 +95,10 @@ private:
     mutable uint64_t lastParent_ = 0;
     mutable bool synced_ = false;
     mutable bool keepAnchored_ = false;
+    bool mayHaveCanvas_ = false;
+    // The parent's rectangle, found once per parent (never cached when the parent has none).
+    mutable uint64_t parentRectOf_ = 0;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ namespace {
 // How far an elastic drag stretches for an overshoot, given the viewport size.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 }  // namespace
 
@@ -118,12 +119,15 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
     NotifyIfMoved();
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vec2(0, 0); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = Vec2(0, 0);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* v = View();
     Rect view, cb;
-    if (!v || !Bounds(view, cb) || !v->ScreenPointToLocal(data.position, pointerStart_)) return;
+    // From the press, not from where the drag threshold was passed, so the content stays under the finger.
+    if (!v || !Bounds(view, cb) || !v->ScreenPointToLocal(data.pressPosition, pointerStart_)) return;
     contentStart_ = prevContent_ = cb.min();
     velocity_ = Vec2(0, 0);
     dragging_ = true;
@@ -149,7 +153,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -208,6 +214,8 @@ void ScrollRect::NotifyIfMoved() {
 }
 
 void ScrollRect::OnCloned(const CloneMap& map) {
+    dragging_ = false;
+    velocity_ = Vec2(0, 0);
     map.Remap(content);
     map.Remap(viewport);
     onValueChanged.Remap(map);

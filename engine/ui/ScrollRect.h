@@ -63,9 +63,9 @@ private:
 
     bool dragging_ = false;
     Vec2 velocity_{0, 0};
-    Vec2 pointerStart_{0, 0};   // viewport space
-    Vec2 contentStart_{0, 0};   // content's position in viewport space at the drag start
-    Vec2 prevContent_{0, 0};    // content's position at the end of the last frame
+    Vec2 pointerStart_{0, 0};  // viewport space
+    Vec2 contentStart_{0, 0};  // content's position in viewport space at the drag start
+    Vec2 prevContent_{0, 0};   // content's position at the end of the last frame
     Vec2 lastNormalized_{-1, -1};
 };
 

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(*gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::InteractableAt(*gameObject());
+}
 
 Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -25,19 +27,27 @@ void Selectable::ApplyTint() {
     }
     Color c = colors.normalColor;
     switch (currentState()) {
-        case State::Pressed: c = colors.pressedColor; break;
-        case State::Disabled: c = colors.disabledColor; break;
-        case State::Normal: break;
+        case State::Pressed:
+            c = colors.pressedColor;
+            break;
+        case State::Disabled:
+            c = colors.disabledColor;
+            break;
+        case State::Normal:
+            break;
     }
     const float m = colors.colorMultiplier;
-    g->SetTint(Color{std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f), std::min(c.a * m, 1.0f)});
+    g->SetTint(Color{std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f),
+                     std::min(c.a * m, 1.0f)});
 }
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
@@ -54,6 +64,8 @@ void Selectable::OnPointerUp(PointerEventData&) {
     ApplyTint();
 }
 
-void Selectable::OnCloned(const CloneMap& map) { map.Remap(targetGraphic); }
+void Selectable::OnCloned(const CloneMap& map) {
+    map.Remap(targetGraphic);
+}
 
 }  // namespace Engine

@@ -15,16 +15,24 @@ float Slider::Clamp(float v) const {
     return wholeNumbers ? std::round(v) : v;
 }
 
-float Slider::value() const { return Clamp(value_); }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+float Slider::value() const {
+    return Clamp(value_);
+}
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value() - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * std::clamp(t, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void Slider::Set(float v, bool notify) {
     const float before = value();
@@ -81,7 +89,9 @@ void Slider::OnEnable() {
 }
 
 // The range may change through the public fields; keep the fill in step.
-void Slider::LateUpdate() { UpdateVisuals(); }
+void Slider::LateUpdate() {
+    UpdateVisuals();
+}
 
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);

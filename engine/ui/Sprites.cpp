@@ -10,13 +10,17 @@ std::unordered_map<std::string, SpriteInfo>& Table() {
 }
 }  // namespace
 
-void Sprites::Register(const std::string& name, Vec2 size, Vec4 border) { Table()[name] = SpriteInfo{size, border}; }
+void Sprites::Register(const std::string& name, Vec2 size, Vec4 border) {
+    Table()[name] = SpriteInfo{size, border};
+}
 
 const SpriteInfo* Sprites::Find(const std::string& name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : &it->second;
 }
 
-void Sprites::Clear() { Table().clear(); }
+void Sprites::Clear() {
+    Table().clear();
+}
 
 }  // namespace Engine

@@ -7,6 +7,8 @@ std::vector<TextRun> Text::Runs() const {
     return ParseRichText(text, color);
 }
 
-std::string Text::PlainText() const { return richText ? StripRichText(text) : text; }
+std::string Text::PlainText() const {
+    return richText ? StripRichText(text) : text;
+}
 
 }  // namespace Engine

@@ -12,10 +12,14 @@
 
 namespace Engine {
 namespace {
-Color Mul(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(Color a, Color b) {
+    return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
-std::vector<UiDrawItem> BuildUiDrawList() { return BuildUiDrawList(World::Current()); }
+std::vector<UiDrawItem> BuildUiDrawList() {
+    return BuildUiDrawList(World::Current());
+}
 
 std::vector<UiDrawItem> BuildUiDrawList(World& world) {
     Canvas::UpdateAll(world);
@@ -33,12 +37,15 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
         item.text = dynamic_cast<const Text*>(&g);
         item.canvas = &canvas;
         item.sortingOrder = canvas.sortingOrder;
-        const auto corners = rt->GetWorldCorners();
-        for (int i = 0; i < 4; ++i) item.corners[static_cast<size_t>(i)] = Vec2(corners[static_cast<size_t>(i)]);
-        item.screenRect = rt->ScreenRect();
+        const auto corners = rt->WorldCornersFor(ctx.world);
+        for (size_t i = 0; i < 4; ++i) item.corners[i] = Vec2(corners[i]);
+        item.screenRect = RectTransform::BoundsOf(corners);
         item.clipped = ctx.clipped;
         item.clipRect = ctx.clip;
-        if (item.clipped && (item.clipRect.width <= 0 || item.clipRect.height <= 0)) return;
+        if (item.clipped) {  // wholly masked away: nothing to draw
+            const Rect seen = item.screenRect.Intersect(item.clipRect);
+            if (seen.width <= 0 || seen.height <= 0) return;
+        }
         const float w = rt->rect().width;
         const float edge = glm::length(item.corners[3] - item.corners[0]);
         item.pixelScale = w > 0 ? edge / w : std::fabs(g.transform().lossyScale().x);

@@ -36,8 +36,8 @@ struct UiDrawItem {
 
 // Every visible widget of the world's drawn canvases, back to front (root canvases by sort order,
 // then hierarchy order; inside a canvas, parents before children, siblings in order). Lays the
-// canvases out first. Fully transparent widgets are left out. Pointers are valid until the next
-// change to the scene (draw right away).
+// canvases out first. Fully transparent widgets and widgets wholly outside their mask are left out. Pointers
+// are valid until the next change to the scene (draw right away).
 std::vector<UiDrawItem> BuildUiDrawList(World& world);
 std::vector<UiDrawItem> BuildUiDrawList();
 

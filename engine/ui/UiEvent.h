@@ -34,12 +34,14 @@ public:
         runtime_.push_back({nextId_, std::move(fn)});
         return nextId_++;
     }
-    void RemoveListener(int id) { std::erase_if(runtime_, [id](const Listener& l) { return l.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(runtime_, [id](const Listener& l) { return l.id == id; });
+    }
     // Removes the runtime listeners; persistent ones stay.
     void RemoveAllListeners() { runtime_.clear(); }
 
     template <class T>
-        requires std::is_base_of_v<Object, T>
+    requires std::is_base_of_v<Object, T>
     void AddPersistentListener(T* target, void (T::*method)(Args...)) {
         persistent_.push_back({Ref<Object>(target), target, [method](Object* o, Args... a) {
                                    (static_cast<T*>(o)->*method)(std::forward<Args>(a)...);

@@ -14,7 +14,8 @@ namespace {
 
 template <class C>
 Tween Own(C& c, Tween t) {
-    return t.SetTarget(&c).SetLink(static_cast<const void*>(c.gameObject()), [ref = Ref<C>(&c)] { return ref.get() != nullptr; });
+    return t.SetTarget(&c).SetLink(static_cast<const void*>(c.gameObject()),
+                                   [ref = Ref<C>(&c)] { return ref.get() != nullptr; });
 }
 
 template <class C, class T, class Get, class Set>
@@ -27,22 +28,26 @@ Tween Value(C& c, Get get, Set set, const T& to, float duration) {
 
 Tween DOColor(Graphic& g, Color to, float duration) {
     Graphic* p = &g;
-    return Own(g, Tweens::DOColor([p] { return p->color; }, [p](const Color& c) { p->color = c; }, to, duration));
+    return Own(
+        g, Tweens::DOColor([p] { return p->color; }, [p](const Color& c) { p->color = c; }, to, duration));
 }
 
 Tween DOFade(Graphic& g, float alpha, float duration) {
     Graphic* p = &g;
-    return Own(g, Tweens::DOFade([p] { return p->color; }, [p](const Color& c) { p->color = c; }, alpha, duration));
+    return Own(
+        g, Tweens::DOFade([p] { return p->color; }, [p](const Color& c) { p->color = c; }, alpha, duration));
 }
 
 Tween DOFade(CanvasGroup& group, float alpha, float duration) {
     return Value<CanvasGroup, float>(
-        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; }, alpha, duration);
+        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; }, alpha,
+        duration);
 }
 
 Tween DOFillAmount(Image& image, float to, float duration) {
     return Value<Image, float>(
-        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.fillAmount = v; }, to, duration);
+        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.fillAmount = v; }, to,
+        duration);
 }
 
 Tween DOAnchorPos(RectTransform& rect, Vec2 to, float duration) {
@@ -54,19 +59,21 @@ Tween DOAnchorPos(RectTransform& rect, Vec2 to, float duration) {
 Tween DOAnchorPosX(RectTransform& rect, float to, float duration) {
     return Value<RectTransform, float>(
         rect, [](RectTransform& r) { return r.anchoredPosition().x; },
-        [](RectTransform& r, float v) { r.SetAnchoredPosition(Vec2(v, r.anchoredPosition().y)); }, to, duration);
+        [](RectTransform& r, float v) { r.SetAnchoredPosition(Vec2(v, r.anchoredPosition().y)); }, to,
+        duration);
 }
 
 Tween DOAnchorPosY(RectTransform& rect, float to, float duration) {
     return Value<RectTransform, float>(
         rect, [](RectTransform& r) { return r.anchoredPosition().y; },
-        [](RectTransform& r, float v) { r.SetAnchoredPosition(Vec2(r.anchoredPosition().x, v)); }, to, duration);
+        [](RectTransform& r, float v) { r.SetAnchoredPosition(Vec2(r.anchoredPosition().x, v)); }, to,
+        duration);
 }
 
 Tween DOSizeDelta(RectTransform& rect, Vec2 to, float duration) {
     return Value<RectTransform, Vec2>(
-        rect, [](RectTransform& r) { return r.sizeDelta(); }, [](RectTransform& r, const Vec2& v) { r.SetSizeDelta(v); },
-        to, duration);
+        rect, [](RectTransform& r) { return r.sizeDelta(); },
+        [](RectTransform& r, const Vec2& v) { r.SetSizeDelta(v); }, to, duration);
 }
 
 Tween DOValue(Slider& slider, float to, float duration) {

@@ -85,7 +85,9 @@ TEST_F(CameraTest, ScreenRaysAgreeWithWorldToScreenInBothProjections) {
             const Vec3 w = cam->ScreenToWorldPoint(Vec3(p, 25));
             ExpectNear(cam->WorldToScreenPoint(w), Vec3(p, 25), 0.05f, "screen to world and back");
         }
-        if (ortho) ExpectNear(cam->ScreenPointToRay({10, 20}).direction, cam->transform().forward(), 1e-4f, "ortho ray");
+        if (ortho)
+            ExpectNear(cam->ScreenPointToRay({10, 20}).direction, cam->transform().forward(), 1e-4f,
+                       "ortho ray");
         // Ray origins lie on the near plane.
         const CameraRay centre = cam->ScreenPointToRay({540, 960});
         EXPECT_NEAR(glm::dot(centre.origin - cam->transform().position(), cam->transform().forward()),

@@ -22,8 +22,11 @@ TEST(CanvasScale, MatchesWidthHeightOrABlend) {
         float expected;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 1},       {540, 960, 0, 0.5f},     {720, 1920, 0, 720.0f / 1080},
-        {720, 1920, 1, 1},        {2160, 1920, 0.5f, std::sqrt(2.0f)},  // 2^(lerp(1, 0, 0.5))
+        {1080, 1920, 0, 1},
+        {540, 960, 0, 0.5f},
+        {720, 1920, 0, 720.0f / 1080},
+        {720, 1920, 1, 1},
+        {2160, 1920, 0.5f, std::sqrt(2.0f)},  // 2^(lerp(1, 0, 0.5))
         {1080, 3840, 0.5f, std::sqrt(2.0f)},
     };
     for (const Case& c : cases) {

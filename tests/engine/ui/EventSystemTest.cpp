@@ -101,7 +101,8 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAndClickNeedsTheSameObjec
     sim.MoveTo(Vec2(542, 961));  // below the drag threshold
     sim.MoveTo(Vec2(1000, 100));
     sim.Release();
-    EXPECT_EQ(log, (std::vector<std::string>{"panel:down", "panel:begin", "panel:drag", "panel:up", "panel:end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"panel:down", "panel:begin", "panel:drag", "panel:up", "panel:end"}));
 }
 
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndReportsDeltas) {
@@ -117,8 +118,8 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndReportsDeltas) {
     sim.MoveTo(Vec2(115, 100));
     sim.MoveTo(Vec2(115, 140));
     sim.Release();
-    EXPECT_EQ(log, (std::vector<std::string>{"field:down", "field:begin", "field:drag", "field:drag", "field:up",
-                                             "field:click", "field:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"field:down", "field:begin", "field:drag", "field:drag",
+                                             "field:up", "field:click", "field:end"}));
     EXPECT_EQ(l->beginPosition, Vec2(115, 100));
     EXPECT_EQ(l->dragDeltas, (std::vector<Vec2>{Vec2(9, 0), Vec2(0, 40)}));
     EXPECT_EQ(l->endPosition, Vec2(115, 140));
