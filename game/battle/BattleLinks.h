@@ -52,6 +52,10 @@ public:
     virtual void HideHomeButtons() = 0;
     virtual void HideTouchField() = 0;
     virtual void ActiveCoinTxt(bool active) = 0;
+    // Refreshes of the home HUD asked for at level start.
+    virtual void UpdateNotify() {}
+    virtual void UpdateMoney(bool /*instant*/) {}
+    virtual void UpdateGem(bool /*instant*/) {}
 };
 
 class ScreenLink {
@@ -59,12 +63,16 @@ public:
     virtual ~ScreenLink() = default;
     virtual void OpenScene(SceneID id) = 0;
     virtual void ReloadScene(SceneID id) = 0;
+    // Hides the loading cover at once.
+    virtual void HideLoading() {}
 };
 
 class SoundLink {
 public:
     virtual ~SoundLink() = default;
     virtual void PlaySfx(const std::string& key) = 0;
+    // Plays a music track (only when the player has music on).
+    virtual void PlayMusic(const std::string& /*key*/, bool /*loop*/) {}
 };
 
 class BattleCameraLink {
@@ -125,6 +133,8 @@ struct BattleLinks {
     std::shared_ptr<const UnitModelTable> modelByLevelConfig;
     // Effect templates of the configuration, made children of units.
     Engine::Ref<Engine::GameObject> effectHit, effectHit2, effectEnemyDead;
+    // The units' information widget (an InfoUi with its power label).
+    Engine::Ref<Engine::GameObject> prefabInfoUI;
 
     // The links of the current world.
     static BattleLinks& Get();

@@ -242,6 +242,7 @@ private:
     bool subscribedCombat_ = false;
     Engine::Ref<AnimationAttackEvent> attackSource_;  // where Attack is subscribed
     bool creatingInfoUi_ = false;
+    bool spiderCounted_ = false;
 };
 
 }  // namespace Vexlore

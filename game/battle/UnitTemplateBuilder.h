@@ -1,0 +1,71 @@
+#pragma once
+// Builds unit templates in code: the root with the unit behaviour, its body and collision capsule,
+// an animated model whose attack clip carries the hit events, the widget anchor, the muzzle, the
+// hand anchors with the built-in weapons, the model's armour and shield pieces, and optionally
+// several body models switched by card level. Content builds every kind and side from tuning
+// values; tests build the few they need through the same code.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "game/data/CardEnums.h"
+
+namespace Vexlore {
+
+class PlayerBase;
+
+struct UnitTuning {
+    std::string name = "Unit";
+    TypeChar typeChar = TypeChar::Human;
+    bool isBot = false;
+    float atkBase = 10;
+    float hpBase = 100;
+    float critDmgBase = 100;
+    float critChangeBase = 0;
+    float atkSpeed = 100;
+    float speed = 3;
+    float attackRange = 1;
+    bool isRanged = false;
+    Engine::Color color{0.3f, 0.5f, 1, 1};
+    float radius = 0.5f;
+    float height = 2;
+    // Hit events on the melee clip; 0 makes a model without AnimationAttackEvent, whose hits
+    // land by the fixed delay.
+    int attackEvents = 1;
+    float meleeClipLength = 0.6f;
+    // Adds a bow animator (archers).
+    bool withBow = false;
+    // Built-in sword, axe, hammer, scythe and trident, hidden, in the right hand.
+    bool builtInWeapons = true;
+    int armorPieces = 3;
+    int shieldPieces = 3;
+    // Card levels of alternative body models (a model switcher); empty for a single model.
+    std::vector<int> modelLevels;
+};
+
+class UnitTemplateBuilder {
+public:
+    // The animator data of a body model: "Idle", "Run", "Attack" (clip "Melee_Attack" with
+    // `attackEvents` "AttackAnimationEvent" events evenly spread, speed from "attackSpeed"),
+    // "Dead", "Rise".
+    static std::shared_ptr<Engine::AnimatorController> BodyController(int attackEvents, float meleeClipLength);
+    // The bow's: "None" and "bow_fire".
+    static std::shared_ptr<Engine::AnimatorController> BowController();
+
+    // A template (outside every scene) with a PlayerBase filled from the tuning.
+    static PlayerBase* Build(const UnitTuning& tuning);
+    // The same as a live object in the active scene (inactive until the caller activates it when
+    // `active` is false).
+    static PlayerBase* BuildLive(const UnitTuning& tuning, bool active = true);
+
+    // The units' information widget: an InfoUi with a power label (text and image).
+    static Engine::GameObject* BuildInfoUiTemplate();
+
+private:
+    static PlayerBase* Fill(Engine::GameObject& root, const UnitTuning& tuning);
+};
+
+}  // namespace Vexlore
