@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "render/FrameImage.h"
+
+// Boots the windowed game in a virtual display, replays a drag that starts the run, and checks
+// that the picture it wrote is a real frame. Registered as its own test (vexlore_screenshot)
+// where xvfb-run exists; the plain unit-test run skips it.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+TEST(GameWindow, ScreenshotAfterStartingTheRunIsARealFrame) {
+    const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
+    if (app.empty() || xvfb.empty())
+        GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
+    const fs::path dir = fs::temp_directory_path() / ("vexlore_window_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path png = dir / "frame.png";
+    const std::string cmd = "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
+                            (dir / "data").string() + "' --screenshot '" + png.string() +
+                            "' --after 3 --script '" VEX_SOURCE_DIR "/tests/data/render/start-run.txt' > '" +
+                            (dir / "log.txt").string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_EQ(rc, 0) << "the game did not write its screenshot; see " << (dir / "log.txt");
+
+    const Render::FrameImage img = Render::FrameImage::ReadPng(png.string());
+    ASSERT_EQ(img.width, 540);
+    ASSERT_EQ(img.height, 960);
+    const Render::FrameStats s = Render::Analyse(img);
+    // A cleared or failed frame is one colour; a drawn one has sky, ground, shapes, text.
+    EXPECT_LT(s.dominantShare, 0.6f);
+    EXPECT_GE(s.colorsAbovePercent, 5);
+    EXPECT_GE(s.distinctColors, 200);
+    fs::remove_all(dir);
+}
+
+}  // namespace
