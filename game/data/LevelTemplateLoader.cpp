@@ -1,0 +1,122 @@
+#include "game/data/LevelTemplateLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/data/DataReaders.h"
+#include "game/data/JsonFields.h"
+
+namespace Vexlore {
+namespace {
+
+Engine::Vec3 ReadVec3(JsonFields& f, const std::string& key) {
+    const nlohmann::json& v = f.Field(key);
+    if (!v.is_array() || v.size() != 3) f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
+    Engine::Vec3 out;
+    for (int i = 0; i < 3; ++i)
+        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)], f.PathOf(key) + "[" + std::to_string(i) + "]");
+    return out;
+}
+
+RosterEntryData ReadRosterEntry(JsonFields& f, const LevelTemplateLoader::ModelCheck& knownModel) {
+    RosterEntryData e;
+    e.hp = f.Float("hp");
+    e.atk = f.Float("atk");
+    e.isBot = f.Bool("isBot");
+    e.position = ReadVec3(f, "position");
+    e.scale = ReadVec3(f, "scale");
+    // A unit scaled to nothing has no body to hit and nothing to see.
+    for (int i = 0; i < 3; ++i)
+        if (!(e.scale[i] > 0)) f.Fail("scale", "every component must be above 0");
+    e.rotate = ReadVec3(f, "rotate");
+    e.model = f.NonEmptyString("model");
+    if (knownModel && !knownModel(e.model)) f.Fail("model", "no unit template named \"" + e.model + "\"");
+    e.IsRotate = f.Bool("IsRotate");
+    e.sword = f.Int("sword");
+    e.shield = f.Int("shield");
+    e.helmet = f.Int("helmet");
+    e.hammer = f.Int("hammer");
+    e.axe = f.Int("axe");
+    e.modelTier = f.Int("modelTier");
+    return e;
+}
+
+void ReadTrackObjects(JsonFields& top, LevelTemplateData& level) {
+    top.Array("trackObjects", [&](const nlohmann::json& element, const std::string& path) {
+        JsonFields f(top.File(), element, path);
+        TrackObjectData t;
+        t.kind = f.NonEmptyString("kind");
+        t.position = ReadVec3(f, "position");
+        // Free for the track code; a missing one is an empty set.
+        if (element.contains("params")) {
+            const nlohmann::json& params = f.Field("params");
+            if (!params.is_object()) f.Fail("params", "expected an object, got " + JsonFields::TypeName(params));
+            t.params = params;
+        }
+        f.Finish();
+        level.trackObjects.push_back(std::move(t));
+    });
+}
+
+}  // namespace
+
+std::string LevelTemplateLoader::FileOf(const std::string& name) {
+    return "data/levels/" + name + ".json";
+}
+
+LevelTemplateResult LevelTemplateLoader::FromText(const std::string& file, const std::string& name,
+                                                  const std::string& text, const ModelCheck& knownModel) {
+    try {
+        const nlohmann::json root = DataReaders::ParseJson(file, text);
+        JsonFields top(file, root, "");
+        auto level = std::make_shared<LevelTemplateData>();
+        level->name = name;
+        level->skyBox = top.Enum<SkyBox>("skyBox");
+        level->castle = top.Enum<Castle>("castle");
+        level->PerDifficulty = top.NonNegative("PerDifficulty");
+        level->endObj = ReadVec3(top, "endObj");
+        level->castlePosition = ReadVec3(top, "castlePosition");
+        top.Objects("roster", [&](JsonFields& f) { level->roster.push_back(ReadRosterEntry(f, knownModel)); });
+        ReadTrackObjects(top, *level);
+        top.Finish();
+        return {std::move(level), {}};
+    } catch (const DataLoadFailure& failure) {
+        return {nullptr, failure.error};
+    } catch (const std::exception& e) {
+        return {nullptr, {file, "", e.what()}};
+    }
+}
+
+LevelTemplateResult LevelTemplateLoader::Load(const std::string& assetsDir, const std::string& name,
+                                              const ModelCheck& knownModel) {
+    const std::string file = FileOf(name);
+    // Names come from the level table; they must stay inside the levels folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return {nullptr, {file, "", "the level name \"" + name + "\" is not a plain file name"}};
+    std::ifstream in(assetsDir + "/" + file, std::ios::binary);
+    if (!in) return {nullptr, {file, "", "file not found in " + assetsDir}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {nullptr, {file, "", "could not be read"}};
+    std::string read = text.str();
+    if (read.compare(0, 3, "\xEF\xBB\xBF") == 0) read.erase(0, 3);
+    return FromText(file, name, read, knownModel);
+}
+
+LevelCatalogueResult LevelTemplateLoader::LoadAll(const std::string& assetsDir, const std::vector<std::string>& names,
+                                                  const ModelCheck& knownModel) {
+    LevelCatalogueResult out;
+    for (const std::string& name : names) {
+        LevelTemplateResult one = Load(assetsDir, name, knownModel);
+        if (!one.Ok()) {
+            out.levels.clear();
+            out.error = one.error;
+            return out;
+        }
+        out.levels[name] = one.level;
+    }
+    out.ok = true;
+    return out;
+}
+
+}  // namespace Vexlore
