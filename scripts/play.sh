@@ -9,6 +9,7 @@ if [ ! -x "$build/bin/vexlore" ]; then
 else
   echo "No display found (DISPLAY is not set), so the window cannot open."
   echo "  In a virtual display:  xvfb-run -a -s \"-screen 0 1080x1920x24\" $build/bin/vexlore"
+  echo "  A picture of it:       BUILD=$build scripts/screenshot.sh shot.png 3"
 fi
 if [ -x "$build/bin/vexlore-sim" ]; then
   echo "  Headless play:         $build/bin/vexlore-sim level 1"

@@ -1,6 +1,8 @@
 #include "App.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -83,10 +85,12 @@ bool App::PumpEvents() {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!world.isPaused()) Engine::Log::Info("Window in the background: game paused");
                     world.SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    if (world.isPaused()) Engine::Log::Info("Window in front again: game resumed");
                     world.SetPaused(false);
                     break;
                 default:

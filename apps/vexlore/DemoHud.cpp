@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/platform/AdOverlay.h"
+#include "engine/platform/Toast.h"
 #include "engine/ui/Ui.h"
 
 namespace Demo {
@@ -84,7 +86,13 @@ void BuildHud() {
     Label("Start", root, {0.5f, 0}, {0, 420}, {900, 90}, "Drag to run  \u261D", 64, TextAnchor::MiddleCenter);
     Image* btn = Img("Boost", root, {1, 0}, {-150, 200}, {170, 170}, "circle", {0.15f, 0.2f, 0.35f, 0.85f});
     btn->raycastTarget = true;
-    btn->gameObject()->AddComponent<Button>();
+    // Shows the rewarded-video placeholder, then a toast with the answer.
+    btn->gameObject()->AddComponent<Button>()->onClick.AddListener([] {
+        if (!AdOverlay::Reserve()) return;
+        AdOverlay::Open(AdKind::Rewarded, "demo_boost", [](AdAnswer a) {
+            Toast::Show(a == AdAnswer::Watch ? "Boost earned!" : "Video closed early: no boost");
+        });
+    });
     Image* ring =
         Img("Ring", &btn->transform(), {0.5f, 0.5f}, {0, 0}, {170, 170}, "ring:0.12", {1, 0.8f, 0.2f, 1});
     ring->type = Image::Type::Filled;

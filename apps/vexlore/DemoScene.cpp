@@ -59,6 +59,15 @@ void Gate(float x, float z, const std::string& text, Color c) {
                               {c.r, c.g, c.b, 0.55f}, &root->transform());
     panel->GetComponent<MeshRenderer>()->material.emission = {c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1};
     Label(&root->transform(), text, {0, 1.5f, -0.12f}, 1.1f, {1, 1, 1, 1});
+    // Sparks rising off the gate's top, like a pick-up effect.
+    GameObject* fx = GameObject::Create("GateFx", &root->transform());
+    fx->transform().SetLocalPosition({0, 2.6f, -0.2f});
+    auto* burst = fx->AddComponent<ParticleBurst>(Color{1, 1, 0.7f, 1}, 20, 2.5f, 0.9f);
+    burst->loop = true;
+    burst->size = 0.3f;
+    burst->gravity = 1;
+    burst->shape = ParticleBurst::Shape::Hemisphere;
+    burst->endColor = {c.r, c.g, c.b, 0};
 }
 
 void BuildTrackItems() {
@@ -186,7 +195,8 @@ void BuildRunner() {
         card->transform().SetLocalEulerAngles({0, 0, -a * static_cast<float>(g)});
         auto* body = card->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{0.97f, 0.95f, 0.9f, 1});
         body->meshScale = {0.7f, 1.0f, 0.03f};
-        TextMesh* face = Label(&card->transform(), faces[i].text, {0, 0.05f, -0.02f}, 0.2f, {1, 1, 1, 1});
+        TextMesh* face = Label(&card->transform(), faces[i].text, {0, 0.05f, -0.02f}, i < 2 ? 0.26f : 0.13f,
+                               {1, 1, 1, 1});
         face->backgroundColor = faces[i].color;
         face->backgroundSize = {0.6f, 0.88f};
         face->sortingOrder = i + 1;
@@ -199,12 +209,6 @@ void BuildRunner() {
     auto* r = runner->AddComponent<Runner>();
     r->hand = &hand->transform();
     r->camera = &cam->transform();
-    // A looping spray where the coins are, like the pick-up effect.
-    GameObject* fx = GameObject::Create("CoinFx", &runner->transform());
-    fx->transform().SetLocalPosition({0, 1.2f, 0.8f});
-    auto* burst = fx->AddComponent<ParticleBurst>(Color{1, 0.9f, 0.3f, 1}, 16, 3, 0.8f);
-    burst->loop = true;
-    burst->size = 0.12f;
 }
 
 void Build(Scene&) {
