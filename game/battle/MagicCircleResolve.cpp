@@ -1,0 +1,170 @@
+// The resolution of a released card: entry and refusal, dispatch by card family, the amount and
+// divide cards, and the closing steps every accepted card runs.
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/World.h"
+#include "engine/platform/Analytics.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/BattleTemplates.h"
+#include "game/battle/Card.h"
+#include "game/battle/GameController.h"
+#include "game/battle/MagicCircle.h"
+#include "game/battle/PlayerController.h"
+#include "game/core/EventManager.h"
+#include "game/data/CardFamily.h"
+#include "game/data/PlayerProgress.h"
+
+namespace Vexlore {
+namespace {
+
+void SetCapsule(PlayerBase* unit, bool on) {
+    if (unit && unit->capsule) unit->capsule->SetEnabled(on);
+}
+
+void RemoveFrom(UnitList& list, const PlayerBase* unit) {
+    std::erase_if(list, [&](const Engine::Ref<PlayerBase>& r) { return r.get() == unit; });
+}
+
+// "<card>_used_level_<level>", through the wrapped analytics service.
+void UseCardBattleEvent(CardType type) {
+    const std::string name =
+        ToString(type) + "_used_level_" + std::to_string(PlayerProgress::Current().TakeDataCharacter(type));
+    try {
+        Engine::Analytics::LogEvent(name);
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Analytics: ") + e.what());
+    }
+}
+
+}  // namespace
+
+void MagicCircle::OnDisable() {
+    // Only the card switching the circle itself off resolves; a circle torn down with its scene,
+    // or hidden with its parent, just lets go of its units.
+    if (resolving_) return;
+    if (gameObject()->activeSelf() || Engine::World::Current().isQuitting()) {
+        if (!Engine::World::Current().isQuitting())
+            for (const auto& ref : UnitList(listHold))
+                if (PlayerBase* u = ref.get()) u->CancelHold();
+        listHold.clear();
+        return;
+    }
+    resolving_ = true;
+    Resolve();
+    resolving_ = false;
+}
+
+void MagicCircle::Refuse(Card& card) {
+    if (PlayerController* runner = PlayerController::Instance()) {
+        runner->ActionDragToUnit(transform().position());
+        runner->UpdateListPos2();
+    }
+    if (Engine::SpriteRenderer* glow = card.effect.get()) glow->color.a = 0;
+}
+
+void MagicCircle::Resolve() {
+    // Units that died or went away while held count as not held.
+    std::erase_if(listHold, [](const Engine::Ref<PlayerBase>& r) { return !r; });
+    Card* card = currentCard.get();
+    if (!card) {
+        for (const auto& ref : UnitList(listHold)) ref->CancelHold();
+        listHold.clear();
+        return;
+    }
+    if (listHold.empty()) {
+        Refuse(*card);
+        return;
+    }
+    const CardType type = card->cardType;
+    PlayerBase* item = NearestHeld();
+    const bool spellLike = std::find(listCardSpell.begin(), listCardSpell.end(), type) != listCardSpell.end();
+    if (!(spellLike || !item->isBot) || !VerifyCardBoss(type, listHold)) {
+        Refuse(*card);
+        for (const auto& ref : UnitList(listHold))
+            if (PlayerBase* u = ref.get()) u->CancelHold();
+        listHold.clear();
+        return;
+    }
+
+    if (CardFamily::IsAmount(type)) {
+        ResolveAmount(type, item);
+    } else if (CardFamily::IsSpell(type)) {
+        LaunchSpell(type);
+    } else if (type == CardType::Cannon) {
+        ResolveCannon(item);
+    } else if (CardFamily::IsDivide(type)) {
+        ResolveDivide(type);
+    } else {
+        for (const auto& ref : UnitList(listHold))
+            if (PlayerBase* u = ref.get()) ResolvePerUnit(type, u);
+    }
+    CloseCard(*card, type);
+}
+
+void MagicCircle::ShrinkAway(PlayerBase* unit, float duration, bool fromGroup) {
+    Engine::Ref<PlayerBase> ref(unit);
+    Engine::Tweens::DOScale(unit->transform(), 0.f, duration).OnComplete([ref, fromGroup] {
+        PlayerBase* u = ref.get();
+        if (!u) return;
+        if (GameController* battle = GameController::Instance()) {
+            UnitList& side = u->isBot ? battle->listEnemy : battle->listPlayer;
+            RemoveFrom(side, u);
+            if (fromGroup && !side.empty())
+                if (PlayerBase* first = side.front().get()) RemoveFrom(first->adj, u);
+        }
+        u->gameObject()->SetActive(false);
+    });
+}
+
+void MagicCircle::ResolveAmount(CardType type, PlayerBase* item) {
+    BattleLinks::PlaySfx("evolve");
+    if (PlayerController* runner = PlayerController::Instance()) runner->timeUsePlus += 1;
+    const int n = CardFamily::Amount(type);
+    if (n < 0) {
+        const UnitList firstHeld(listHold.begin(), listHold.begin() + std::min<size_t>(listHold.size(), -n));
+        for (const auto& ref : firstHeld)
+            if (PlayerBase* u = ref.get()) ShrinkAway(u, kMinusShrink, false);
+        return;
+    }
+    if (n > 0) {
+        // A unit outside every group gathers its clones around itself.
+        PlayerBase* base = item->isBase ? item : item->basePlayer.get();
+        if (!base) base = item;
+        SpawnHexClones(base, item, n, DistancePlayerSpawn, plusDuration, false);
+    }
+    SetCapsule(item, true);
+    EventManager::Annouce(EventType::ChangePower);
+}
+
+void MagicCircle::ResolveDivide(CardType type) {
+    for (PlayerBase* u : DivideRemovals(listHold, CardFamily::Factor(type)))
+        ShrinkAway(u, kDivideShrink, true);
+}
+
+void MagicCircle::CloseCard(Card& card, CardType type) {
+    if (!CardFamily::IsSpell(type))
+        if (Engine::GameObject* effect = BattleTemplates::Get().effectCollectCard.get())
+            for (const auto& ref : UnitList(listHold))
+                if (PlayerBase* u = ref.get()) {
+                    Engine::GameObject* made = Engine::Instantiate(*effect, &u->transform());
+                    made->transform().SetLocalPosition(Engine::Vec3(0));
+                }
+    Engine::Ref<Card> keep(&card);
+    card.OnHideCard();
+    if (Card* still = keep.get()) still->gameObject()->SetActive(false);
+    PlayerController* runner = PlayerController::Instance();
+    if (runner) runner->UpdateListPos2();
+    for (const auto& ref : UnitList(listHold))
+        if (PlayerBase* u = ref.get()) u->CancelHold();
+    UseCardBattleEvent(type);
+    listHold.clear();
+    if (runner) runner->CheckWinGameAfterCard();
+}
+
+}  // namespace Vexlore
