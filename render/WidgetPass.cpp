@@ -1,6 +1,7 @@
 #include "render/WidgetPass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +22,18 @@ namespace {
 
 Color Scaled(Color c, Color t) {
     return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
+// Widget materials the renderer knows: "Grayscale" (any name with "gray" or "grey") draws the
+// widget without colour, for locked cards and spent offers.
+bool IsGray(const std::string& material) {
+    std::string m = material;
+    for (char& ch : m) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return m.find("gray") != std::string::npos || m.find("grey") != std::string::npos;
+}
+Color Gray(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
 }
 
 QuadMode ModeOf(SpriteShape::Kind k) {
@@ -96,8 +109,9 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
     const RectTransform* rt = image.rectTransform();
     if (!rt) return;
     const SpriteLook look = SpriteLooks::Find(image.sprite);
-    const Color c = Scaled(item.color, look.color);
+    Color c = Scaled(item.color, look.color);
     if (c.a <= 0) return;
+    if (IsGray(image.material)) c = Gray(c);
     const Rect local = rt->rect();
     const Mat4 m = ScreenMatrix(item, local);
     Rect r = local;
@@ -129,7 +143,9 @@ void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
     const bool bold =
         text.font.find("Bold") != std::string::npos || text.font.find("bold") != std::string::npos;
     std::vector<TextRun> runs;
-    for (const Engine::TextRun& run : item.runs) runs.push_back({DecodeUtf8(run.text), run.color, bold, 1});
+    const bool gray = IsGray(text.material);
+    for (const Engine::TextRun& run : item.runs)
+        runs.push_back({DecodeUtf8(run.text), gray ? Gray(run.color) : run.color, bold, 1});
     const Rect r = rt->rect();
     LayoutOptions o;
     o.size = static_cast<float>(text.fontSize);

@@ -138,6 +138,12 @@ void BuildBattlefield() {
     hit->target = enemies[2];
     hit->flash = true;
     hit->period = 1.4f;
+    // The battle line, drawn on the ground between the armies.
+    GameObject* line = GameObject::Create("BattleLine");
+    auto* lr = line->AddComponent<LineRenderer>();
+    lr->SetPositions({{-5, 0.03f, 59}, {5, 0.03f, 59}});
+    lr->width = 0.15f;
+    lr->color = {1, 1, 1, 0.7f};
     // The magic circle over the allies.
     GameObject* circle = GameObject::Create("MagicCircle");
     circle->transform().SetPosition({0, 0.05f, 53.2f});
@@ -195,8 +201,8 @@ void BuildRunner() {
         card->transform().SetLocalEulerAngles({0, 0, -a * static_cast<float>(g)});
         auto* body = card->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{0.97f, 0.95f, 0.9f, 1});
         body->meshScale = {0.7f, 1.0f, 0.03f};
-        TextMesh* face = Label(&card->transform(), faces[i].text, {0, 0.05f, -0.02f}, i < 2 ? 0.26f : 0.13f,
-                               {1, 1, 1, 1});
+        TextMesh* face =
+            Label(&card->transform(), faces[i].text, {0, 0.05f, -0.02f}, i < 2 ? 0.26f : 0.13f, {1, 1, 1, 1});
         face->backgroundColor = faces[i].color;
         face->backgroundSize = {0.6f, 0.88f};
         face->sortingOrder = i + 1;

@@ -26,7 +26,13 @@ TEST(GameWindow, ScreenshotAfterStartingTheRunIsARealFrame) {
     const fs::path dir = fs::temp_directory_path() / ("vexlore_window_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path png = dir / "frame.png";
-    const std::string cmd = "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
+    // Graphics drivers and the desktop bus leak a little at exit from libraries already unloaded,
+    // which the leak checker cannot name, so leaks are not counted in the game's process (the
+    // unit tests count them); memory and undefined-behaviour errors still fail it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string env =
+        "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
+    const std::string cmd = env + "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
                             (dir / "data").string() + "' --screenshot '" + png.string() +
                             "' --after 3 --script '" VEX_SOURCE_DIR "/tests/data/render/start-run.txt' > '" +
                             (dir / "log.txt").string() + "' 2>&1";
