@@ -22,7 +22,10 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/BulletPool.h"
 #include "game/battle/BattleLinks.h"
+#include "game/battle/CastleManager.h"
 #include "game/battle/GameController.h"
+#include "game/battle/Level.h"
+#include "game/battle/SaveBossData.h"
 #include "game/battle/PlayerBase.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -163,6 +166,46 @@ public:
         BulletPool* pool = go->AddComponent<BulletPool>();
         pool->prefab = BulletTemplate();
         return pool;
+    }
+
+    // A level template: the Level on the root, the roster on a child "Units", and a castle manager
+    // with one castle (intact and ruined children) and one king per castle kind, all hidden.
+    static Level* LevelTemplate(const std::string& name, std::vector<BossInfo> roster = {}) {
+        Engine::GameObject* root = Engine::GameObject::CreateTemplate(name);
+        Level* level = root->AddComponent<Level>();
+        Engine::GameObject* units = Engine::GameObject::Create("Units", &root->transform());
+        SaveBossData* save = units->AddComponent<SaveBossData>();
+        save->bossData = std::move(roster);
+        level->saveBossData = save;
+        Engine::GameObject* castles = Engine::GameObject::Create("Castles", &root->transform());
+        CastleManager* manager = castles->AddComponent<CastleManager>();
+        for (int i = 0; i < EnumCount<Castle>(); ++i) {
+            Engine::GameObject* castle = Engine::GameObject::Create(ToString(static_cast<Castle>(i)), &castles->transform());
+            Engine::GameObject::Create("Intact", &castle->transform());
+            Engine::GameObject::Create("Ruin", &castle->transform())->SetActive(false);
+            castle->SetActive(false);
+            Engine::GameObject* king = Engine::GameObject::Create("King" + std::to_string(i), &castles->transform());
+            king->transform().SetLocalPosition({0, 4, 30});
+            king->SetActive(false);
+            manager->listCastle.emplace_back(castle);
+            manager->listModelKing.emplace_back(king);
+        }
+        for (int i = 0; i < EnumCount<SkyBox>(); ++i) {
+            Engine::Sky sky;
+            sky.name = ToString(static_cast<SkyBox>(i));
+            level->listSkybox.push_back(sky);
+        }
+        return level;
+    }
+
+    static BossInfo Entry(const PlayerBase& model, bool isBot, Engine::Vec3 position, float hp = 0, float atk = 0) {
+        BossInfo e;
+        e.model = model.gameObject();
+        e.isBot = isBot;
+        e.position = position;
+        e.hp = hp;
+        e.atk = atk;
+        return e;
     }
 
     // A live unit: a copy of the template at a position, initialised with full health.
