@@ -1,0 +1,79 @@
+#pragma once
+// One battle card in the runner's hand, or lying on the track waiting to be picked up. Its face is
+// a flat sprite with the card's name and count; pressing it arms the magic circle, releasing it lets
+// the circle resolve it, and leaving the hand plays a burst where it stood.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/visual/ParticleBurst.h"
+#include "engine/visual/SpriteRenderer.h"
+#include "engine/visual/TextMesh.h"
+#include "game/data/CardEnums.h"
+#include "game/data/DataConfig.h"
+
+namespace Vexlore {
+
+class Card : public Engine::Behaviour {
+public:
+    struct RandomCardConfig {
+        CardType card = CardType::Plus_1;
+        float weight = 0;
+    };
+
+    CardType cardType = CardType::Plus_1;
+    // Circle radius while pressed.
+    float radius = 0.5f;
+    // Count carried by the card, set when the runner deals it.
+    float amount = 0;
+    bool isCollect = false;
+    Engine::Ref<Engine::SpriteRenderer> card;    // the face
+    Engine::Ref<Engine::SpriteRenderer> effect;  // glow while pressed
+    Engine::Ref<Engine::ParticleBurst> blood;    // burst when the card leaves the hand
+    // Name and count written on the face.
+    Engine::Ref<Engine::TextMesh> label;
+    // When not empty, the card's type is drawn from it at set-up.
+    std::vector<RandomCardConfig> randomCardConfigs;
+    Engine::Ref<Engine::GameObject> fakeShadow;
+    bool isSellect = false;
+    Engine::Tween move1, move2, fade;
+    // The catalogue; the battle's when left empty.
+    std::shared_ptr<const DataConfig> data;
+
+    ~Card() override = default;
+
+    void Start() override { Setup(); }
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    void Setup();
+    // Arms the magic circle with this card and lifts the card.
+    void OnPointerDown();
+    // Stops the lift where it is and switches the circle off (which resolves the card).
+    virtual void OnPointerUp();
+    // Takes the card out of the hand after the circle resolved it.
+    void OnHideCard();
+    void SelectRandomCard();
+    // Cumulative weights: r uniform in [0, total], the first entry whose running sum reaches r.
+    static CardType GetRandomCard(const std::vector<RandomCardConfig>& configs);
+
+    // The catalogue in force for this card.
+    const DataConfig& Config() const;
+    // Writes the name and count on the face and tints it by the card's evolution tier.
+    void RefreshFace();
+    // Face colour of an evolution tier (0 = levels 1..5).
+    static Engine::Color TierColor(int tier);
+
+    // Sorting order in force for picking: the face's, 0 without a face.
+    int SortingOrder() const;
+
+    static constexpr int kHeldSortingOrder = 19;
+    static constexpr float kLiftHeight = 0.5f;
+    static constexpr float kLiftTime = 0.25f;
+    static constexpr float kBloodLife = 2.f;
+};
+
+}  // namespace Vexlore
