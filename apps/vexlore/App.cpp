@@ -211,7 +211,8 @@ int App::RunFixed() {
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
     } else {
-        const long steps = static_cast<long>(std::ceil(options_.after * options_.fps - 1e-9));
+        // At least one frame, so the first scene is built even for --after 0.
+        const long steps = std::max(1L, static_cast<long>(std::ceil(options_.after * options_.fps - 1e-9)));
         for (long i = 0; i < steps && !world.isQuitting(); ++i) {
             PumpEvents();
             feed();
