@@ -38,6 +38,10 @@ public:
     void Flush();
     void End() { Flush(); }
     int drawCalls() const { return drawCalls_; }
+    // Quads added since the last draw call (four corners each).
+    const std::vector<QuadVertex>& pending() const { return vertices_; }
+    // Drops them without drawing (tests of what would be drawn).
+    void Discard() { vertices_.clear(); }
     // Runs before each draw call (the renderer uploads glyphs rasterised while painting).
     std::function<void()> beforeFlush;
     void ResetStats() { drawCalls_ = 0; }
