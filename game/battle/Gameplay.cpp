@@ -14,7 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleLinks.h"
-#include "game/battle/LevelNames.h"
+#include "game/core/boot/LevelManager.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
@@ -94,7 +94,7 @@ void Gameplay::Init() {
     // 6.
     const int counter = Profile::Level();
     const Choice choice = ChooseLevel(counter, dataLevelSO ? static_cast<int>(dataLevelSO->levels.size()) : 0,
-                                      LevelNames::Count());
+                                      static_cast<int>(LevelManager::Levels().size()));
     const std::vector<LevelConfig::Level>* records = levelConfig ? &levelConfig->levels : nullptr;
     if (records && choice.recordIndex >= 0 && choice.recordIndex < static_cast<int>(records->size())) {
         curLevelConfig = (*records)[static_cast<size_t>(choice.recordIndex)];
@@ -122,7 +122,7 @@ Vexlore::Level* Gameplay::BuildLevel() {
         return nullptr;
     }
     const int n = dataLevelSO ? static_cast<int>(dataLevelSO->levels.size()) : 0;
-    const Choice choice = ChooseLevel(Profile::Level(), n, LevelNames::Count());
+    const Choice choice = ChooseLevel(Profile::Level(), n, static_cast<int>(LevelManager::Levels().size()));
     const Engine::Ref<Engine::GameObject>* templ = dataLevelSO ? dataLevelSO->GetLevel(choice.templateKey) : nullptr;
     if (!templ || !*templ) {
         Engine::Log::Error("Gameplay: the level catalogue has no template to play");

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/battle/Level.h"
+#include "game/core/navigation/Scene.h"
 #include "game/data/DataLevelSO.h"
 #include "game/data/LevelConfig.h"
 
@@ -17,7 +17,7 @@ namespace Vexlore {
 // Level templates keyed 1..N.
 using LevelTemplates = DataLevelSOOf<Engine::Ref<Engine::GameObject>>;
 
-class Gameplay : public Engine::Behaviour {
+class Gameplay : public Scene {
 public:
     enum class State { Init = 0, Play = 1, Win = 2, Lose = 3 };
 

@@ -9,7 +9,7 @@
 #include "engine/platform/EventLog.h"
 #include "engine/platform/GameAnalytics.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/LevelNames.h"
+#include "game/core/boot/LevelManager.h"
 #include "game/profile/Profile.h"
 #include "tests/game/battle/LevelTestKit.h"
 
@@ -33,22 +33,17 @@ TEST(GameplayChoiceTest, TemplatesAndRecordsWrapIndependently) {
 
 class GameplayTest : public ::testing::Test {
 protected:
-    // A Gameplay with `templates` level templates named L1.. and one record per level name.
-    Gameplay* MakeGameplay(int templates, int names) {
+    // A Gameplay with `templates` level templates named L1.. and `records` per-level records.
+    Gameplay* MakeGameplay(int templates, int records = 10) {
         auto catalogue = std::make_shared<LevelTemplates>();
         for (int i = 1; i <= templates; ++i) catalogue->Levels1.emplace_back(Kit::LevelTemplate("L" + std::to_string(i))->gameObject());
         catalogue->FillLevels();
-        auto records = std::make_shared<LevelConfig>();
-        std::vector<std::string> levelNames;
-        for (int i = 1; i <= names; ++i) {
-            records->levels.emplace_back(i, 100 * i);
-            levelNames.push_back("L" + std::to_string(i));
-        }
-        LevelNames::Set(levelNames);
+        auto config = std::make_shared<LevelConfig>();
+        for (int i = 1; i <= records; ++i) config->levels.emplace_back(i, 100 * i);
         Engine::GameObject* go = Engine::GameObject::Create("Gameplay");
         Gameplay* g = go->AddComponent<Gameplay>();
         g->dataLevelSO = catalogue;
-        g->levelConfig = records;
+        g->levelConfig = config;
         return g;
     }
 
@@ -65,11 +60,14 @@ TEST_F(GameplayTest, PicksTheTemplateAndRecordFromTheLevelCounter) {
         std::string levelName;
         int coinReward;
     };
+    // The shipped level table lists ten names, so the records repeat every ten levels and the three
+    // templates every three.
+    ASSERT_EQ(LevelManager::Levels().size(), 10u);
     for (Case c : {Case{1, "L1(Clone)", 100}, Case{3, "L3(Clone)", 300}, Case{4, "L1(Clone)", 400},
-                   Case{6, "L3(Clone)", 100}}) {
+                   Case{11, "L2(Clone)", 100}, Case{12, "L3(Clone)", 200}}) {
         Kit fresh;
         Profile::SetLevel(c.level);
-        Gameplay* g = MakeGameplay(3, 5);  // the records wrap by the 5 names, the templates by 3
+        Gameplay* g = MakeGameplay(3);
         fresh.Frame();
         ASSERT_TRUE(g->Level) << c.level;
         EXPECT_EQ(g->Level->gameObject()->name, c.levelName) << c.level;
@@ -80,7 +78,7 @@ TEST_F(GameplayTest, PicksTheTemplateAndRecordFromTheLevelCounter) {
 }
 
 TEST_F(GameplayTest, SceneStartRunsItsStepsInOrder) {
-    Gameplay* g = MakeGameplay(2, 2);
+    Gameplay* g = MakeGameplay(2);
     g->CoinsEarned = 7;
     g->CoinsLost = 3;
     g->SoulEarned = 2;
@@ -101,7 +99,7 @@ TEST_F(GameplayTest, SceneStartRunsItsStepsInOrder) {
 }
 
 TEST_F(GameplayTest, PlacedLevelIsPlayedWithoutLoading) {
-    Gameplay* g = MakeGameplay(2, 2);
+    Gameplay* g = MakeGameplay(2);
     g->needLoad = false;
     Level* placed = Engine::Instantiate(*Kit::LevelTemplate("Placed"), &g->transform());
     kit.Frame();
@@ -113,7 +111,7 @@ TEST_F(GameplayTest, LevelCycleSendsEachStatesEventsOnce) {
     Engine::GameAnalytics::Initialize();
     Engine::Attribution::Start("test");
     Profile::SetLevel(12);
-    Gameplay* g = MakeGameplay(1, 1);
+    Gameplay* g = MakeGameplay(1);
     kit.Frame();
     g->Play();
     g->Play();
@@ -139,7 +137,7 @@ TEST_F(GameplayTest, CompletionAttributionStopsAfterLevelTwentyAndLossesAreLogge
     Engine::GameAnalytics::Initialize();
     Engine::Attribution::Start("test");
     Profile::SetLevel(21);
-    Gameplay* g = MakeGameplay(1, 1);
+    Gameplay* g = MakeGameplay(1);
     kit.Frame();
     g->Win();
     EXPECT_EQ(Count("attribution", "completed_level_21"), 0);
@@ -147,7 +145,7 @@ TEST_F(GameplayTest, CompletionAttributionStopsAfterLevelTwentyAndLossesAreLogge
 
     Kit other;
     Profile::SetLevel(5);
-    Gameplay* lost = MakeGameplay(1, 1);
+    Gameplay* lost = MakeGameplay(1);
     other.Frame();
     lost->Lose();
     EXPECT_EQ(Count("analytics", "fail_level_5"), 1);
@@ -155,7 +153,7 @@ TEST_F(GameplayTest, CompletionAttributionStopsAfterLevelTwentyAndLossesAreLogge
 }
 
 TEST_F(GameplayTest, StateOutsideTheCycleIsRefused) {
-    Gameplay* g = MakeGameplay(1, 1);
+    Gameplay* g = MakeGameplay(1);
     kit.Frame();
     EXPECT_THROW(g->ChangeState(static_cast<Gameplay::State>(7)), std::out_of_range);
     EXPECT_EQ(g->state(), Gameplay::State::Init);

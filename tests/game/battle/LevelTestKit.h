@@ -27,6 +27,8 @@
 #include "game/battle/Level.h"
 #include "game/battle/SaveBossData.h"
 #include "game/battle/PlayerBase.h"
+#include "game/core/boot/ShellLinks.h"
+#include "game/data/CsvReader.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::LevelTests {
@@ -83,6 +85,13 @@ public:
         config->range = 15;
         config->lifeTime = 1;
         config->fireRate = 1;
+        // The shell reads the level list through the game's table reader, as the boot installs it.
+        ShellLinks::Get().readCsv = [](const std::string& name, const ShellLinks::HeaderRead& header,
+                                       const ShellLinks::RowRead& row, std::string& error) {
+            CsvStatus status = CsvReader::LoadFromResource(name, header, row);
+            error = status.error;
+            return status.ok;
+        };
         BattleLinks& links = BattleLinks::Get();
         links.dataConfig = config;
         links.screens.Install(&screens);
