@@ -95,6 +95,32 @@ float ViewDepth(const Mat4& view, Vec3 p) {
     return (view * Vec4(p, 1)).z;
 }
 
+// The view's six planes (inward normals), for skipping shapes wholly outside it.
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& vp) {
+        const glm::mat4 t = glm::transpose(vp);
+        for (int i = 0; i < 3; ++i) {
+            planes[i * 2] = t[3] + t[i];
+            planes[i * 2 + 1] = t[3] - t[i];
+        }
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool Outside(Vec3 centre, float radius) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), centre) + p.w < -radius) return true;
+        return false;
+    }
+};
+
+// A sphere around the shape as the matrix places it (primitives fit in a 2-unit box, planes in 10).
+bool OutsideView(const Frustum& f, const MeshRenderer& mr, const Mat4& model) {
+    const float extent = mr.mesh == PrimitiveType::Plane ? 7.1f : 1.2f;
+    const float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    return f.Outside(Vec3(model[3]), extent * scale);
+}
+
 struct SeeThrough {
     int order;
     float depth;
@@ -132,10 +158,12 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
     glCullFace(GL_BACK);
 
     std::vector<SeeThrough> later;
+    const Frustum frustum(viewProj);
     for (Visual* v : reg->Items(VisualKind::Mesh)) {
         auto* mr = static_cast<MeshRenderer*>(v);
         if (!mr->IsDrawn() || Culled(cam, *mr)) continue;
         const Mat4 model = MeshMatrix(*mr);
+        if (OutsideView(frustum, *mr, model)) continue;
         if (mr->IsTransparent()) {
             later.push_back({mr->sortingOrder, ViewDepth(view, Vec3(model[3])), mr});
             continue;
