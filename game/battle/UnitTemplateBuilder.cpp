@@ -94,7 +94,7 @@ std::shared_ptr<Engine::AnimatorController> UnitTemplateBuilder::BowController()
     return c;
 }
 
-PlayerBase* UnitTemplateBuilder::Fill(Engine::GameObject& root, const UnitTuning& tuning) {
+PlayerBase* UnitTemplateBuilder::Fill(Engine::GameObject& root, const UnitTuning& tuning, PlayerBase* given) {
     root.tag = tuning.isBot ? "Enemy" : "Player";
     auto* body = root.AddComponent<Engine::Rigidbody>();
     body->isKinematic = true;  // the unit's Init lets it move
@@ -103,7 +103,7 @@ PlayerBase* UnitTemplateBuilder::Fill(Engine::GameObject& root, const UnitTuning
     capsule->height = tuning.height;
     capsule->center = Engine::Vec3(0, tuning.height * 0.5f, 0);
 
-    auto* unit = root.AddComponent<PlayerBase>();
+    PlayerBase* unit = given ? given : root.AddComponent<PlayerBase>();
     unit->typeChar = tuning.typeChar;
     unit->isBot = tuning.isBot;
     unit->atkBase = tuning.atkBase;

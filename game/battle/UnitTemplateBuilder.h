@@ -57,6 +57,14 @@ public:
 
     // A template (outside every scene) with a PlayerBase filled from the tuning.
     static PlayerBase* Build(const UnitTuning& tuning);
+    // The same with a unit behaviour of type T (a boss) in place of the plain PlayerBase.
+    template <class T>
+    static T* BuildAs(const UnitTuning& tuning) {
+        Engine::GameObject* root = Engine::GameObject::CreateTemplate(tuning.name);
+        T* unit = root->AddComponent<T>();
+        Fill(*root, tuning, unit);
+        return unit;
+    }
     // The same as a live object in the active scene (inactive until the caller activates it when
     // `active` is false).
     static PlayerBase* BuildLive(const UnitTuning& tuning, bool active = true);
@@ -65,7 +73,8 @@ public:
     static Engine::GameObject* BuildInfoUiTemplate();
 
 private:
-    static PlayerBase* Fill(Engine::GameObject& root, const UnitTuning& tuning);
+    // Fills `unit` when given (already on the root), else adds a PlayerBase.
+    static PlayerBase* Fill(Engine::GameObject& root, const UnitTuning& tuning, PlayerBase* unit = nullptr);
 };
 
 }  // namespace Vexlore
