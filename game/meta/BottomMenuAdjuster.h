@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Singleton.h"
+
+namespace Vexlore {
+
+// Lifts the bottom menu above the banner while one is on screen.
+//
+// It lives in the GlobalUI scene, which is rebuilt every level, so after the first level its
+// singleton slot reads empty and the ad code can no longer reach it. It therefore also follows
+// the banner by itself each frame; the two calls remain for whoever can reach it.
+class BottomMenuAdjuster : public Singleton<BottomMenuAdjuster> {
+public:
+    Engine::Ref<Engine::RectTransform> bottomMenu;
+    float defaultBottomPosition = 0;
+    float bannerHeight = 200;
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    void OnBannerShown();
+    void OnBannerHidden();
+
+    // Where the menu sits for a banner shown or not.
+    float PositionFor(bool bannerShown) const {
+        return bannerShown ? defaultBottomPosition + bannerHeight : defaultBottomPosition;
+    }
+
+private:
+    void Place(bool bannerShown);
+    bool bannerShown_ = false;
+};
+
+}  // namespace Vexlore

@@ -1,0 +1,164 @@
+#include "game/meta/GlobalUI.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/EventManager.h"
+#include "game/data/DataContainer.h"
+#include "game/data/DataHero.h"
+#include "game/meta/BotBgButtonController.h"
+#include "game/meta/HomeUI.h"
+#include "game/meta/MetaHooks.h"
+#include "game/meta/MetaInstances.h"
+#include "game/meta/MoneyEffectCanvas.h"
+#include "game/meta/UpgradeTutorial.h"
+#include "game/profile/Profile.h"
+#include "game/util/Utility.h"
+
+namespace Vexlore {
+namespace {
+
+void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+int LevelCoins() {
+    const Gameplay* gameplay = Gameplay::Instance();
+    return gameplay ? gameplay->CoinsEarned - gameplay->CoinsLost : 0;
+}
+
+}  // namespace
+
+GlobalUI* GlobalUI::Instance() { return MetaInstance<GlobalUI>::Get(); }
+
+void GlobalUI::Awake() {
+    MetaInstance<GlobalUI>::Set(this);
+    BattleLinks::Get().globalUi.Install(this);
+    RunnerUiLinks::Get().globalUi.Install(this);
+    HudLinks::Get().globalUi.Install(this);
+    EventManager::Subscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::OnCoinAmountChanged));
+    EventManager::Subscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
+    EventManager::Subscribe(EventType::SoulAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
+}
+
+void GlobalUI::OnDestroy() {
+    EventManager::Unsubscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::OnCoinAmountChanged));
+    EventManager::Unsubscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
+    EventManager::Unsubscribe(EventType::SoulAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
+    BattleLinks::Get().globalUi.Uninstall(this);
+    RunnerUiLinks::Get().globalUi.Uninstall(this);
+    HudLinks::Get().globalUi.Uninstall(this);
+    MetaInstance<GlobalUI>::Clear(this);
+}
+
+void GlobalUI::OnEnable() {
+    // New profiles (and catalogues that grew) get a record for every card and talent.
+    Profile::CreateDataCardsFromCatalogue(BattleLinks::Config().collectionCard);
+    if (DataContainer* container = DataContainer::Instance())
+        if (const DataHero* hero = container->GetData<DataHero>())
+            Profile::CreateDataTalentsFromCatalogue(hero->listCardHeroConfig);
+
+    const std::string quit = Engine::PreferenceStore::Main().GetString("LastQuitTime", "");
+    const std::optional<DateTime> logout = ProfileTime::Parse(quit);
+    Profile::SetLogOutTime(logout ? *logout : ProfileTime::Now());
+
+    const int level = Profile::Level();
+    if (level == 2 && tutorialUpgradeHero && !tutorialUpgradeHero->Done()) tutorialUpgradeHero->StartTutUpgrade();
+    if (level > 2 && MetaHooks::Get().dailyRollover) MetaHooks::Get().dailyRollover();
+    if (level == 8 && tutorialUpgradeCard && !tutorialUpgradeCard->Done()) tutorialUpgradeCard->StartTutUpgrade();
+
+    Show(moneyBarObj, false);
+    Show(gemBarObj, false);
+    ShowButton(btnReplay, false);
+    HideTouchField();
+    CheckAnyMissionFinished();
+    UpdateCurrencyUI();
+}
+
+void GlobalUI::Start() {
+    const int level = Profile::Level();
+    if (level == 1) Show(botUi, false);
+    const std::string title = "Level " + std::to_string(level);
+    for (const auto& t : {levelText, levelTextShadow, levelGameplayText, levelGameplayTextShadow}) SetText(t, title);
+    Show(UILevelTxtGameplay, false);
+    SetText(moneyTxt, Utility::Convert(LevelCoins()));
+    SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
+    BindButtons();
+    ShowOfflineReward();
+}
+
+void GlobalUI::OnApplicationPause(bool paused) {
+    if (paused) SaveQuitTime();
+}
+
+void GlobalUI::OnApplicationQuit() { SaveQuitTime(); }
+
+void GlobalUI::SaveQuitTime() {
+    Engine::PreferenceStore::Main().SetString("LastQuitTime", ProfileTime::FormatGeneral(ProfileTime::Now()));
+}
+
+void GlobalUI::Bind(const Engine::Ref<Engine::Button>& button, void (GlobalUI::*method)()) {
+    if (!button) return;
+    button->onClick.AddListener([this, method] { (this->*method)(); });
+}
+
+void GlobalUI::BindButtons() {
+    if (btnOpenCollection)
+        btnOpenCollection->onClick.AddListener([this] {
+            if (Profile::IsTutorialSelectCard())
+                OpenCollection();
+            else
+                ShowTutorialSelectCard();
+        });
+    Bind(btnCloseCollection, &GlobalUI::CloseCollection);
+    Bind(btnAdsMoney, &GlobalUI::AdsMoney);
+    Bind(btnReplay, &GlobalUI::ReplayLevel);
+    Bind(btnClaimOffline, &GlobalUI::ClaimOfflineReward);
+    Bind(btnClaimOfflineAd, &GlobalUI::ClaimOfflineRewardAd);
+}
+
+// ---- currencies ----
+
+void GlobalUI::OnCoinAmountChanged() {
+    Engine::Log::Info("Update money " + std::to_string(Profile::CoinAmount()));
+    UpdateNotify();
+}
+
+void GlobalUI::UpdateMoney(bool notShowEff) {
+    const int coins = LevelCoins();
+    SetText(moneyTxt, Utility::Convert(coins));
+    if (!notShowEff) SpawnEffect(moneyEffect, moneyTarget);
+    if (HomeUI* home = HomeUI::Instance()) home->amountMoney = coins;
+}
+
+void GlobalUI::UpdateGem(bool notShowEff) {
+    SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
+    if (!notShowEff) SpawnEffect(gemEffect, gemTarget);
+}
+
+void GlobalUI::UpdateCurrencyUI(const EventData&) {
+    SetText(txtGold, Utility::Convert(Profile::CoinAmount()));
+    SetText(txtSoul, Utility::Convert(Profile::SoulAmount()));
+}
+
+void GlobalUI::ActiveCoinTxt(bool active) {
+    if (moneyTxt && moneyTxt->transform().parent()) moneyTxt->transform().parent()->gameObject()->SetActive(active);
+}
+
+void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect, const Engine::Ref<Engine::Transform>& target) {
+    if (!effect) return;
+    Engine::Transform* under = parent ? parent.get() : &transform();
+    Engine::GameObject* made = Engine::Instantiate(*effect, under);
+    made->SetActive(true);
+    if (auto* canvas = made->GetComponent<MoneyEffectCanvas>()) canvas->Init(target.get());
+}
+
+}  // namespace Vexlore

@@ -1,0 +1,243 @@
+#include "game/meta/HomeUI.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/EventManager.h"
+#include "game/meta/GlobalUI.h"
+#include "game/meta/MetaInstances.h"
+#include "game/meta/MetaServices.h"
+#include "game/profile/Profile.h"
+#include "game/util/Utility.h"
+
+namespace Vexlore {
+namespace {
+
+void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
+    if (button) button->interactable = on;
+}
+std::string LevelEvent(const char* suffix) { return "level_" + std::to_string(Profile::Level()) + suffix; }
+
+}  // namespace
+
+HomeUI* HomeUI::Instance() { return MetaInstance<HomeUI>::Get(); }
+
+void HomeUI::Awake() {
+    MetaInstance<HomeUI>::Set(this);
+    RunnerUiLinks::Get().homeUi.Install(this);
+    HudLinks::Get().homeUi.Install(this);
+    // The upgrade area breathes until the level-1 check (or the run) stops it.
+    if (updateUIGO) {
+        Engine::Transform& t = updateUIGO->transform();
+        tweener = Engine::Tweens::DOScale(t, t.localScale() * 1.03f, 0.8f).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+}
+
+void HomeUI::OnDestroy() {
+    EventManager::Unsubscribe(EventType::CoinAmountChanged, EventHandler(this, &HomeUI::OnCoinAmountChanged));
+    RunnerUiLinks::Get().homeUi.Uninstall(this);
+    HudLinks::Get().homeUi.Uninstall(this);
+    MetaInstance<HomeUI>::Clear(this);
+}
+
+void HomeUI::Start() {
+    EventManager::Subscribe(EventType::CoinAmountChanged, EventHandler(this, &HomeUI::OnCoinAmountChanged));
+    if (btnAds3Cards) btnAds3Cards->onClick.AddListener([this] { Ads3Cards(); });
+    if (btnUnderstandTutorialChicken) btnUnderstandTutorialChicken->onClick.AddListener([this] { UnderstandTutoChicken(); });
+    if (btnUpDmg) btnUpDmg->onClick.AddListener([this] { OnDamageUpgrade(); });
+    if (btnUpHp) btnUpHp->onClick.AddListener([this] { OnHpUpgrade(); });
+    if (btnUpDamageTutorialLv2) btnUpDamageTutorialLv2->onClick.AddListener([this] { TutorialUpgradeDamage(); });
+    if (btnUpHpTutorialLv2) btnUpHpTutorialLv2->onClick.AddListener([this] { TutorialUpgradeHp(); });
+    ShowButton(btnAds3Cards, false);
+    EnableTouchField();
+
+    const int level = Profile::Level();
+    if (level == 1) {
+        tweener.Kill();
+        ShowButton(btnUpDmg, false);
+        ShowButton(btnUpHp, false);
+    }
+    MetaServices::SetRunnerCanMove(true);
+    // The level-2 lesson walks the player through both upgrades before the first run of it.
+    if (level == 2 && !Profile::IsTutorialLevel2() && panelTutorialLevel2) {
+        Show(panelTutorialLevel2, true);
+        ShowButton(btnUpDamageTutorialLv2, true);
+        ShowButton(btnUpHpTutorialLv2, false);
+        Interactable(btnUpDmg, false);
+        Interactable(btnUpHp, false);
+        if (GlobalUI* hud = GlobalUI::Instance()) hud->HideTouchField();
+        MetaServices::SetRunnerCanMove(false);
+    }
+    if (level == 1 && panelTutorialChicken) {
+        Show(panelTutorialChicken, true);
+        ShowButton(btnUnderstandTutorialChicken, false);  // the runner shows it at the castle
+    }
+    amountMoney = 0;
+    RefreshPrices();
+
+    if (hand) {
+        Engine::Transform& t = hand->transform();
+        tweener1 = Engine::Tweens::DOLocalMoveX(t, -200.f, 1.f).SetEase(Engine::Ease::Linear).OnComplete([this] {
+            if (!hand) return;
+            tweener2 = Engine::Tweens::DOLocalMoveX(hand->transform(), 200.f, 2.f)
+                           .SetEase(Engine::Ease::Linear)
+                           .SetLoops(-1, Engine::LoopType::Yoyo);
+        });
+    }
+    Engine::Ref<HomeUI> self(this);
+    Engine::Tweens::DelayedCall(0.1f, [self] {
+        if (self) self->CheckUpdateButton();
+    }).SetLink(gameObject());
+}
+
+void HomeUI::OnCoinAmountChanged() {
+    Engine::Log::Info("Update Button status");
+    CheckUpdateButton();
+}
+
+void HomeUI::CheckUpdateButton() {
+    const int coins = Profile::CoinAmount();
+    Show(adsBtnDmg, coins < dmgPriceInt);
+    Show(adsBtnHp, coins < hpPriceInt);
+}
+
+void HomeUI::RefreshPrices() {
+    if (txtPriceDmg) txtPriceDmg->text = Utility::Convert(dmgPriceInt);
+    if (txtPriceHp) txtPriceHp->text = Utility::Convert(hpPriceInt);
+}
+
+void HomeUI::SpawnUpgradeEffect() {
+    Engine::Vec3 at;
+    if (effectUpgrade && MetaServices::RunnerFirstCardPosition(at)) {
+        Engine::GameObject* fx = Engine::Instantiate(*effectUpgrade, at, Engine::Quat(1, 0, 0, 0));
+        fx->SetActive(true);
+        Engine::Ref<Engine::GameObject> made(fx);
+        Engine::Tweens::DelayedCall(2.f, [made] {
+            if (made) Engine::Destroy(made.get());
+        });
+    }
+    MetaServices::PlaySfx("evolve");
+}
+
+void HomeUI::OnDamageUpgrade() {
+    SpawnUpgradeEffect();
+    if (Profile::CoinAmount() < dmgPriceInt) {
+        Engine::Ref<HomeUI> self(this);
+        MetaServices::ShowRewardedVideo("UpgradeDmgAds", [self](RewardedVideoState state) {
+            if (state != RewardedVideoState::Watched || !self) return;
+            MetaServices::LogEvent(LevelEvent("_Upgrade_dmg_ads"));
+            self->LogicUpgradeDamage();
+        });
+        return;
+    }
+    Profile::SetCoinAmount(Profile::CoinAmount() - dmgPriceInt);
+    MetaServices::LogEvent(LevelEvent("_UpgradeDmg"));
+    LogicUpgradeDamage();
+}
+
+void HomeUI::OnHpUpgrade() {
+    SpawnUpgradeEffect();
+    if (Profile::CoinAmount() < hpPriceInt) {
+        Engine::Ref<HomeUI> self(this);
+        MetaServices::ShowRewardedVideo("UpgradeHpAds", [self](RewardedVideoState state) {
+            if (state != RewardedVideoState::Watched || !self) return;
+            MetaServices::LogEvent(LevelEvent("_Upgrade_hp_ads"));
+            self->LogicUpgradeHp();
+        });
+        return;
+    }
+    Profile::SetCoinAmount(Profile::CoinAmount() - hpPriceInt);
+    MetaServices::LogEvent(LevelEvent("_UpgradeHp"));
+    LogicUpgradeHp();
+}
+
+void HomeUI::LogicUpgradeDamage() {
+    ++dmgUpgrades;
+    MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
+}
+
+void HomeUI::LogicUpgradeHp() {
+    ++hpUpgrades;
+    MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
+    RefreshPrices();
+    MetaServices::PlaySfx("upgrade");
+}
+
+void HomeUI::TutorialUpgradeDamage() {
+    OnDamageUpgrade();
+    ShowButton(btnUpDamageTutorialLv2, false);
+    ShowButton(btnUpHpTutorialLv2, true);
+}
+
+void HomeUI::TutorialUpgradeHp() {
+    OnHpUpgrade();
+    Interactable(btnUpDmg, true);
+    Interactable(btnUpHp, true);
+    Profile::SetIsTutorialLevel2(true);
+    Show(panelTutorialLevel2, false);
+    EnableTouchField();
+    MetaServices::SetRunnerCanMove(true);
+}
+
+void HomeUI::Ads3Cards() {
+    Engine::Ref<HomeUI> self(this);
+    MetaServices::ShowRewardedVideo("Ads3Card", [self](RewardedVideoState state) {
+        if (state != RewardedVideoState::Watched || !self) return;
+        MetaServices::RunnerPlayHandGetCard();
+        ShowButton(self->btnAds3Cards, false);
+        self->StartRoutine([self]() -> Engine::Routine { return self->GiveThreeCards(); });
+    });
+}
+
+Engine::Routine HomeUI::GiveThreeCards() {
+    for (int i = 0; i < 3; ++i) {
+        co_await Engine::Seconds(0.3f);
+        MetaServices::RunnerGetRandomCard();
+        MetaServices::LogEvent("mutiply_card_reward_watch_level_" + std::to_string(Profile::Level()));
+    }
+    MetaServices::RunnerUpdateCards();
+}
+
+void HomeUI::UnderstandTutoChicken() {
+    Show(panelTutorialChicken, false);
+    MetaServices::RunnerGetSelectedCard(CardType::Chicken);
+    EnableTouchField();
+    MetaServices::RunnerEndTutorial();
+}
+
+void HomeUI::EnableTouchField() {
+    if (GlobalUI* hud = GlobalUI::Instance())
+        if (hud->touchField) hud->touchField->SetEnabled(true);
+}
+
+void HomeUI::CloseUpdate() {
+    tweener1.Kill();
+    tweener2.Kill();
+    Show(updateUIGO, false);
+    Show(panelSelectCardStart, false);
+}
+
+void HomeUI::EndTween() {
+    for (Engine::Tween* t : {&tweener, &tweener1, &tweener2, &tweener3, &tweener4, &tweener5, &tweener6}) t->Kill();
+}
+
+void HomeUI::Close() { ShowButton(btnAds3Cards, false); }
+
+void HomeUI::ShowPanelAutoAds() { Show(panelAutoAds, true); }
+
+Engine::GameObject* HomeUI::BtnAds3Cards() { return btnAds3Cards ? btnAds3Cards->gameObject() : nullptr; }
+
+bool HomeUI::IsTutorialChickenShown() { return panelTutorialChicken && panelTutorialChicken->activeInHierarchy(); }
+
+void HomeUI::ShowTutorialChickenConfirm() { ShowButton(btnUnderstandTutorialChicken, true); }
+
+}  // namespace Vexlore
