@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -45,9 +46,16 @@ void UseCardBattleEvent(CardType type) {
 }  // namespace
 
 void MagicCircle::OnDisable() {
+    if (resolving_) return;
+    // A press in the next frame may come before any physics step has dropped the old contacts;
+    // switching the volume off and on makes every unit under it enter afresh.
+    for (Engine::Collider* volume : gameObject()->GetComponents<Engine::Collider>())
+        if (volume->enabled()) {
+            volume->SetEnabled(false);
+            volume->SetEnabled(true);
+        }
     // Only the card switching the circle itself off resolves; a circle torn down with its scene,
     // or hidden with its parent, just lets go of its units.
-    if (resolving_) return;
     if (gameObject()->activeSelf() || Engine::World::Current().isQuitting()) {
         if (!Engine::World::Current().isQuitting())
             for (const auto& ref : UnitList(listHold))
