@@ -160,6 +160,7 @@ protected:
         battle = Engine::GameObject::Create("GameController")->AddComponent<GameController>();
         Step();
         links.calls.clear();  // what the level's start asked for
+        PlayerProgress::Install(progress);  // the profile woke with the level and put in its own
     }
 
     void TearDown() override {
