@@ -13,8 +13,9 @@ void AttackActionDelegate::Add(const void* owner, std::function<void()> fn) {
 }
 
 void AttackActionDelegate::Remove(const void* owner) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.owner == owner; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.owner == owner; }),
+        entries_.end());
 }
 
 void AttackActionDelegate::Invoke() const {

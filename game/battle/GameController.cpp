@@ -108,7 +108,8 @@ void GameController::UpdateTarget(const EventData& /*data*/) {
     if (currentState_ != GameState::Combat) return;
     BattleLinks& links = BattleLinks::Get();
     RunnerLink* runner = links.runner.get();
-    if (BattleCameraLink* camera = links.camera.get()) camera->SetTarget(runner ? runner->RunnerTransform() : nullptr);
+    if (BattleCameraLink* camera = links.camera.get())
+        camera->SetTarget(runner ? runner->RunnerTransform() : nullptr);
 }
 
 void GameController::DespawnAllPlayerBase() {
@@ -216,11 +217,20 @@ Engine::Routine GameController::WinRoutine() {
 
 void GameController::RunEntryActions(GameState state) {
     switch (state) {
-        case GameState::Running: EnterRunning(); break;
-        case GameState::Strategy: EnterStrategy(); break;
-        case GameState::Combat: EnterCombat(); break;
-        case GameState::End: EnterEnd(); break;
-        default: break;
+        case GameState::Running:
+            EnterRunning();
+            break;
+        case GameState::Strategy:
+            EnterStrategy();
+            break;
+        case GameState::Combat:
+            EnterCombat();
+            break;
+        case GameState::End:
+            EnterEnd();
+            break;
+        default:
+            break;
     }
 }
 

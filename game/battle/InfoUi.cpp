@@ -22,7 +22,8 @@ void InfoUi::Update() {
                 inView_ = front;
                 CharPower* label = power.get();
                 for (Engine::Transform* child : transform().children())
-                    if (!label || child->gameObject() != label->gameObject()) child->gameObject()->SetActive(front);
+                    if (!label || child->gameObject() != label->gameObject())
+                        child->gameObject()->SetActive(front);
                 ApplyLabel();
             }
         }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Level.h"

@@ -6,8 +6,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/AnimationAttackEvent.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/CharPower.h"
@@ -127,7 +127,8 @@ void PlayerBase::Init() {
     // 4.
     currentPlayerState = PlayerState::Idle;
     // 5. the body model
-    if (!modelByLevelCharacter) modelByLevelCharacter = gameObject()->GetComponentInChildren<ModelByLevelCharacter>(true);
+    if (!modelByLevelCharacter)
+        modelByLevelCharacter = gameObject()->GetComponentInChildren<ModelByLevelCharacter>(true);
     auto card = UnitCard();
     if (modelByLevelCharacter && card)
         SetModel(*card);

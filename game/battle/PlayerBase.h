@@ -57,7 +57,7 @@ public:
     TypeChar typeChar = TypeChar::Human;
     float atkBase = 0;
     float hpBase = 0;
-    float critDmgBase = 100;  // percent
+    float critDmgBase = 100;   // percent
     float critChangeBase = 0;  // percent
     float atkSpeed = 100;      // percent of the base attack rate
     float speed = 0;           // approach speed, units/s

@@ -82,7 +82,8 @@ void PlayerBase::FixedUpdate() {
                     currentPlayerState = PlayerState::Attacking;
                     PlayAnim("Attack");
                     if (IsArcher() && animBow) animBow->Play("bow_fire");
-                    if (!isRanged && !animationAttackEvent) StartRoutine(CoTakeDamage(Engine::Ref<PlayerBase>(foe)));
+                    if (!isRanged && !animationAttackEvent)
+                        StartRoutine(CoTakeDamage(Engine::Ref<PlayerBase>(foe)));
                     timerAttack = 0;
                 }
             }
@@ -147,12 +148,24 @@ void PlayerBase::Fire() {
     BulletShot shot;
     bool guided = true;
     switch (typeChar) {
-        case TypeChar::Dragon: shot.type = 3; guided = false; break;
-        case TypeChar::Cannon: shot.type = 1; break;
+        case TypeChar::Dragon:
+            shot.type = 3;
+            guided = false;
+            break;
+        case TypeChar::Cannon:
+            shot.type = 1;
+            break;
         case TypeChar::Rifle:
-        case TypeChar::Pistol: shot.type = 2; guided = false; break;
-        case TypeChar::Necromancer: shot.type = 3; break;
-        default: shot.type = 0; break;
+        case TypeChar::Pistol:
+            shot.type = 2;
+            guided = false;
+            break;
+        case TypeChar::Necromancer:
+            shot.type = 3;
+            break;
+        default:
+            shot.type = 0;
+            break;
     }
     if (guided) {
         shot.target = foe;

@@ -2,8 +2,8 @@
 // highlight while the magic circle holds the unit.
 #include "engine/base/Random.h"
 #include "engine/core/Objects.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/GameController.h"
@@ -79,7 +79,8 @@ void PlayerBase::Dead() {
     // 1.
     HidePowerLabel();
     if (isBot)
-        if (InfoUi* info = curInfoUi.get()) info->ShowChange("+1", Engine::Color{1, 1, 1, 1}, 1, 0, StatusIcon::SOUL);
+        if (InfoUi* info = curInfoUi.get())
+            info->ShowChange("+1", Engine::Color{1, 1, 1, 1}, 1, 0, StatusIcon::SOUL);
     // 2.
     BattleLinks::PlaySfx("dead");
     SpawnEffect(BattleLinks::Get().effectEnemyDead, transform());
@@ -167,7 +168,8 @@ void PlayerBase::ContactDisaster(Engine::Collider& other) {
     }
     Engine::Ref<UsableItem> item(spell);
     TakeDamage(spellDamage, true, StatusIcon::NONE, nullptr, nullptr);
-    if (UsableItem* still = item.get()) still->CheckExecuteSpecial(SpecialTrigger::TakeDmg, this, this, spellDamage);
+    if (UsableItem* still = item.get())
+        still->CheckExecuteSpecial(SpecialTrigger::TakeDmg, this, this, spellDamage);
     if (RunnerLink* runner = BattleLinks::Get().runner.get()) runner->CheckWinGameAfterCard();
 }
 
@@ -176,7 +178,8 @@ void PlayerBase::Hold() {
         if (Engine::MeshRenderer* body = renderer.get()) {
             MatCageHold = body->material;
             UnitPoolLink* pool = BattleLinks::Get().unitPool.get();
-            if (const Engine::Material* glow = pool ? pool->materialGlowHogor() : nullptr) body->material = *glow;
+            if (const Engine::Material* glow = pool ? pool->materialGlowHogor() : nullptr)
+                body->material = *glow;
         }
     } else {
         if (Engine::MeshRenderer* body = renderer.get())

@@ -51,7 +51,8 @@ void PlayerBase::ShowEquipped(const Engine::Ref<Engine::GameObject>& shown) {
 
 void PlayerBase::SwordUp(bool increaseStat, int amount) {
     const auto [tier, level] = TierAndLevel(amount, amountSword, CardType::Sword);
-    if (Engine::GameObject* model = WeaponModel(WeaponType::Sworld, level, tier, static_cast<bool>(weapon_R))) {
+    if (Engine::GameObject* model =
+            WeaponModel(WeaponType::Sworld, level, tier, static_cast<bool>(weapon_R))) {
         Replace(curWR, *model, transform(), *weapon_R);
         PlayEquipSounds();
     } else if (sword) {
@@ -67,7 +68,8 @@ void PlayerBase::SwordUp(bool increaseStat, int amount) {
 
 void PlayerBase::ShieldUp(bool increaseStat, int amount) {
     const auto [tier, level] = TierAndLevel(amount, amountShield, CardType::Shield);
-    if (Engine::GameObject* model = WeaponModel(WeaponType::Shield, level, tier, static_cast<bool>(weapon_L))) {
+    if (Engine::GameObject* model =
+            WeaponModel(WeaponType::Shield, level, tier, static_cast<bool>(weapon_L))) {
         Replace(curWL, *model, transform(), *weapon_L);
         PlayEquipSounds();
     } else if (ModelComponent* parts = curModelComponent.get()) {
@@ -123,7 +125,8 @@ void PlayerBase::EquipArmor(int type, bool increaseStat) {
 }
 
 void PlayerBase::SetModel(CardType type) {
-    if (!modelByLevelCharacter) modelByLevelCharacter = gameObject()->GetComponentInChildren<ModelByLevelCharacter>(true);
+    if (!modelByLevelCharacter)
+        modelByLevelCharacter = gameObject()->GetComponentInChildren<ModelByLevelCharacter>(true);
     if (ModelByLevelCharacter* models = modelByLevelCharacter.get()) {
         models->SetModel(CardBuffs::Level(type), numChar);
         if (models->curAnimator) anim = models->curAnimator;
@@ -152,8 +155,8 @@ void PlayerBase::CheckReEquipAll(int offSetAmount) {
     if (amountHammer > 0) HammerUp(false, offSetAmount);
 }
 
-void PlayerBase::AssignEquipment(int shield, int swordN, int scytheN, int axeN, int hammerN, int tridentN, int evolve,
-                                 int hpUp, int armor) {
+void PlayerBase::AssignEquipment(int shield, int swordN, int scytheN, int axeN, int hammerN, int tridentN,
+                                 int evolve, int hpUp, int armor) {
     amountShield = shield;
     amountSword = swordN;
     amountScythe = scytheN;
@@ -165,9 +168,9 @@ void PlayerBase::AssignEquipment(int shield, int swordN, int scytheN, int axeN, 
     amountLeatherArmor = armor;
 }
 
-void PlayerBase::TakeCardCollected(int oldAmountShield, int oldAmountSword, int oldAmountAxe, int oldAmountHammer,
-                                   int oldAmountScythe, int oldAmountTrident, int oldAmountEvolve, int oldAmountHpUp,
-                                   int oldAmountLeatherArmor) {
+void PlayerBase::TakeCardCollected(int oldAmountShield, int oldAmountSword, int oldAmountAxe,
+                                   int oldAmountHammer, int oldAmountScythe, int oldAmountTrident,
+                                   int oldAmountEvolve, int oldAmountHpUp, int oldAmountLeatherArmor) {
     amountShield = oldAmountShield;
     amountSword = oldAmountSword;
     amountAxe = oldAmountAxe;

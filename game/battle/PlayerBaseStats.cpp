@@ -78,7 +78,8 @@ void PlayerBase::AssignBaseStat(const std::vector<CardData>& list, bool firstAss
             speSkills.push_back(skill);
         else if (auto effect = std::dynamic_pointer_cast<EffectBase>(ability))
             speEffects.push_back(effect);
-        if (firstAssign && ability->trigger == SpecialTrigger::Active) ability->Execute(this, nullptr, ability->stat);
+        if (firstAssign && ability->trigger == SpecialTrigger::Active)
+            ability->Execute(this, nullptr, ability->stat);
     }
 }
 
@@ -142,10 +143,14 @@ float PlayerBase::CalculateHp(float hp, float hpBuff, const std::vector<CardData
     float sum = hp + hpBuff;
     // In table order: sword, shield, axe, hammer, scythe, trident, armour, health-up.
     const std::pair<int, CardType> terms[] = {
-        {amountSword, CardType::Sword},     {amountShield, CardType::Shield},
-        {amountAxe, CardType::Axe},         {amountHammer, CardType::Hammer},
-        {amountScythe, CardType::Scythe},   {amountTrident, CardType::Trident},
-        {amountLeatherArmor, CardType::LeatherArmor}, {amountHpUp, CardType::HpUp},
+        {amountSword, CardType::Sword},
+        {amountShield, CardType::Shield},
+        {amountAxe, CardType::Axe},
+        {amountHammer, CardType::Hammer},
+        {amountScythe, CardType::Scythe},
+        {amountTrident, CardType::Trident},
+        {amountLeatherArmor, CardType::LeatherArmor},
+        {amountHpUp, CardType::HpUp},
     };
     for (const auto& [count, card] : terms)
         if (count != 0) sum += static_cast<float>(count) * GetCardHpBuff(card, list, true);
@@ -153,8 +158,8 @@ float PlayerBase::CalculateHp(float hp, float hpBuff, const std::vector<CardData
 }
 
 float PlayerBase::GetPower() const {
-    return Utility::CalculatePower(Unscaled(damage, multiAtk), Unscaled(currentHealth, multiHp), critChange, critDmg,
-                                   attackCoolDown, multiAtk, multiHp);
+    return Utility::CalculatePower(Unscaled(damage, multiAtk), Unscaled(currentHealth, multiHp), critChange,
+                                   critDmg, attackCoolDown, multiAtk, multiHp);
 }
 
 float PlayerBase::GetBasePower() const {
@@ -196,7 +201,8 @@ float PlayerBase::CalculateUpPower(CardType type) const {
         h = CalculateHp(health, hero.hp, list);
         c = CardBuffs::GetCardCritChangeBuff(type, list, true) + hero.critChange;
         d = CardBuffs::GetCardCritDamageBuff(type, list, true) + hero.critDmg;
-        t = IntervalFor(config.baseAttackCoolDown, CardBuffs::GetCardAtkSpeedBuff(type, list, true) + hero.atkSpeed);
+        t = IntervalFor(config.baseAttackCoolDown,
+                        CardBuffs::GetCardAtkSpeedBuff(type, list, true) + hero.atkSpeed);
         if (const CardData* row = CardBuffs::FindRow(type, list); row && !row->stats.specials.empty()) {
             const SpecialAbi* number = nullptr;
             for (const SpecialAbi& entry : row->stats.specials)
@@ -217,8 +223,8 @@ float PlayerBase::CalculateUpPower(CardType type) const {
         if (s >= currentHealth)
             P = -GetPower();
         else
-            P = Utility::CalculatePower(Unscaled(damage, multiAtk), Unscaled(currentHealth - s, multiHp), critChange,
-                                        critDmg, attackCoolDown, multiAtk, multiHp) -
+            P = Utility::CalculatePower(Unscaled(damage, multiAtk), Unscaled(currentHealth - s, multiHp),
+                                        critChange, critDmg, attackCoolDown, multiAtk, multiHp) -
                 GetPower();
     } else if (type == CardType::Ufo || type == CardType::HpUp) {
         // nothing is added

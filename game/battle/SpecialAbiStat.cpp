@@ -26,10 +26,18 @@ std::shared_ptr<SpecialAbiStat> SpecialAbiStat::CopyWithStat(float newStat) cons
 std::shared_ptr<SpecialAbiStat> SpecialAbiStat::FromAsset(const SpecialAbiAsset& asset) {
     std::shared_ptr<SpecialAbiStat> made;
     switch (asset.kind) {
-        case SpecialAbiKind::BlockStat: made = std::make_shared<BlockStat>(); break;
-        case SpecialAbiKind::ReflectStat: made = std::make_shared<ReflectStat>(); break;
-        case SpecialAbiKind::EotStat: made = std::make_shared<EotStat>(); break;
-        case SpecialAbiKind::NumberStat: made = std::make_shared<NumberStat>(); break;
+        case SpecialAbiKind::BlockStat:
+            made = std::make_shared<BlockStat>();
+            break;
+        case SpecialAbiKind::ReflectStat:
+            made = std::make_shared<ReflectStat>();
+            break;
+        case SpecialAbiKind::EotStat:
+            made = std::make_shared<EotStat>();
+            break;
+        case SpecialAbiKind::NumberStat:
+            made = std::make_shared<NumberStat>();
+            break;
     }
     if (!made) return nullptr;
     made->trigger = asset.trigger;
@@ -41,7 +49,8 @@ std::shared_ptr<SpecialAbiStat> SpecialAbiStat::FromAsset(const SpecialAbiAsset&
     return made;
 }
 
-std::vector<std::shared_ptr<SpecialAbiStat>> GetCardSpecialBuff(CardType type, const std::vector<CardData>& list,
+std::vector<std::shared_ptr<SpecialAbiStat>> GetCardSpecialBuff(CardType type,
+                                                                const std::vector<CardData>& list,
                                                                 bool countLevel) {
     std::vector<std::shared_ptr<SpecialAbiStat>> out;
     const CardData* row = CardBuffs::FindRow(type, list);

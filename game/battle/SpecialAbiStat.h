@@ -47,7 +47,8 @@ public:
 
 // The card's abilities at the player's level of the card (countLevel) or at level 1, as fresh
 // objects: entries without an asset are skipped.
-std::vector<std::shared_ptr<SpecialAbiStat>> GetCardSpecialBuff(CardType type, const std::vector<CardData>& list,
+std::vector<std::shared_ptr<SpecialAbiStat>> GetCardSpecialBuff(CardType type,
+                                                                const std::vector<CardData>& list,
                                                                 bool countLevel);
 
 }  // namespace Vexlore

@@ -17,7 +17,8 @@
 namespace Vexlore {
 namespace {
 
-Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vec3 local = {0, 0, 0}) {
+Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name,
+                          Engine::Vec3 local = {0, 0, 0}) {
     Engine::GameObject* go = Engine::GameObject::Create(name, &parent.transform());
     go->transform().SetLocalPosition(local);
     return go;
@@ -42,13 +43,15 @@ Model MakeModel(Engine::GameObject& root, const std::string& name, const UnitTun
     m.parts = m.go->AddComponent<ModelComponent>();
     for (int i = 0; i < tuning.armorPieces; ++i) {
         Engine::GameObject* piece = Child(*m.go, "Armor" + std::to_string(i), {0, tuning.height * 0.6f, 0});
-        piece->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box, Engine::Color{0.6f, 0.4f, 0.2f, 1});
+        piece->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box,
+                                                  Engine::Color{0.6f, 0.4f, 0.2f, 1});
         piece->SetActive(false);
         m.parts->armors.emplace_back(piece);
     }
     for (int i = 0; i < tuning.shieldPieces; ++i) {
         Engine::GameObject* piece = Child(*m.go, "Shield" + std::to_string(i), {-tuning.radius, 1, 0.2f});
-        piece->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Cylinder, Engine::Color{0.7f, 0.7f, 0.8f, 1});
+        piece->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Cylinder,
+                                                  Engine::Color{0.7f, 0.7f, 0.8f, 1});
         piece->SetActive(false);
         m.parts->shields.emplace_back(piece);
     }
@@ -58,7 +61,7 @@ Model MakeModel(Engine::GameObject& root, const std::string& name, const UnitTun
 }  // namespace
 
 std::shared_ptr<Engine::AnimatorController> UnitTemplateBuilder::BodyController(int attackEvents,
-                                                                               float meleeClipLength) {
+                                                                                float meleeClipLength) {
     auto c = std::make_shared<Engine::AnimatorController>();
     c->name = "Unit";
     c->AddClip(Engine::AnimationClip("Idle", 1, true));
@@ -149,7 +152,8 @@ PlayerBase* UnitTemplateBuilder::Fill(Engine::GameObject& root, const UnitTuning
                                                     &unit->trident};
         for (int i = 0; i < 5; ++i) {
             Engine::GameObject* w = Child(*right, names[i]);
-            w->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box, Engine::Color{0.8f, 0.8f, 0.85f, 1});
+            w->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box,
+                                                  Engine::Color{0.8f, 0.8f, 0.85f, 1});
             w->SetActive(false);
             *slots[i] = w;
         }

@@ -51,7 +51,8 @@ public:
     // The animator data of a body model: "Idle", "Run", "Attack" (clip "Melee_Attack" with
     // `attackEvents` "AttackAnimationEvent" events evenly spread, speed from "attackSpeed"),
     // "Dead", "Rise".
-    static std::shared_ptr<Engine::AnimatorController> BodyController(int attackEvents, float meleeClipLength);
+    static std::shared_ptr<Engine::AnimatorController> BodyController(int attackEvents,
+                                                                      float meleeClipLength);
     // The bow's: "None" and "bow_fire".
     static std::shared_ptr<Engine::AnimatorController> BowController();
 

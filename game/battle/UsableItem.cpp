@@ -6,10 +6,14 @@ namespace Vexlore {
 
 CardType UsableItem::CardOf(TypeItem item) {
     switch (item) {
-        case TypeItem::Poison: return CardType::Poison;
-        case TypeItem::Tnt: return CardType::Tnt;
-        case TypeItem::Meteor: return CardType::Meteor;
-        case TypeItem::Ufo: return CardType::Ufo;
+        case TypeItem::Poison:
+            return CardType::Poison;
+        case TypeItem::Tnt:
+            return CardType::Tnt;
+        case TypeItem::Meteor:
+            return CardType::Meteor;
+        case TypeItem::Ufo:
+            return CardType::Ufo;
     }
     return CardType::Poison;
 }
@@ -20,8 +24,8 @@ void UsableItem::CheckExecuteSpecial(SpecialTrigger trigger, PlayerBase* defende
     if (builtFor_ != data.get()) {
         abilities_.clear();
         for (const SpecialAbi& entry : data->stats.specials)
-            abilities_.push_back(entry.baseSpecialAbiStat ? SpecialAbiStat::FromAsset(*entry.baseSpecialAbiStat)
-                                                          : nullptr);
+            abilities_.push_back(
+                entry.baseSpecialAbiStat ? SpecialAbiStat::FromAsset(*entry.baseSpecialAbiStat) : nullptr);
         builtFor_ = data.get();
     }
     // Walk a copy: an ability may end the spell's object.

@@ -88,7 +88,7 @@ TEST_F(BattleTest, BlockChanceAtTheEnds) {
         bool blocks;
     };
     const Case cases[] = {
-        {100, 1, 10, true}, {100, 0.5f, 1, true}, {0, 0, 10, true},   {0, 0.001f, 10, false},
+        {100, 1, 10, true},    {100, 0.5f, 1, true},     {0, 0, 10, true},   {0, 0.001f, 10, false},
         {25, 0.25f, 10, true}, {25, 0.2501f, 10, false}, {100, 0, 0, false}, {100, 0, -5, false},
     };
     for (const Case& c : cases) {

@@ -136,7 +136,8 @@ protected:
     Recorder links;
     GameController* battle = nullptr;
     Gameplay* gameplay = nullptr;
-    std::shared_ptr<Engine::ScriptedRandomSource> random = std::make_shared<Engine::ScriptedRandomSource>(std::deque<float>{});
+    std::shared_ptr<Engine::ScriptedRandomSource> random =
+        std::make_shared<Engine::ScriptedRandomSource>(std::deque<float>{});
 
     void SetUp() override {
         dataDir = std::filesystem::temp_directory_path() /
@@ -159,7 +160,7 @@ protected:
         gameplay = Engine::GameObject::Create("Gameplay")->AddComponent<Gameplay>();
         battle = Engine::GameObject::Create("GameController")->AddComponent<GameController>();
         Step();
-        links.calls.clear();  // what the level's start asked for
+        links.calls.clear();                // what the level's start asked for
         PlayerProgress::Install(progress);  // the profile woke with the level and put in its own
     }
 

@@ -26,11 +26,11 @@ TEST_F(UnitStatsTest, BaseStatsGrowWithTheModelTier) {
         float atk, hp;
     };
     const Case cases[] = {
-        {false, 0, false, 1, 1, 12, 80},       // ally: card values
-        {false, 2, false, 1, 1, 36, 240},      // ally at tier 2: three times
-        {true, 3, true, 100, 200, 124, 360},   // enemy from a base of its kind: adds numChar - 1 cards
-        {true, 0, true, 100, 200, 100, 200},   // ... nothing at tier 0
-        {true, 4, false, 100, 200, 12, 80},    // enemy from a base of another kind: the card, tier 0
+        {false, 0, false, 1, 1, 12, 80},      // ally: card values
+        {false, 2, false, 1, 1, 36, 240},     // ally at tier 2: three times
+        {true, 3, true, 100, 200, 124, 360},  // enemy from a base of its kind: adds numChar - 1 cards
+        {true, 0, true, 100, 200, 100, 200},  // ... nothing at tier 0
+        {true, 4, false, 100, 200, 12, 80},   // enemy from a base of another kind: the card, tier 0
     };
     PlayerBase* dinoBase = Spawn(Enemy(TypeChar::Dino));
     PlayerBase* otherBase = Spawn(Enemy(TypeChar::Spider));
@@ -85,7 +85,8 @@ TEST_F(UnitStatsTest, EvolveMultipliesAndPowerDividesBack) {
     EXPECT_FLOAT_EQ(unit->multiHp, 4);
     EXPECT_FLOAT_EQ(unit->damage, 36);
     EXPECT_FLOAT_EQ(unit->currentHealth, 320);
-    const float expected = Utility::CalculatePower(12, 80, unit->critChange, unit->critDmg, unit->attackCoolDown, 3, 4);
+    const float expected =
+        Utility::CalculatePower(12, 80, unit->critChange, unit->critDmg, unit->attackCoolDown, 3, 4);
     EXPECT_FLOAT_EQ(unit->GetPower(), expected);
     unit->amountEvolve = 0;
     unit->CalculateStats();
@@ -130,16 +131,17 @@ TEST_F(UnitStatsTest, PreviewsOfEquipmentEvolveAndUnitCards) {
     unit->CalculateStats();
     const float now = unit->GetPower();
     const float c = unit->critChange, d = unit->critDmg, t = unit->attackCoolDown;
-    EXPECT_NEAR(unit->CalculateUpPower(CardType::Sword), Utility::CalculatePower(17, 90, c, d, t, 1, 1) - now, 1e-3f);
-    EXPECT_NEAR(unit->CalculateUpPower(CardType::Evolve), Utility::CalculatePower(12, 80, c, d, t, 1.5f, 2) - now,
+    EXPECT_NEAR(unit->CalculateUpPower(CardType::Sword), Utility::CalculatePower(17, 90, c, d, t, 1, 1) - now,
                 1e-3f);
+    EXPECT_NEAR(unit->CalculateUpPower(CardType::Evolve),
+                Utility::CalculatePower(12, 80, c, d, t, 1.5f, 2) - now, 1e-3f);
     EXPECT_FLOAT_EQ(unit->CalculateUpPower(CardType::Plus_2), 0);
     EXPECT_FLOAT_EQ(unit->CalculateUpPower(CardType::x_x_3), 0);
     EXPECT_FLOAT_EQ(unit->CalculateUpPower(CardType::HpUp), 0);
     // Another kind's card: that kind's numbers; its own card at its tier: no change.
     config->collectionCard.push_back(Card(CardType::Spider, 7, 30));
-    EXPECT_NEAR(unit->CalculateUpPower(CardType::Spider), Utility::CalculatePower(7, 30, 0, 100, 1, 1, 1) - now,
-                1e-3f);
+    EXPECT_NEAR(unit->CalculateUpPower(CardType::Spider),
+                Utility::CalculatePower(7, 30, 0, 100, 1, 1, 1) - now, 1e-3f);
     EXPECT_NEAR(unit->CalculateUpPower(CardType::Dino), 0, 1e-3f);
     unit->numChar = 1;
     unit->CalculateStats();
