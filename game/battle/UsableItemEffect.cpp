@@ -32,6 +32,7 @@ void UsableItem::OnCloned(const Engine::CloneMap& map) {
 }
 
 void UsableItem::OnEnable() {
+    if (!box) box = GetComponent<Engine::Collider>();
     curCardType = CardOf(typeItem);
     const std::shared_ptr<const DataConfig>& config = BattleLinks::Get().dataConfig;
     const CardData* row = config ? config->FindCard(curCardType) : nullptr;

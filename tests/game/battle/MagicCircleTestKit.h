@@ -36,8 +36,9 @@ protected:
         runner = Engine::GameObject::Create("Runner")->AddComponent<PlayerController>();
 
         pool = std::make_unique<Pool>();
-        for (TypeChar kind : {TypeChar::Human, TypeChar::Dino, TypeChar::Chicken, TypeChar::Fox,
-                              TypeChar::Archer, TypeChar::Dragon, TypeChar::Cannon, TypeChar::Bee}) {
+        for (TypeChar kind :
+             {TypeChar::Human, TypeChar::Dino, TypeChar::Chicken, TypeChar::Fox, TypeChar::Archer,
+              TypeChar::Dragon, TypeChar::Turtle, TypeChar::Cannon, TypeChar::Bee}) {
             UnitTuning a = Ally(kind), e = Enemy(kind);
             a.name = "Ally" + ToString(kind);
             e.name = "Enemy" + ToString(kind);
