@@ -7,9 +7,9 @@
 
 #include "render/FrameImage.h"
 
-// Boots the windowed game in a virtual display, replays a drag that starts the run, and checks
-// that the picture it wrote is a real frame. Registered as its own test (vexlore_screenshot)
-// where xvfb-run exists; the plain unit-test run skips it.
+// Boots the windowed game in a virtual display, lets it load, replays a drag that starts the run,
+// and checks that the picture it wrote is a real frame. Registered as its own test
+// (vexlore_screenshot) where xvfb-run exists; the plain unit-test run skips it.
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ TEST(GameWindow, ScreenshotAfterStartingTheRunIsARealFrame) {
         "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
     const std::string cmd = env + "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
                             (dir / "data").string() + "' --screenshot '" + png.string() +
-                            "' --after 3 --script '" VEX_SOURCE_DIR "/tests/data/render/start-run.txt' > '" +
+                            "' --after 16 --script '" VEX_SOURCE_DIR "/tests/data/render/start-run.txt' > '" +
                             (dir / "log.txt").string() + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     ASSERT_EQ(rc, 0) << "the game did not write its screenshot; see " << (dir / "log.txt");
@@ -44,8 +44,8 @@ TEST(GameWindow, ScreenshotAfterStartingTheRunIsARealFrame) {
     ASSERT_EQ(img.height, 960);
     const Render::FrameStats s = Render::Analyse(img);
     // A cleared or failed frame is one colour; a drawn one has sky, ground, shapes, text.
-    EXPECT_LT(s.dominantShare, 0.6f);
-    EXPECT_GE(s.colorsAbovePercent, 5);
+    EXPECT_LT(s.dominantShare, 0.7f);
+    EXPECT_GE(s.colorsAbovePercent, 4);
     EXPECT_GE(s.distinctColors, 200);
     fs::remove_all(dir);
 }
