@@ -1,0 +1,70 @@
+#include "content/meta/MetaWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+
+namespace Vexlore::Content::MetaUi {
+
+Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vec2 position,
+                         Engine::Vec2 size, Engine::Vec2 anchor) {
+    Engine::GameObject* go = Engine::CreateWidget(name, parent);
+    Engine::RectTransform::Require(*go).Set(anchor, anchor, kCenter, position, size);
+    return go;
+}
+
+Engine::GameObject* Fill(const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* go = Engine::CreateWidget(name, parent);
+    Engine::RectTransform::Require(*go).Stretch();
+    return go;
+}
+
+Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color, Engine::Vec2 position,
+                   Engine::Vec2 size, Engine::Vec2 anchor) {
+    auto* image = Node(name, parent, position, size, anchor)->AddComponent<Engine::Image>();
+    image->color = color;
+    return image;
+}
+
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int fontSize,
+                    Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor) {
+    auto* label = Node(name, parent, position, size, anchor)->AddComponent<Engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = Engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, const std::string& caption,
+                           Engine::Color color, Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor,
+                           int fontSize) {
+    Engine::Image* face = Box(name, parent, color, position, size, anchor);
+    face->sprite = "rounded:0.25";
+    auto* button = face->gameObject()->AddComponent<Engine::Button>();
+    Engine::Text* label = Label("Caption", &face->transform(), caption, fontSize, Engine::Vec2(0), size);
+    Engine::RectTransform::Of(*label->gameObject())->Stretch();
+    return button;
+}
+
+Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent) {
+    Engine::Image* dot = Box(name, parent, kRed, Engine::Vec2(-8, -8), Engine::Vec2(36, 36), Engine::Vec2(1, 1));
+    dot->sprite = "circle";
+    dot->raycastTarget = false;
+    Label("Mark", &dot->transform(), "!", 28, Engine::Vec2(0), Engine::Vec2(36, 36));
+    return dot->gameObject();
+}
+
+Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph, Engine::Color color,
+                    Engine::Vec2 position, float size, Engine::Vec2 anchor) {
+    Engine::Image* disc = Box(name, parent, color, position, Engine::Vec2(size, size), anchor);
+    disc->sprite = "circle";
+    disc->raycastTarget = false;
+    Label("Glyph", &disc->transform(), glyph, static_cast<int>(size * 0.6f), Engine::Vec2(0), Engine::Vec2(size, size));
+    return disc;
+}
+
+}  // namespace Vexlore::Content::MetaUi
