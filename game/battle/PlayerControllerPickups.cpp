@@ -2,7 +2,6 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PlayerController.h"
-#include "game/battle/RunnerUiLinks.h"
 #include "game/core/EventManager.h"
 
 namespace Vexlore {
@@ -50,7 +49,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
             countKeyCollectOnPlay += 1;
         } else {
             if (Gameplay* gameplay = Gameplay::Instance()) gameplay->CoinsEarned += 10;
-            if (RunnerGlobalUiLink* ui = RunnerUiLinks::Get().globalUi.get()) ui->UpdateMoney(true);
+            if (GlobalUiLink* ui = BattleLinks::Get().globalUi.get()) ui->UpdateMoney(true);
             EventManager::Annouce(EventType::CollectCoin);
         }
     }

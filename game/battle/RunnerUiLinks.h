@@ -1,7 +1,8 @@
 #pragma once
-// The home and global screens' pieces the runner drives at the end of the track and when it picks
-// up a coin. The screens install themselves here when they wake; a missing screen is skipped, so the
-// runner plays the same with or without them (tests, the headless simulator).
+// The home and global screens' pieces the runner drives at the end of the track (the coin counter's
+// refresh goes through the battle's GlobalUiLink). The screens install themselves here when they
+// wake; a missing screen is skipped, so the runner plays the same with or without them (tests, the
+// headless simulator).
 #include "engine/core/GameObject.h"
 #include "game/battle/BattleLinks.h"
 
@@ -22,7 +23,6 @@ public:
 class RunnerGlobalUiLink {
 public:
     virtual ~RunnerGlobalUiLink() = default;
-    virtual void UpdateMoney(bool effect) = 0;
     // Hides btnOpenCollection and, if it is open, panelCollection.
     virtual void HideCollection() = 0;
 };
