@@ -98,6 +98,10 @@ void MagicCircle::OnDestroy() {
 }
 
 void MagicCircle::Update() {
+    if (pinnedPosition) {
+        transform().SetPosition(*pinnedPosition);
+        return;
+    }
     Engine::Camera* cam = Engine::Camera::main();
     if (!cam) return;
     const Engine::Ray ray = cam->ScreenPointToRay(Engine::Input::mousePosition());

@@ -51,6 +51,8 @@ public:
     std::vector<TypeChar> listCardVeriyfyChicken;
     // Cards that may hold enemies of a boss kind.
     std::vector<CardType> listCardUseBoss;
+    // While set, the circle stays there instead of following the pointer (the headless bot).
+    std::optional<Engine::Vec3> pinnedPosition;
 
     // Seconds a removed unit takes to shrink away.
     static constexpr float kMinusShrink = 0.25f;

@@ -47,6 +47,7 @@ void UseCardBattleEvent(CardType type) {
 
 void MagicCircle::OnDisable() {
     if (resolving_) return;
+    pinnedPosition.reset();
     // A press in the next frame may come before any physics step has dropped the old contacts;
     // switching the volume off and on makes every unit under it enter afresh.
     for (Engine::Collider* volume : gameObject()->GetComponents<Engine::Collider>())
