@@ -145,9 +145,7 @@ void PlayerBase::Init() {
 void PlayerBase::SetUpDisplay() {
     Engine::GameObject* model = anim ? anim->gameObject() : nullptr;
     animationAttackEvent = model ? model->GetComponent<AnimationAttackEvent>() : nullptr;
-    if (model) {
-        if (auto* parts = model->GetComponent<ModelComponent>()) curModelComponent = parts;
-    }
+    if (model) curModelComponent = model->GetComponent<ModelComponent>();
     SubscribeAttack();
     if (Engine::MeshRenderer* body = renderer.get())
         defaultShini = body->material.GetFloat(Engine::Material::kShininess);
