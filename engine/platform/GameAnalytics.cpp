@@ -28,6 +28,32 @@ const char* ProgressionStatusName(ProgressionStatus status) {
     return "Unknown";
 }
 
+const char* AdActionName(AdAction action) {
+    switch (action) {
+        case AdAction::Clicked:
+            return "Clicked";
+        case AdAction::Show:
+            return "Show";
+        case AdAction::FailedShow:
+            return "FailedShow";
+        case AdAction::RewardReceived:
+            return "RewardReceived";
+    }
+    return "Unknown";
+}
+
+const char* AdTypeName(AdType type) {
+    switch (type) {
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::Banner:
+            return "Banner";
+    }
+    return "Unknown";
+}
+
 void GameAnalytics::Initialize() {
     if (!Initialized()) Log::Info("Game analytics initialised");
     Initialized() = true;
@@ -51,6 +77,16 @@ void GameAnalytics::AddProgressionEvent(ProgressionStatus status, const std::str
     if (!progression02.empty()) params.emplace_back("progression02", progression02);
     if (!progression03.empty()) params.emplace_back("progression03", progression03);
     EventLog::Write("gameanalytics", "progression", params);
+}
+
+void GameAnalytics::AddAdEvent(AdAction action, AdType type, const std::string& adSdkName,
+                               const std::string& adPlacement) {
+    if (!Ready(std::string("ad event ") + AdActionName(action))) return;
+    EventLog::Write("gameanalytics", "ad",
+                    {{"action", AdActionName(action)},
+                     {"type", AdTypeName(type)},
+                     {"network", adSdkName},
+                     {"placement", adPlacement}});
 }
 
 void GameAnalytics::Reset() {

@@ -107,6 +107,12 @@ void SceneManager::Awake() {
     AdoptLoadedScenes();
 }
 
+// Made on demand, the manager wakes inside whatever scene is active and only then moves to the
+// persistent scene; that scene is looked at once it has moved.
+void SceneManager::Start() {
+    AdoptLoadedScenes();
+}
+
 void SceneManager::OnDestroy() {
     if (loadedListener_) Engine::Scenes::RemoveOnLoaded(loadedListener_);
     loadedListener_ = 0;
@@ -137,7 +143,7 @@ void SceneManager::Prune() {
 }
 
 // Scenes loaded before the manager woke (a screen opened straight from the engine) are taken as
-// they are.
+// they are. The scene holding the manager itself is left alone.
 void SceneManager::AdoptLoadedScenes() {
     for (Engine::Scene* scene : Engine::Scenes::Loaded()) {
         if (scene == gameObject()->scene()) continue;

@@ -78,6 +78,7 @@ public:
 
     // ---- lifecycle ----
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

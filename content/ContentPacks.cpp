@@ -1,0 +1,16 @@
+// Every content pack, in registration order. A pack sets or extends screens in SceneTable; add
+// one line here for a new pack.
+#include "content/Content.h"
+#include "content/battle/BattleScenes.h"
+#include "content/meta/MetaContent.h"
+#include "content/shell/ShellContent.h"
+
+namespace Vexlore::Content {
+
+void RegisterContentPacks() {
+    RegisterShellScenes();
+    RegisterBattleScenes();
+    RegisterMetaScenes();
+}
+
+}  // namespace Vexlore::Content

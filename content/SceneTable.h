@@ -1,0 +1,38 @@
+#pragma once
+// The builders of the game's screens, by SceneID. Each screen has one base builder (the shell's
+// minimal root until a content pack sets its own) and any number of extensions that run after it
+// in the order they were added. The engine's build list asks this table at build time, so a
+// change made after RegisterWithEngine still applies to the next load.
+//
+//   SceneTable::Set(SceneID::Gameplay, [](Engine::Scene&) { ...build the Gameplay root... });
+//   SceneTable::Extend(SceneID::GameManager, [](Engine::Scene&) { ...one more manager... });
+#include <functional>
+#include <vector>
+
+#include "game/core/SceneID.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Vexlore::Content {
+
+using SceneBuilder = std::function<void(Engine::Scene& scene)>;
+
+class SceneTable {
+public:
+    // Replaces the screen's base builder (its extensions stay).
+    static void Set(SceneID id, SceneBuilder builder);
+    // Adds a builder that runs after the base one.
+    static void Extend(SceneID id, SceneBuilder builder);
+    // Forgets every builder and extension.
+    static void Clear();
+    static bool Has(SceneID id);
+
+    // Builds the screen into `scene`: base builder, then the extensions.
+    static void Build(SceneID id, Engine::Scene& scene);
+    // Puts every screen of the table into the engine's build list under its scene name.
+    static void RegisterWithEngine();
+};
+
+}  // namespace Vexlore::Content

@@ -1,0 +1,136 @@
+#include "content/battle/BattleSim.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/battle/BulletPool.h"
+#include "game/battle/PlayerBase.h"
+#include "game/core/EventManager.h"
+#include "game/core/boot/ShellLinks.h"
+#include "game/data/CsvReader.h"
+#include "game/data/DataContainer.h"
+#include "game/profile/Profile.h"
+
+namespace Vexlore::Content {
+
+std::string BattleOutcome::Json(int level) const {
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["result"] = result;
+    j["seconds"] = std::round(static_cast<double>(seconds) * 100) / 100;
+    j["allies"] = allies;
+    j["enemies"] = enemies;
+    j["souls"] = souls;
+    return j.dump();
+}
+
+std::unique_ptr<BattleSim> BattleSim::Create(std::string& error) {
+    BattleAssets* assets = BattleAssets::Current();
+    if (!assets) {
+        const BattleDataResult& data = DefaultBattleData();
+        error = data.Ok() ? "the battle's templates could not be built" : data.error.Describe();
+        return nullptr;
+    }
+    assets->Install();
+    // The level list is read through the game's table reader, as the boot installs it.
+    if (!ShellLinks::Get().readCsv)
+        ShellLinks::Get().readCsv = [](const std::string& name, const ShellLinks::HeaderRead& header,
+                                       const ShellLinks::RowRead& row, std::string& why) {
+            CsvStatus status = CsvReader::LoadFromResource(name, header, row);
+            why = status.error;
+            return status.ok;
+        };
+    if (DataContainer* container = DataContainer::Instance(); container && container->listData.empty())
+        container->listData = assets->data->game->ContainerData();
+    Profile::Instance();  // the player's card levels and talents
+
+    std::unique_ptr<BattleSim> sim(new BattleSim());
+    sim->assets_ = assets;
+    Engine::GameObject* root = Engine::GameObject::Create("Gameplay");
+    root->SetActive(false);  // woken once it is filled in
+    Gameplay* gameplay = root->AddComponent<Gameplay>();
+    gameplay->dataLevelSO = assets->dataLevelSO;
+    gameplay->levelConfig = assets->data->game->levelConfig;
+    sim->battle_ = Engine::GameObject::Create("GameController", &root->transform())->AddComponent<GameController>();
+    auto* bullets = Engine::GameObject::Create("BulletPool", &root->transform())->AddComponent<BulletPool>();
+    bullets->prefab = assets->bullet;
+    sim->gameplay_ = gameplay;
+    return sim;
+}
+
+void BattleSim::Step() {
+    Engine::World::Current().Tick(kStep);
+}
+
+void BattleSim::StartCombat() {
+    battle_->ChangeState(GameState::Combat);
+    // As the runner does when the fight starts.
+    EventManager::Annouce(EventType::StartCombat);
+    combatSeconds_ = 0;
+}
+
+BattleOutcome BattleSim::Outcome() const {
+    BattleOutcome out;
+    GameController* battle = battle_.get();
+    Gameplay* gameplay = gameplay_.get();
+    if (battle && battle->currentState() == GameState::End && gameplay)
+        out.result = gameplay->state() == Gameplay::State::Win ? "win" : "lose";
+    out.seconds = combatSeconds_;
+    if (battle) {
+        for (const auto& u : battle->listPlayer) out.allies += u && !u->isDead();
+        for (const auto& u : battle->listEnemy) out.enemies += u && !u->isDead();
+    }
+    out.souls = gameplay ? gameplay->SoulEarned : 0;
+    return out;
+}
+
+BattleOutcome BattleSim::RunLevel(int level, float maxSeconds) {
+    Profile::SetLevel(level);
+    gameplay_->needLoad = true;
+    gameplay_->gameObject()->SetActive(true);
+    Step();  // Gameplay starts: the level is built and its roster begins to spawn
+    Level* placed = gameplay_->Level.get();
+    if (!placed) return Outcome();
+    while (!placed->rosterDone()) Step();
+    // Each unit is equipped a second after its spawn.
+    for (float t = 0; t < 1.1f; t += kStep) Step();
+    StartCombat();
+    while (battle_->currentState() != GameState::End && combatSeconds_ < maxSeconds) {
+        Step();
+        combatSeconds_ += kStep;
+    }
+    return Outcome();
+}
+
+void BattleSim::StartArmies(int total, TypeChar allyKind, TypeChar enemyKind, float toughness) {
+    gameplay_->needLoad = false;  // no level: the armies stand on their own
+    gameplay_->gameObject()->SetActive(true);
+    Step();
+    Pool& pool = *assets_->pool;
+    const int perSide = total / 2;
+    const int perRank = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(perSide)) * 2));
+    const float spacing = 1.2f;
+    for (int side = 0; side < 2; ++side) {
+        const bool isBot = side == 1;
+        for (int i = 0; i < perSide; ++i) {
+            PlayerBase* unit = pool.GetPrefab(isBot ? enemyKind : allyKind, isBot);
+            if (!unit) continue;
+            const int rank = i / perRank;
+            const int file = i % perRank;
+            const float x = (static_cast<float>(file) - static_cast<float>(perRank - 1) * 0.5f) * spacing;
+            const float z = isBot ? 12 + static_cast<float>(rank) * spacing : -static_cast<float>(rank) * spacing;
+            unit->isBase = true;
+            unit->ShowStats();
+            unit->hpBase *= toughness;
+            unit->currentHealth = unit->maxHP = unit->currentHealth * toughness;
+            unit->transform().SetPosition({x, 0, z});
+            unit->transform().SetLocalEulerAngles({0, isBot ? 180.f : 0.f, 0});
+        }
+    }
+    Step();
+    StartCombat();
+}
+
+}  // namespace Vexlore::Content

@@ -1,0 +1,75 @@
+// The three bosses and the necromancer's minion.
+#include "content/battle/BattleTemplateNames.h"
+#include "content/battle/BattleAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/visual/ParticleBurst.h"
+#include "game/battle/MuntantZombie.h"
+#include "game/battle/NecromancerBoss.h"
+#include "game/battle/SlimeKing.h"
+#include "game/battle/UnitTemplateBuilder.h"
+
+namespace Vexlore::Content {
+
+UnitTuning ToTuning(const UnitKindTuning& k, const std::string& name, bool isBot, Engine::Color color);
+
+namespace {
+
+BossBase::BossAction ActionOf(const std::string& name) {
+    if (name == "Rage") return BossBase::BossAction::Rage;
+    if (name == "Split") return BossBase::BossAction::Split;
+    if (name == "Spawn") return BossBase::BossAction::Spawn;
+    return BossBase::BossAction::Normal;
+}
+
+template <class T>
+T* BuildBoss(const BossTuning& tuning, const std::string& name, BattleAssets& out) {
+    UnitTuning t = ToTuning(tuning.unit, name, true, tuning.unit.enemyColor);
+    t.armorPieces = 0;
+    t.shieldPieces = 0;
+    T* boss = UnitTemplateBuilder::BuildAs<T>(t);
+    for (const BossPhaseData& p : tuning.phases) boss->phases.push_back({p.triggerHp, ActionOf(p.action)});
+    out.units[name] = boss->gameObject();
+    return boss;
+}
+
+}  // namespace
+
+void BuildBossTemplates(const UnitCatalogue& units, BattleAssets& out) {
+    auto* zombie = BuildBoss<MuntantZombie>(units.muntantZombie, kMuntantZombie, out);
+    zombie->rageTexture = units.muntantZombie.rageTexture;
+
+    const NecromancerBossTuning& n = units.necromancer;
+    UnitTuning minionTuning = ToTuning(n.minion, kNecromancerMini, true, n.minion.enemyColor);
+    minionTuning.builtInWeapons = false;
+    PlayerBase* minion = UnitTemplateBuilder::Build(minionTuning);
+    out.units[kNecromancerMini] = minion->gameObject();
+    auto* necro = BuildBoss<NecromancerBoss>(n, kNecromancerBoss, out);
+    necro->NecromancerMiniPrefab = minion;
+    necro->NecroMiniSpawnMax = n.NecroMiniSpawnMax;
+    necro->childRndPos = n.childRndPos;
+    necro->attackMax = n.attackMax;
+    necro->boxDmgSize = n.boxDmgSize;
+    necro->boxDmgOffset = n.boxDmgOffset;
+    necro->knockbackForce = n.knockbackForce;
+    necro->knockbackDuration = n.knockbackDuration;
+    necro->AttackCoolDown = n.AttackCoolDown;
+    Engine::GameObject* nova = Engine::GameObject::Create("Nova", &necro->transform());
+    nova->transform().SetLocalPosition({0, 0.3f, 0});
+    auto* burst = nova->AddComponent<Engine::ParticleBurst>(Engine::Color{0.6f, 0.3f, 1, 1}, 60, 7, 0.7f);
+    burst->shape = Engine::ParticleBurst::Shape::Ring;
+    burst->gravity = 0;
+    burst->playOnAwake = false;
+    necro->NovaFx = burst;
+
+    const SlimeKingTuning& s = units.slimeKing;
+    auto* slime = BuildBoss<SlimeKing>(s, kSlimeKing, out);
+    slime->numPerSplit = s.numPerSplit;
+    slime->numSplitCount = s.numSplitCount;
+    slime->boxDmgSize = s.boxDmgSize;
+    slime->boxDmgOffset = s.boxDmgOffset;
+    slime->childRndPos = s.childRndPos;
+    // Each child is a copy of its parent: smaller and weaker every generation.
+    slime->_slimeKingPrefab = slime;
+}
+
+}  // namespace Vexlore::Content

@@ -1,0 +1,150 @@
+// A level template from its designer file: the track and the battlefield, the end-of-track trigger,
+// the roster, the seven castles with their kings, the gate and the castle's explosion.
+#include "content/battle/BattleAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/ParticleBurst.h"
+#include "game/battle/CastleManager.h"
+#include "game/battle/Level.h"
+#include "game/battle/SaveBossData.h"
+
+namespace Vexlore::Content {
+namespace {
+
+// Wall colours by Castle value.
+constexpr Engine::Color kCastleColors[] = {
+    {0.92f, 0.8f, 0.3f, 1},  {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.35f, 0.7f, 1}, {0.55f, 0.38f, 0.22f, 1},
+    {0.8f, 0.25f, 0.2f, 1},  {0.18f, 0.18f, 0.2f, 1}, {0.3f, 0.45f, 0.85f, 1},
+};
+static_assert(std::size(kCastleColors) == static_cast<size_t>(EnumCount<Castle>()));
+
+Engine::GameObject* Part(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape,
+                         Engine::Color color, Engine::Vec3 at, Engine::Vec3 size) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
+    go->transform().SetLocalPosition(at);
+    go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
+    return go;
+}
+
+std::shared_ptr<Engine::AnimatorController> KingController() {
+    static auto controller = [] {
+        auto c = std::make_shared<Engine::AnimatorController>();
+        c->name = "King";
+        c->AddClip(Engine::AnimationClip("Idle", 1, true)).AddClip(Engine::AnimationClip("Dead", 1));
+        c->AddState("Idle", "Idle").AddState("Dead", "Dead");
+        return c;
+    }();
+    return controller;
+}
+
+void BuildCastle(Engine::Transform& castles, int kind) {
+    const Engine::Color wall = kCastleColors[kind];
+    const Engine::Color dark{wall.r * 0.5f, wall.g * 0.5f, wall.b * 0.5f, 1};
+    Engine::GameObject* castle = Engine::GameObject::Create(ToString(static_cast<Castle>(kind)), &castles);
+    Engine::GameObject* intact = Engine::GameObject::Create("Intact", &castle->transform());
+    Part("Keep", intact->transform(), Engine::PrimitiveType::Box, wall, {0, 3, 0}, {8, 6, 4});
+    for (float x : {-4.5f, 4.5f}) {
+        Part("Tower", intact->transform(), Engine::PrimitiveType::Cylinder, wall, {x, 4, 0}, {2.2f, 4, 2.2f});
+        Part("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0}, {2.4f, 1.6f, 2.4f});
+    }
+    Engine::GameObject* ruin = Engine::GameObject::Create("Ruin", &castle->transform());
+    Part("Rubble", ruin->transform(), Engine::PrimitiveType::Box, dark, {0, 0.8f, 0}, {9, 1.6f, 4.5f});
+    Part("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0}, {2.2f, 1.2f, 2.2f});
+    ruin->SetActive(false);
+    castle->SetActive(false);
+}
+
+Engine::GameObject* BuildKing(Engine::Transform& castles, int kind) {
+    Engine::GameObject* king = Engine::GameObject::Create("King" + ToString(static_cast<Castle>(kind)), &castles);
+    king->transform().SetLocalPosition({0, 6, 0});
+    Part("Body", king->transform(), Engine::PrimitiveType::Capsule, {0.85f, 0.15f, 0.2f, 1}, {0, 1, 0},
+         {0.8f, 0.9f, 0.8f});
+    Part("Crown", king->transform(), Engine::PrimitiveType::Cylinder, {1, 0.82f, 0.2f, 1}, {0, 2.1f, 0},
+         {0.5f, 0.15f, 0.5f});
+    king->AddComponent<Engine::Animator>(KingController());
+    king->SetActive(false);
+    return king;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const BattleAssets& templates) {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate(data.name);
+    Level* level = root->AddComponent<Level>();
+    level->skyBox = data.skyBox;
+    level->castle = data.castle;
+    level->PerDifficulty = data.PerDifficulty;
+    level->listSkybox = templates.skies;
+    Engine::Transform& r = root->transform();
+
+    // The ground: the track up to the end marker, then the battlefield before the castle.
+    const float trackLength = data.endObj.z;
+    Part("Track", r, Engine::PrimitiveType::Box, {0.78f, 0.72f, 0.62f, 1}, {0, -0.05f, trackLength * 0.5f},
+         {6, 0.1f, trackLength});
+    const float fieldStart = data.endObj.z;
+    const float fieldEnd = data.castlePosition.z + 6;
+    Part("Battlefield", r, Engine::PrimitiveType::Box, {0.45f, 0.62f, 0.35f, 1},
+         {0, -0.06f, (fieldStart + fieldEnd) * 0.5f}, {24, 0.1f, fieldEnd - fieldStart});
+
+    // The end of the track: the runner stops on this trigger.
+    Engine::GameObject* end = Engine::GameObject::Create("End", &r);
+    end->tag = "End";
+    end->transform().SetLocalPosition(data.endObj);
+    auto* endTrigger = end->AddComponent<Engine::BoxCollider>();
+    endTrigger->isTrigger = true;
+    endTrigger->size = {8, 3, 0.5f};
+    endTrigger->center = {0, 1.5f, 0};
+    level->endObj = &end->transform();
+
+    // The roster.
+    Engine::GameObject* units = Engine::GameObject::Create("Units", &r);
+    SaveBossData* roster = units->AddComponent<SaveBossData>();
+    roster->dataConfigSo = templates.table;
+    for (const RosterEntryData& e : data.roster) {
+        BossInfo info;
+        info.hp = e.hp;
+        info.atk = e.atk;
+        info.isBot = e.isBot;
+        info.position = e.position;
+        info.scale = e.scale;
+        info.rotate = e.rotate;
+        info.model = templates.Unit(e.model);
+        info.IsRotate = e.IsRotate;
+        info.sword = e.sword;
+        info.shield = e.shield;
+        info.helmet = e.helmet;
+        info.hammer = e.hammer;
+        info.axe = e.axe;
+        info.modelTier = e.modelTier;
+        roster->bossData.push_back(info);
+    }
+    level->saveBossData = roster;
+
+    // The castles, one per kind (the level shows its own), with the gate and the explosion.
+    Engine::GameObject* castles = Engine::GameObject::Create("Castles", &r);
+    castles->transform().SetLocalPosition(data.castlePosition);
+    auto* manager = castles->AddComponent<CastleManager>();
+    for (int i = 0; i < EnumCount<Castle>(); ++i) {
+        BuildCastle(castles->transform(), i);
+        manager->listCastle.emplace_back(castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
+        manager->listModelKing.emplace_back(BuildKing(castles->transform(), i));
+    }
+    level->doorCastle = Part("Door", castles->transform(), Engine::PrimitiveType::Box, {0.35f, 0.22f, 0.12f, 1},
+                             {0, 1.5f, -2.1f}, {2, 3, 0.3f});
+    Engine::GameObject* blast = Engine::GameObject::Create("Explosion", &castles->transform());
+    blast->transform().SetLocalPosition({0, 3, -1});
+    auto* burst = blast->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.55f, 0.15f, 1}, 80, 8, 1.2f);
+    burst->playOnAwake = false;
+    burst->scale = 2;
+    level->explosion = burst;
+
+    // The track's objects.
+    Engine::GameObject* track = Engine::GameObject::Create("TrackObjects", &r);
+    for (const TrackObjectData& object : data.trackObjects) TrackFactory()(object, track->transform());
+    return root;
+}
+
+}  // namespace Vexlore::Content
