@@ -1,0 +1,72 @@
+// The shipped levels played headless from their designer files to the end of the fight.
+#include <gtest/gtest.h>
+
+#include "content/battle/BattleAssets.h"
+#include "content/battle/BattleSim.h"
+#include "content/battle/BattleTemplateNames.h"
+#include "game/battle/MuntantZombie.h"
+#include "game/battle/NecromancerBoss.h"
+#include "game/battle/SlimeKing.h"
+#include "tests/game/profile/ProfileFixture.h"
+
+namespace Vexlore::Content {
+namespace {
+
+TEST(BattleAssetsTest, EveryKindHasATemplateOnBothSidesAndThePoolSkipsTheBossKinds) {
+    Testing::ProfileSandbox sandbox;
+    BattleAssets* assets = BattleAssets::Current();
+    ASSERT_NE(assets, nullptr);
+    for (int i = 0; i < EnumCount<TypeChar>(); ++i) {
+        const auto kind = static_cast<TypeChar>(i);
+        for (bool isBot : {false, true}) {
+            Engine::GameObject* t = assets->Unit(UnitTemplateTable::TemplateName(kind, isBot));
+            ASSERT_NE(t, nullptr) << ToString(kind);
+            PlayerBase* unit = t->GetComponent<PlayerBase>();
+            EXPECT_EQ(unit->typeChar, kind);
+            EXPECT_EQ(unit->isBot, isBot);
+            EXPECT_TRUE(unit->capsule);
+        }
+        const bool bossKind = kind == TypeChar::Boss || kind == TypeChar::Necromancer;
+        EXPECT_TRUE(assets->pool->TryGetPrefab(kind, false));
+        EXPECT_EQ(assets->pool->TryGetPrefab(kind, true), !bossKind) << ToString(kind);
+    }
+    auto* slime = assets->Unit(kSlimeKing)->GetComponent<SlimeKing>();
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->_slimeKingPrefab.get(), slime);
+    auto* necro = assets->Unit(kNecromancerBoss)->GetComponent<NecromancerBoss>();
+    ASSERT_NE(necro, nullptr);
+    EXPECT_TRUE(necro->NecromancerMiniPrefab);
+    EXPECT_FALSE(necro->phases.empty());
+    ASSERT_NE(assets->Unit(kMuntantZombie)->GetComponent<MuntantZombie>(), nullptr);
+    EXPECT_EQ(assets->bullet->transform().childCount(), Bullet::kSkinCount);
+    EXPECT_EQ(static_cast<int>(assets->dataLevelSO->levels.size()), 10);
+    // A level's roster points at the unit templates.
+    Level* first = (*assets->dataLevelSO->GetLevel(1))->GetComponent<Level>();
+    ASSERT_TRUE(first->saveBossData);
+    for (const BossInfo& e : first->saveBossData->bossData) EXPECT_TRUE(e.model);
+}
+
+class BattleSimTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BattleSimTest, LevelIsFoughtToItsEnd) {
+    Testing::ProfileSandbox sandbox;
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    ASSERT_TRUE(sim) << error;
+    const int level = GetParam();
+    BattleOutcome out = sim->RunLevel(level, 300);
+    EXPECT_NE(out.result, "timeout") << out.Json(level);
+    if (out.result == "win") {
+        EXPECT_EQ(out.enemies, 0);
+        EXPECT_GT(out.allies, 0);
+    } else {
+        EXPECT_EQ(out.allies, 0);
+    }
+    EXPECT_GT(out.seconds, 0);
+    EXPECT_GE(out.souls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, BattleSimTest, ::testing::Values(1, 4, 7, 10));
+
+}  // namespace
+}  // namespace Vexlore::Content
