@@ -25,8 +25,16 @@ void ShellBattleLinks::ReloadScene(SceneID id) {
     SceneManager::ReloadScene(id);
 }
 
+void ShellBattleLinks::HideLoading() {
+    SceneManager::HideLoading();
+}
+
 void ShellBattleLinks::PlaySfx(const std::string& key) {
     SoundManager::PlaySfx(key);
+}
+
+void ShellBattleLinks::PlayMusic(const std::string& key, bool loop) {
+    SoundManager::PlayMusic(key, loop);
 }
 
 }  // namespace Vexlore::Content

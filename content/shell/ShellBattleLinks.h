@@ -19,7 +19,9 @@ public:
 
     void OpenScene(SceneID id) override;
     void ReloadScene(SceneID id) override;
+    void HideLoading() override;
     void PlaySfx(const std::string& key) override;
+    void PlayMusic(const std::string& key, bool loop) override;
 };
 
 }  // namespace Vexlore::Content
