@@ -59,8 +59,8 @@ public:
     Engine::Ref<Engine::Button> btnClaimOffline, btnClaimOfflineAd;
     Engine::Ref<Engine::Text> txtOfflineReward, txtOfflineRewardAd;
     std::vector<Engine::Ref<CardSelectedInfo>> listSelectedCard;
-    // The drag field: the start area before the run, the camera drag afterwards.
-    Engine::Ref<Engine::Image> touchField;
+    // The HUD's drag field (a TouchField); the referee keeps it hidden through the run.
+    Engine::Ref<Engine::GameObject> touchField;
     Engine::Ref<UpgradeTutorial> tutorialUpgradeHero, tutorialUpgradeCard;
 
     // ---- state ----

@@ -145,7 +145,7 @@ void GlobalUI::HideHomeButtons() {
 }
 
 void GlobalUI::HideTouchField() {
-    if (touchField) touchField->SetEnabled(false);
+    Show(touchField, false);
 }
 
 void GlobalUI::ReplayLevel() { MetaServices::ReloadGame(); }

@@ -74,7 +74,7 @@ void HomeUI::Start() {
         ShowButton(btnUpHpTutorialLv2, false);
         Interactable(btnUpDmg, false);
         Interactable(btnUpHp, false);
-        if (GlobalUI* hud = GlobalUI::Instance()) hud->HideTouchField();
+        MetaServices::SetRunnerTouchFieldImage(false);
         MetaServices::SetRunnerCanMove(false);
     }
     if (level == 1 && panelTutorialChicken) {
@@ -214,10 +214,8 @@ void HomeUI::UnderstandTutoChicken() {
     MetaServices::RunnerEndTutorial();
 }
 
-void HomeUI::EnableTouchField() {
-    if (GlobalUI* hud = GlobalUI::Instance())
-        if (hud->touchField) hud->touchField->SetEnabled(true);
-}
+// The runner's start area: its image catches the drag that starts the run.
+void HomeUI::EnableTouchField() { MetaServices::SetRunnerTouchFieldImage(true); }
 
 void HomeUI::CloseUpdate() {
     tweener1.Kill();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "game/meta/BotBgButtonController.h"
+#include "game/meta/BotButton.h"
+#include "game/meta/GlobalUI.h"
+#include "game/meta/HomeUI.h"
+#include "game/meta/MetaHooks.h"
+#include "game/meta/UpgradeTutorial.h"
+#include "game/profile/Profile.h"
+#include "content/SceneTable.h"
+#include "engine/core/Scene.h"
+#include "tests/content/MetaScreensSupport.h"
+
+using namespace Vexlore;
+using namespace std::chrono_literals;
+using Vexlore::Testing::MetaScreensTest;
+
+namespace {
+
+void QuitAgo(std::chrono::seconds ago) {
+    Engine::PreferenceStore::Main().SetString("LastQuitTime", ProfileTime::FormatGeneral(ProfileTime::Now() - ago));
+}
+
+}  // namespace
+
+TEST_F(MetaScreensTest, OfflineRewardAfterThirteenHoursDoublesWithTheVideo) {
+    Boot([] {
+        Profile::SetLevel(4);
+        QuitAgo(13h);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    GlobalUI* hud = GlobalUI::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Active("PanelOffline"));
+    EXPECT_EQ(hud->offlineReward, 24001);
+    EXPECT_EQ(hud->txtOfflineReward->text, "24K");
+    EXPECT_EQ(hud->txtOfflineRewardAd->text, "48K");
+
+    const int coins = Profile::CoinAmount();
+    ASSERT_TRUE(game->TapWidget("BtnClaimAd"));
+    ASSERT_TRUE(game->RunUntil([&] { return Profile::CoinAmount() != coins; }, 5));
+    EXPECT_EQ(Profile::CoinAmount(), coins + 48002);
+    EXPECT_FALSE(Active("PanelOffline"));
+    EXPECT_FALSE(game->Events("analytics", "level_4_claim_bonus_offline_reward").empty());
+    // The claim stamped now: nothing is left to claim.
+    EXPECT_EQ(GlobalUI::OfflineRewardNow(), 0);
+    EXPECT_LT(std::chrono::abs(Profile::LogOutTime() - ProfileTime::Now()), 5s);
+}
+
+TEST_F(MetaScreensTest, OfflineRewardPlainClaimAndUnderAnHour) {
+    Boot([] {
+        Profile::SetLevel(4);
+        QuitAgo(13h);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    const int coins = Profile::CoinAmount();
+    ASSERT_TRUE(game->TapWidget("BtnClaim"));
+    EXPECT_EQ(Profile::CoinAmount(), coins + 24001);
+    EXPECT_FALSE(Active("PanelOffline"));
+
+    Boot([] {
+        Profile::SetLevel(4);
+        QuitAgo(59min);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    EXPECT_EQ(GlobalUI::Instance()->offlineReward, 0);
+    EXPECT_FALSE(Active("PanelOffline"));
+}
+
+TEST_F(MetaScreensTest, CardBadgeAt99And100Coins) {
+    Boot([] {
+        Profile::SetLevel(4);
+        Profile::SetCoinAmount(99);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    GlobalUI* hud = GlobalUI::Instance();
+    game->Frames(2);
+    hud->UpdateNotify();
+    ASSERT_TRUE(hud->CardTabUnlocked());
+    EXPECT_FALSE(hud->NotifyCard->activeSelf());
+
+    Profile::SetCoinAmount(100);  // the HUD hears it through the event bus
+    ASSERT_TRUE(game->RunUntil([&] { return hud->NotifyCard->activeSelf(); }, 2));
+
+    hud->OpenCollection();
+    EXPECT_FALSE(hud->NotifyCard->activeSelf());  // not while the collection is open
+    hud->CloseCollection();
+    EXPECT_TRUE(hud->NotifyCard->activeSelf());
+}
+
+TEST_F(MetaScreensTest, TabLockedBelowItsLevel) {
+    Boot([] { Profile::SetLevel(4); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    game->Frames(2);
+    GlobalUI* hud = GlobalUI::Instance();
+    BotButton* shop = hud->botBgButtonController->GetButtonByType(BttBotType::Shop);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->UnlockLevel(), 5);
+    EXPECT_TRUE(shop->isLock);
+    EXPECT_TRUE(shop->lockGO->activeSelf());
+    EXPECT_EQ(shop->levelUnlockTxt->text, "LEVEL 5");
+    EXPECT_FALSE(shop->avt->gameObject()->activeSelf());
+    EXPECT_FALSE(shop->GetComponent<Engine::Button>()->interactable);
+    game->TapWidget("TabSHOP");
+    game->Frames(2);
+    EXPECT_FALSE(Active("PanelShop"));
+
+    // An open tab opens its panel and closes the others; the Battle tab starts selected.
+    BotButton* hero = hud->botBgButtonController->GetButtonByType(BttBotType::Hero);
+    EXPECT_FALSE(hero->isLock);
+    EXPECT_EQ(hero->gameObject()->name, "Hero");
+    EXPECT_TRUE(hud->botBgButtonController->GetButtonByType(BttBotType::Battle)->bgSelect->activeSelf());
+    hero->OnClickButton();
+    game->Frames(40);
+    EXPECT_TRUE(Active("PanelHero"));
+    EXPECT_TRUE(hero->bgSelect->activeSelf());
+    EXPECT_FALSE(hud->botBgButtonController->GetButtonByType(BttBotType::Battle)->bgSelect->activeSelf());
+    EXPECT_NEAR(hero->avt->transform().localScale().x, 1.2f, 1e-3);
+    hud->botBgButtonController->GetButtonByType(BttBotType::Card)->OnClickButton();
+    EXPECT_FALSE(Active("PanelHero"));
+    EXPECT_TRUE(Active("PanelCollection"));
+}
+
+TEST_F(MetaScreensTest, LevelOneHasNoTabBarAndNoUpgrades) {
+    Boot([] { Profile::SetLevel(1); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    game->Frames(2);
+    EXPECT_FALSE(Active("BotUI"));
+    EXPECT_FALSE(Active("BtnUpDmg"));
+    EXPECT_FALSE(Active("BtnUpHp"));
+    EXPECT_EQ(GlobalUI::Instance()->levelText->text, "Level 1");
+    EXPECT_EQ(GlobalUI::Instance()->levelGameplayText->text, "Level 1");
+}
+
+namespace {
+
+struct CountingTutorial : UpgradeTutorial {
+    int started = 0;
+    bool done = false;
+    void StartTutUpgrade() override { ++started; }
+    bool Done() const override { return done; }
+};
+
+}  // namespace
+
+TEST_F(MetaScreensTest, SceneOpenTasksFollowTheLevelCounter) {
+    struct Case {
+        int level;
+        int hero, card, rollover;
+    };
+    const Case cases[] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 0, 0, 1}, {8, 0, 1, 1}};
+    for (const Case& c : cases) {
+        int rollovers = 0;
+        MetaHooks::Get().dailyRollover = [&rollovers] { ++rollovers; };
+        Boot([level = c.level] {
+            Profile::SetLevel(level);
+            Content::SceneTable::Extend(SceneID::GlobalUI, [](Engine::Scene& scene) {
+                GlobalUI* hud = scene.rootObjects().front()->GetComponent<GlobalUI>();
+                hud->tutorialUpgradeHero = Engine::GameObject::Create("HeroTut", &hud->transform())->AddComponent<CountingTutorial>();
+                hud->tutorialUpgradeCard = Engine::GameObject::Create("CardTut", &hud->transform())->AddComponent<CountingTutorial>();
+            });
+        });
+        ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+        GlobalUI* hud = GlobalUI::Instance();
+        EXPECT_EQ(static_cast<CountingTutorial*>(hud->tutorialUpgradeHero.get())->started, c.hero) << c.level;
+        EXPECT_EQ(static_cast<CountingTutorial*>(hud->tutorialUpgradeCard.get())->started, c.card) << c.level;
+        EXPECT_EQ(rollovers, c.rollover) << c.level;
+        // The logout time comes from the last quit (now when there is none).
+        EXPECT_LT(std::chrono::abs(Profile::LogOutTime() - ProfileTime::Now()), 5s);
+        MetaHooks::Get().dailyRollover = nullptr;
+    }
+}
