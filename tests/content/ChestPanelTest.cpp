@@ -9,6 +9,7 @@
 #include "game/meta/PanelOpenBox.h"
 #include "game/meta/WinUI.h"
 #include "game/profile/Profile.h"
+#include "game/services/Ads.h"
 #include "tests/content/MetaScreensSupport.h"
 
 using namespace Vexlore;
@@ -25,14 +26,23 @@ protected:
             Profile::SetLevel(4);
             Profile::SetCountKeyCollected(3);
             Profile::SetRewardIndex(rewardIndex);
-            Profile::CreateDataCard(CardType::Spider2099, false, 0);
         });
-        EXPECT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI, SceneID::WinUI}));
+        EXPECT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+        Profile::CreateDataCard(CardType::Spider2099, false, 0);
+        Profile::SaveDataCard(CardType::Spider2099, false, 0);
+        EXPECT_TRUE(Open({SceneID::WinUI}));
         WinUI* ui = WinUI::Instance();
         if (!game->RunUntil([&] { return ui->panelOpenChest->activeSelf(); }, 3)) return nullptr;
         Engine::Random::Inject(std::make_shared<Engine::ScriptedRandomSource>(std::move(draws)));
         game->Frame();  // the panel starts
         return ui->panelOpenChest->GetComponent<PanelOpenBox>();
+    }
+    // Three more keys for a video (once the next video has loaded).
+    void BuyKeys(PanelOpenBox& panel) {
+        ASSERT_TRUE(game->RunUntil([] { return Ads::RewardedVideoReady(); }, 5));
+        const int keys = panel.keyCount;
+        panel.getMore->Press();
+        ASSERT_TRUE(game->RunUntil([&] { return panel.keyCount == keys + 3; }, 5));
     }
     void Open(PanelOpenBox& panel, int chest) { panel.listBoxKey[chest]->GetComponent<Engine::Button>()->Press(); }
     bool Shown(const Engine::Ref<Engine::Button>& b) const { return b->gameObject()->activeSelf(); }
@@ -64,8 +74,7 @@ TEST_F(ChestPanelTest, ThreeKeysThenVideosUntilTheBestRewardGivesGemsTheThirdTim
 
     // Two videos: three keys each.
     for (int round = 0; round < 2; ++round) {
-        panel->getMore->Press();
-        ASSERT_TRUE(game->RunUntil([&] { return panel->keyCount == 3; }, 5));
+        BuyKeys(*panel);
         EXPECT_FALSE(Shown(panel->getMore));
         EXPECT_FALSE(Shown(panel->notks));
         const int first = 3 + 3 * round;
@@ -98,10 +107,7 @@ TEST_F(ChestPanelTest, FirstBestRewardIsSpider2099InTheEighthChest) {
     EXPECT_EQ(panel->luckyNumber, 1);
     EXPECT_EQ(panel->imgBestReward->sprite, "card:Spider2099");
     for (int i = 0; i < 9; ++i) {
-        if (panel->keyCount == 0) {
-            panel->getMore->Press();
-            ASSERT_TRUE(game->RunUntil([&] { return panel->keyCount == 3; }, 5));
-        }
+        if (panel->keyCount == 0) BuyKeys(*panel);
         Open(*panel, i);
         bool unlocked = false;
         EXPECT_EQ(Profile::CheckDataCardIsUnlock(CardType::Spider2099, unlocked), i >= 7) << i;

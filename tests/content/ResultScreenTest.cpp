@@ -208,6 +208,7 @@ TEST_F(ResultScreenTest, NewCardProgressAndItsGrants) {
     PlayLevel(8, 0, 100, 0);
     BattleLinks::Get().dataConfig = UnlockList();
     Profile::CreateDataCard(CardType::Dragon, false, 0);
+    Profile::SaveDataCard(CardType::Dragon, false, 0);
     WinUI* ui = OpenResult(SceneID::WinUI);
     EXPECT_EQ(ui->index, 1);
     EXPECT_FLOAT_EQ(ui->lvProgress, 40.f);
@@ -231,8 +232,9 @@ TEST_F(ResultScreenTest, NewCardProgressAndItsGrants) {
     // card the player already has keeps the level it was raised to.
     PlayLevel(11, 0, 100, 0);
     BattleLinks::Get().dataConfig = UnlockList();
-    Profile::CreateDataCard(CardType::Dragon, true, 7);
-    Profile::CreateDataCard(CardType::Golem, false, 0);
+    for (CardType t : {CardType::Dragon, CardType::Golem}) Profile::CreateDataCard(t, false, 0);
+    Profile::SaveDataCard(CardType::Dragon, true, 7);
+    Profile::SaveDataCard(CardType::Golem, false, 0);
     ui = OpenResult(SceneID::WinUI);
     EXPECT_FLOAT_EQ(ui->lvProgress, 100.f);
     bool isUnlocked = false;
@@ -244,6 +246,7 @@ TEST_F(ResultScreenTest, NewCardProgressAndItsGrants) {
     PlayLevel(3, 0, 100, 0);
     BattleLinks::Get().dataConfig = UnlockList();
     Profile::CreateDataCard(CardType::Sword, false, 0);
+    Profile::SaveDataCard(CardType::Sword, false, 0);
     ui = OpenResult(SceneID::WinUI);
     EXPECT_EQ(ui->index, 0);
     EXPECT_FLOAT_EQ(ui->lvProgress, 100.f);
