@@ -1,0 +1,199 @@
+#include "content/battle/CircleContent.h"
+
+#include <cmath>
+
+#include "content/SceneTable.h"
+#include "content/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/ParticleBurst.h"
+#include "game/battle/AutoRotate.h"
+#include "game/battle/BattleTemplates.h"
+#include "game/battle/BattleUi.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/MagicCircle.h"
+#include "game/battle/SpellTemplateBuilder.h"
+#include "game/battle/UiController.h"
+#include "game/battle/UsableItem.h"
+
+namespace Vexlore::Content {
+namespace {
+
+using Engine::Vec2;
+
+constexpr int kPromptOrder = 6;
+constexpr int kBlockerOrder = 200;
+
+// Built once per world: templates outlive every Gameplay load.
+struct CircleTemplates {
+    bool built = false;
+    Engine::Ref<UsableItem> tnt, poison, meteor, ufo;
+    Engine::Ref<Engine::GameObject> effectTnt, effectPoison, effectMeteor, effectUfo, collect;
+};
+
+Engine::GameObject* BuildCollectEffect() {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("EffectCollectCard");
+    auto* burst = root->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.95f, 0.4f, 1}, 24, 2.5f, 0.6f);
+    burst->shape = Engine::ParticleBurst::Shape::Ring;
+    burst->gravity = -1;
+    burst->destroyOnFinish = true;
+    return root;
+}
+
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int size,
+                    Vec2 box, Vec2 at, Engine::Color color = {1, 1, 1, 1}) {
+    Engine::Text* t = MakeText(name, parent, text, size, box, at);
+    t->color = color;
+    return t;
+}
+
+void Anchor(Engine::GameObject& go, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
+    Engine::RectTransform::Require(go).Set(anchor, anchor, pivot, at, size);
+}
+
+}  // namespace
+
+void RegisterCircleScenes() {
+    SceneTable::Extend(SceneID::Gameplay, ExtendGameplayWithCircle);
+}
+
+void InstallCircleTemplates() {
+    CircleTemplates& t = Engine::World::Current().Extension<CircleTemplates>();
+    if (!t.built) {
+        t.built = true;
+        t.tnt = SpellTemplateBuilder::Build(TypeItem::Tnt);
+        t.poison = SpellTemplateBuilder::Build(TypeItem::Poison);
+        t.meteor = SpellTemplateBuilder::Build(TypeItem::Meteor);
+        t.ufo = SpellTemplateBuilder::Build(TypeItem::Ufo);
+        t.effectTnt = SpellTemplateBuilder::BuildEffect(TypeItem::Tnt);
+        t.effectPoison = SpellTemplateBuilder::BuildEffect(TypeItem::Poison);
+        t.effectMeteor = SpellTemplateBuilder::BuildEffect(TypeItem::Meteor);
+        t.effectUfo = SpellTemplateBuilder::BuildEffect(TypeItem::Ufo);
+        t.collect = BuildCollectEffect();
+    }
+    BattleTemplates& spawns = BattleTemplates::Get();
+    spawns.prefabTnt = t.tnt;
+    spawns.prefabPoison = t.poison;
+    spawns.prefabMeteor = t.meteor;
+    spawns.prefabUfo = t.ufo;
+    spawns.effectTnt = t.effectTnt;
+    spawns.effectPoison = t.effectPoison;
+    spawns.effectMeteor = t.effectMeteor;
+    spawns.effectUfo = t.effectUfo;
+    spawns.effectCollectCard = t.collect;
+}
+
+Engine::GameObject* BuildCircleGround(Engine::Transform* parent) {
+    if (Engine::LayerMask::LayerToName(kGroundLayer).empty())
+        Engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
+    Engine::GameObject* ground = Engine::GameObject::Create("CircleGround", parent);
+    ground->layer = kGroundLayer;
+    auto* box = ground->AddComponent<Engine::BoxCollider>();
+    // Its top lies just under the units' feet, so nothing standing on it touches it.
+    box->size = {400, 0.1f, 2000};
+    box->center = {0, -0.07f, 900};
+    return ground;
+}
+
+MagicCircle* BuildMagicCircle(Engine::Transform* parent) {
+    Engine::GameObject* go = Engine::GameObject::Create("MagicCircle", parent);
+    auto* volume = go->AddComponent<Engine::SphereCollider>();
+    volume->isTrigger = true;
+    volume->radius = 1;
+    auto* circle = go->AddComponent<MagicCircle>();
+    circle->layer = Engine::LayerMask::Bit(kGroundLayer);
+
+    Engine::GameObject* disc = Engine::GameObject::Create("Disc", &go->transform());
+    auto* discMesh = disc->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Cylinder,
+                                                              Engine::Color{0.45f, 0.3f, 1, 0.35f});
+    discMesh->meshScale = {2, 0.02f, 2};
+    Engine::GameObject* ring = Engine::GameObject::Create("Ring", &go->transform());
+    ring->transform().SetLocalPosition({0, 0.02f, 0});
+    ring->AddComponent<AutoRotate>()->rotate = {0, 90, 0};
+    for (int i = 0; i < 6; ++i) {
+        Engine::GameObject* rune = Engine::GameObject::Create("Rune", &ring->transform());
+        const float a = static_cast<float>(i) * 60.f * Engine::kDeg2Rad;
+        rune->transform().SetLocalPosition({std::sin(a) * 0.9f, 0, std::cos(a) * 0.9f});
+        rune->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box,
+                                                 Engine::Color{0.85f, 0.75f, 1, 0.9f})
+            ->meshScale = {0.18f, 0.03f, 0.18f};
+    }
+    go->SetActive(false);
+    return circle;
+}
+
+void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* parent) {
+    // The power bar, shown with the rest of the battle HUD at the end of the track.
+    if (Engine::GameObject* hud = gameplay.battleUi.get()) {
+        Engine::GameObject* panel = Engine::CreateWidget("PowerBar", &hud->transform());
+        Anchor(*panel, {0, 0.5f}, {0, 0.5f}, {40, 80}, {160, 900});
+        auto* bar = panel->AddComponent<BattleUi>();
+        Engine::Image* bg = MakeImage("ProgressBg", &panel->transform(), {0.85f, 0.2f, 0.2f, 0.9f});
+        Anchor(*bg->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 640});
+        bg->raycastTarget = false;
+        Engine::Image* fill = MakeImage("ProgressBar", &bg->transform(), {0.25f, 0.45f, 1, 1});
+        // Grows upward from the bottom of the background.
+        Anchor(*fill->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {44, 320});
+        fill->raycastTarget = false;
+        bar->progressBg = Engine::RectTransform::Of(*bg->gameObject());
+        bar->progressBar = Engine::RectTransform::Of(*fill->gameObject());
+        bar->enemyPowerTxt = Label("EnemyPower", &panel->transform(), "0", 40, {160, 56}, {0, 360});
+        bar->playerPowerTxt = Label("PlayerPower", &panel->transform(), "0", 40, {160, 56}, {0, -360});
+        bar->changeEnemyPowerTxt = Label("EnemyChange", &panel->transform(), "", 34, {160, 48}, {0, 410});
+        bar->changePlayerPowerTxt = Label("PlayerChange", &panel->transform(), "", 34, {160, 48}, {0, -410});
+        bar->changeEnemyPowerTxt->gameObject()->SetActive(false);
+        bar->changePlayerPowerTxt->gameObject()->SetActive(false);
+    }
+
+    // The HUD controller: start prompt and the level-1 drag hint, just over the drag field.
+    Engine::Canvas* canvas = MakeCanvas("GameplayUI", kPromptOrder, parent);
+    auto* controller = canvas->gameObject()->AddComponent<UiController>();
+    controller->circle = circle;
+
+    Engine::GameObject* start = Engine::CreateWidget("Start", &canvas->transform());
+    Anchor(*start, {0.5f, 0}, {0.5f, 0}, {0, 520}, {900, 200});
+    Label("Prompt", &start->transform(), "Drag to start", 64, {900, 100}, {0, 40});
+    Engine::GameObject* arrows = Engine::CreateWidget("Arrows", &start->transform());
+    Anchor(*arrows, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {600, 60});
+    Label("Left", &arrows->transform(), "<", 60, {80, 60}, {-260, 0});
+    Label("Right", &arrows->transform(), ">", 60, {80, 60}, {260, 0});
+    controller->startGO = start;
+
+    Engine::GameObject* hint = Engine::CreateWidget("DragHint", &canvas->transform());
+    Anchor(*hint, {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 160});
+    Label("Text", &hint->transform(), "Drag a card onto your army", 48, {900, 70}, {0, 40},
+          {1, 0.95f, 0.6f, 1});
+    Label("Finger", &hint->transform(), "^", 72, {100, 80}, {0, -40});
+    hint->SetActive(false);
+    controller->hand = hint;
+
+    // The blocker covers every screen until they are all up.
+    Engine::Canvas* block = MakeCanvas("BlockCanvas", kBlockerOrder, parent);
+    Engine::Image* cover = MakeImage("Cover", &block->transform(), {0, 0, 0, 0});
+    Engine::RectTransform::Of(*cover->gameObject())->Stretch();
+    controller->BlockCanvas = block->gameObject();
+}
+
+void ExtendGameplayWithCircle(Engine::Scene& scene) {
+    Gameplay* gameplay = nullptr;
+    for (Engine::GameObject* root : scene.rootObjects())
+        if ((gameplay = root->GetComponent<Gameplay>())) break;
+    if (!gameplay) return;
+    InstallCircleTemplates();
+    Engine::Transform* root = &gameplay->transform();
+    BuildCircleGround(root);
+    MagicCircle* circle = BuildMagicCircle(root);
+    BuildBattleHud(*gameplay, circle, root);
+}
+
+}  // namespace Vexlore::Content
