@@ -2,6 +2,7 @@
 // one line here for a new pack.
 #include "content/Content.h"
 #include "content/battle/BattleScenes.h"
+#include "content/battle/CircleContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/shell/ShellContent.h"
 
@@ -10,6 +11,7 @@ namespace Vexlore::Content {
 void RegisterContentPacks() {
     RegisterShellScenes();
     RegisterBattleScenes();
+    RegisterCircleScenes();
     RegisterMetaScenes();
 }
 
