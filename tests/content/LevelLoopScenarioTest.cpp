@@ -1,0 +1,201 @@
+// One level from the home screen to the next level, the way a player goes through it: the run is
+// started by a drag, the battle is won (or lost), the result screen banks the earnings, "No thanks"
+// closes it and the next level opens with the counter raised and the profile saved.
+//
+// Where the Gameplay scene has no runner on a track yet, the run is started and the battle decided
+// through the referee instead (the phase is set and a side emptied), which is the path every win
+// and loss goes through anyway.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/battle/GameController.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/Level.h"
+#include "game/battle/PlayerBase.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/UiController.h"
+#include "game/meta/GlobalUI.h"
+#include "game/meta/HomeUI.h"
+#include "game/meta/WinUI.h"
+#include "game/profile/Profile.h"
+#include "tests/content/MetaScreensSupport.h"
+
+using namespace Vexlore;
+using Vexlore::Testing::MetaScreensTest;
+
+namespace {
+
+class LevelLoopScenario : public MetaScreensTest {
+protected:
+    static constexpr int kLevel = 3;
+
+    // The player's state before the level.
+    void BootAtLevel() {
+        // Only the first run starts from here; a restart reads what the game saved.
+        auto fresh = std::make_shared<bool>(true);
+        Boot([fresh] {
+            if (!*fresh) return;
+            *fresh = false;
+            Profile::SetLevel(kLevel);
+            Profile::SetCoinAmount(500);
+            Profile::SetIsTutorialSelectCard(true);
+            Profile::SetIsTutorialUpgradeHero(true);
+            Profile::SetIsTutorialUpgradeCard(true);
+            Profile::SaveInformationSelectedCard(0, CardType::Plus_1);
+        });
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                Gameplay* gameplay = Gameplay::Instance();
+                return game->IsOpen(SceneID::HomeUI) && game->IsOpen(SceneID::GlobalUI) && gameplay &&
+                       gameplay->Level && gameplay->Level->rosterDone() && GameController::Instance();
+            },
+            20));
+        game->Seconds(1.2f);  // the battle HUD lets its blocker down
+        gameplay = Gameplay::Instance();
+        referee = GameController::Instance();
+        ASSERT_FALSE(referee->listPlayer.empty());
+        ASSERT_FALSE(referee->listEnemy.empty());
+    }
+
+    // The first drag on the start area starts the run.
+    void StartRun() {
+        if (UiController::Instance() && PlayerController::Instance()) {
+            const Engine::Vec2 from(540, 700);
+            game->Drag(from, from + Engine::Vec2(60, 0), 6);
+        } else {
+            // No start area in the scene: what its drag does.
+            gameplay->Play();
+            if (HudGlobalUiLink* hud = HudLinks::Get().globalUi.get()) {
+                hud->HideBotUI();
+                hud->HideTopHomeUi();
+            }
+            if (HudHomeUiLink* home = HudLinks::Get().homeUi.get()) home->CloseUpdate();
+            referee->ChangeState(GameState::Running);
+        }
+        ASSERT_EQ(referee->currentState(), GameState::Running);
+        EXPECT_EQ(gameplay->state(), Gameplay::State::Play);
+    }
+
+    // To the castle and the strategy phase.
+    void RunTrack() {
+        if (PlayerController::Instance()) {
+            ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 60));
+        } else {
+            game->Seconds(1);
+            gameplay->CoinsEarned += 30;  // the coins a run picks up
+            referee->ChangeState(GameState::Strategy);
+        }
+    }
+
+    // Everyone on one side falls.
+    void EmptySide(bool enemies) {
+        const UnitList side = enemies ? referee->listEnemy : referee->listPlayer;
+        for (const auto& unit : side)
+            if (unit) unit->Dead();
+    }
+
+    Gameplay* gameplay = nullptr;
+    GameController* referee = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
+    BootAtLevel();
+    HomeUI* home = HomeUI::Instance();
+    GlobalUI* hud = GlobalUI::Instance();
+    EXPECT_EQ(hud->levelText->text, "Level 3");
+    EXPECT_TRUE(hud->homeTopUi->activeSelf());
+
+    StartRun();
+    game->Seconds(0.8f);
+    // The home layer gave way to the gameplay layer.
+    EXPECT_FALSE(home->updateUIGO->activeSelf());
+    EXPECT_FALSE(hud->botUi->activeSelf());
+    EXPECT_FALSE(hud->homeTopUi->activeSelf());
+    EXPECT_TRUE(hud->gameplayTopUi->activeSelf());
+    EXPECT_TRUE(hud->moneyBarObj->activeSelf());
+
+    RunTrack();
+    referee->ChangeState(GameState::Combat);
+    EmptySide(true);
+
+    // Two seconds after the castle falls the counter rises; one second later the win screen opens.
+    ASSERT_TRUE(game->RunUntil([] { return Profile::Level() == kLevel + 1; }, 5));
+    EXPECT_FALSE(game->IsOpen(SceneID::WinUI));
+    const int e = gameplay->CoinsEarned, r = gameplay->curLevelConfig.coinReward, s = gameplay->SoulEarned;
+    const int h = static_cast<int>(referee->listPlayer.size());
+    EXPECT_GT(r, 0);
+    EXPECT_GT(s, 0);
+    EXPECT_GT(h, 0);
+    const int coins = Profile::CoinAmount(), souls = Profile::SoulAmount(), hammers = Profile::HammerAmount();
+
+    ASSERT_TRUE(game->RunUntil([&] { return game->IsOpen(SceneID::WinUI); }, 3));
+    game->Frames(2);
+    EXPECT_EQ(Profile::CoinAmount(), coins + e + r);
+    EXPECT_EQ(Profile::SoulAmount(), souls + s);
+    EXPECT_EQ(Profile::HammerAmount(), hammers + h);
+    WinUI* win = WinUI::Instance();
+    EXPECT_EQ(win->txtMoneyCollectX1->text, std::to_string(e + r));
+    EXPECT_EQ(win->txtSoulCollectX1->text, std::to_string(s));
+    EXPECT_EQ(win->txtHammerCollectX1->text, std::to_string(h));
+
+    // "No thanks": the plain reward stays, the next card's progress shows, and its button goes on.
+    ASSERT_TRUE(game->TapWidget("BtnNoThanks"));
+    EXPECT_EQ(Profile::CoinAmount(), coins + e + r);
+    ASSERT_TRUE(game->RunUntil([&] { return win->panelNewCard->activeSelf(); }, 2));
+    const Engine::Ref<Gameplay> left(gameplay);  // the level just played, gone with the reload
+    ASSERT_TRUE(game->TapWidget("BtnContinue"));
+
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::WinUI) && game->IsOpen(SceneID::HomeUI) &&
+                   game->IsOpen(SceneID::GlobalUI) && GlobalUI::Instance();
+        },
+        10));
+    EXPECT_EQ(Profile::Level(), kLevel + 1);
+    game->Frames(2);
+    EXPECT_EQ(GlobalUI::Instance()->levelText->text, "Level 4");
+    EXPECT_EQ(Gameplay::Instance()->CoinsEarned, 0);
+
+    // Saved: the next run of the game starts at the next level with the banked earnings.
+    const int banked = Profile::CoinAmount();
+    game->Restart();
+    ASSERT_TRUE(game->BootToGameplay());
+    EXPECT_EQ(Profile::Level(), kLevel + 1);
+    EXPECT_EQ(Profile::CoinAmount(), banked);
+    EXPECT_EQ(Profile::HammerAmount(), hammers + h);
+}
+
+TEST_F(LevelLoopScenario, LossForfeitsOneHundredCoinsAndRetriesTheLevel) {
+    BootAtLevel();
+    StartRun();
+    RunTrack();
+    const int coins = Profile::CoinAmount(), souls = Profile::SoulAmount();
+    EmptySide(false);  // all allies gone in the strategy phase: the loss is immediate
+    ASSERT_TRUE(game->RunUntil([&] { return game->IsOpen(SceneID::LoseUI); }, 3));
+    game->Frames(2);
+    const int e = gameplay->CoinsEarned, r = gameplay->curLevelConfig.coinReward;
+    EXPECT_EQ(gameplay->CoinsLost, 100);
+    EXPECT_EQ(Profile::CoinAmount(), coins + e + r - 100);
+    EXPECT_EQ(Profile::SoulAmount(), souls + gameplay->SoulEarned);
+    EXPECT_EQ(WinUI::Instance()->txtMoneyCollectX1->text, std::to_string(e + r - 100));
+    EXPECT_EQ(Profile::Level(), kLevel);
+
+    const Engine::Ref<Gameplay> left(gameplay);
+    ASSERT_TRUE(game->TapWidget("BtnNoThanks"));
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::LoseUI) && game->IsOpen(SceneID::HomeUI) &&
+                   game->IsOpen(SceneID::GlobalUI);
+        },
+        10));
+    EXPECT_EQ(Profile::Level(), kLevel);
+    const int banked = Profile::CoinAmount();
+    game->Restart();
+    ASSERT_TRUE(game->BootToGameplay());
+    EXPECT_EQ(Profile::CoinAmount(), banked);
+}
