@@ -9,6 +9,9 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaHooks.h"
+#include "game/meta/MoneyEffectCanvas.h"
+#include "game/services/Ads.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
 #include "content/SceneTable.h"
@@ -173,4 +176,37 @@ TEST_F(MetaScreensTest, SceneOpenTasksFollowTheLevelCounter) {
         EXPECT_LT(std::chrono::abs(Profile::LogOutTime() - ProfileTime::Now()), 5s);
         MetaHooks::Get().dailyRollover = nullptr;
     }
+}
+
+TEST_F(MetaScreensTest, BottomMenuSitsAboveTheBanner) {
+    Boot([] { Profile::SetLevel(4); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    Ads* ads = Ads::Instance();
+    ASSERT_TRUE(game->RunUntil([&] { return ads->IsBannerDisplaying(); }, 5));
+    game->Frame();
+    auto* menu = Engine::RectTransform::Of(*GlobalUI::Instance()->botUi);
+    EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 200.f);
+    ads->HideBanner();
+    game->Frame();
+    EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 0.f);
+}
+
+TEST_F(MetaScreensTest, CoinsFlyInToTheCounter) {
+    Boot([] { Profile::SetLevel(4); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    GlobalUI* hud = GlobalUI::Instance();
+    const size_t before = hud->parent->childCount();
+    hud->UpdateMoney(false);
+    ASSERT_EQ(hud->parent->childCount(), before + 1);
+    Engine::GameObject* effect = hud->parent->GetChild(static_cast<int>(before))->gameObject();
+    EXPECT_TRUE(effect->activeSelf());
+    auto* coins = effect->GetComponent<MoneyEffectCanvas>();
+    ASSERT_NE(coins, nullptr);
+    const Engine::Vec3 start = coins->listImgMoney[0]->transform().localPosition();
+    game->Seconds(0.2f);
+    EXPECT_NE(coins->listImgMoney[0]->transform().localPosition(), start);  // bursting out
+    game->Seconds(0.9f);
+    EXPECT_FALSE(effect->activeSelf());  // gone after a second
+    hud->UpdateMoney(true);
+    EXPECT_EQ(hud->parent->childCount(), before + 1);  // no effect asked for
 }
