@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/battle/BattleScenes.h"
 #include "content/battle/CircleContent.h"
+#include "content/battle/RunnerContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/shell/ShellContent.h"
 
@@ -12,6 +13,7 @@ void RegisterContentPacks() {
     RegisterShellScenes();
     RegisterBattleScenes();
     RegisterCircleScenes();
+    RegisterRunnerScenes();
     RegisterMetaScenes();
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/battle/BattleTemplateNames.h"
 #include "game/battle/SaveBossData.h"
+#include "game/battle/TrackObjectSpec.h"
 #include "game/data/LevelTemplateLoader.h"
 
 namespace Vexlore::Content {
@@ -24,6 +25,9 @@ BattleDataResult LoadBattleData(const std::string& assetsDir) {
     if (!units.Ok()) return {nullptr, units.error};
     LevelCatalogueResult levels = LevelTemplateLoader::LoadAll(assetsDir, game.data->levelNames, IsUnitTemplateName);
     if (!levels.Ok()) return {nullptr, levels.error};
+    // The track objects' kinds and params, read as strictly as the rest of the level.
+    for (const auto& [name, level] : levels.levels)
+        if (LoadError bad = TrackObjectSpec::Check(*level); !bad.message.empty()) return {nullptr, bad};
     auto data = std::make_shared<BattleData>();
     data->game = game.data;
     data->units = units.catalogue;

@@ -98,6 +98,13 @@ float PlayerController::AimedX(float pointerX) const {
 void PlayerController::Movement() {
     if (!canMove) return;
     Engine::Transform& t = transform();
+    // The run starts on a drag, whose press came before the runner was moving: without this the
+    // first aim would be measured from pixel 0 and throw the runner to the edge.
+    if (!runStarted_) {
+        runStarted_ = true;
+        firstPosX = Engine::Input::mousePosition().x;
+        firstPlayerPos = t.position();
+    }
     if (Engine::Input::GetMouseButtonDown(0)) {
         if (GameController* battle = GameController::Instance()) battle->ChangeState(GameState::Running);
         Profile::SetIsPlayed(true);

@@ -181,6 +181,7 @@ private:
 
     bool obstaclesFilled_ = false;
     bool reachedEnd_ = false;
+    bool runStarted_ = false;
 };
 
 }  // namespace Vexlore

@@ -44,6 +44,18 @@ TEST_F(RunnerTest, ADragOfAHundredPixelsSteersThreeUnitsAndTheBorderHolds) {
     EXPECT_LE(runner->transform().position().x, 3.5f);
 }
 
+TEST_F(RunnerTest, ARunStartedByADragSteersFromWhereThePointerWas) {
+    // The press and the first moves of the start drag come before the run.
+    input->Press({700, 300});
+    input->MoveTo({720, 300});
+    StartRun();
+    Advance(1);
+    EXPECT_NEAR(runner->transform().position().x, 0, 1e-4f);
+    input->MoveTo({620, 300});
+    Advance(3);
+    EXPECT_NEAR(runner->transform().position().x, -3, 0.02f);
+}
+
 TEST_F(RunnerTest, SpeedsUpByFiftyPerSecondToTopSpeedAndRunsForward) {
     runner->speed = 4;
     StartRun();
