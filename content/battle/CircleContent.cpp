@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "game/battle/BattleUi.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/MagicCircle.h"
+#include "game/battle/PlayerController.h"
 #include "game/battle/SpellTemplateBuilder.h"
 #include "game/battle/UiController.h"
 #include "game/battle/UsableItem.h"
@@ -160,6 +162,15 @@ void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* 
     auto* controller = canvas->gameObject()->AddComponent<UiController>();
     controller->circle = circle;
 
+    // The start area: its drag starts the run. The home screen switches its image on.
+    Engine::Image* area = MakeImage("StartArea", &canvas->transform(), {0, 0, 0, 0});
+    Engine::RectTransform::Of(*area->gameObject())->Stretch();
+    area->SetEnabled(false);
+    auto* trigger = area->gameObject()->AddComponent<Engine::EventTrigger>();
+    trigger->onBeginDrag.AddPersistentListener(
+        controller,
+        static_cast<void (UiController::*)(Engine::PointerEventData&)>(&UiController::OnDragStart));
+
     Engine::GameObject* start = Engine::CreateWidget("Start", &canvas->transform());
     Anchor(*start, {0.5f, 0}, {0.5f, 0}, {0, 520}, {900, 200});
     Label("Prompt", &start->transform(), "Drag to start", 64, {900, 100}, {0, 40});
@@ -194,6 +205,14 @@ void ExtendGameplayWithCircle(Engine::Scene& scene) {
     BuildCircleGround(root);
     MagicCircle* circle = BuildMagicCircle(root);
     BuildBattleHud(*gameplay, circle, root);
+    // The runner's start area, when the runner is already built.
+    if (PlayerController* runner = gameplay->gameObject()->GetComponentInChildren<PlayerController>(true))
+        if (!runner->touchFieldCanvas) runner->touchFieldCanvas = StartAreaOf(*gameplay);
+}
+
+Engine::GameObject* StartAreaOf(const Gameplay& gameplay) {
+    Engine::Transform* area = gameplay.transform().Find("GameplayUI/StartArea");
+    return area ? area->gameObject() : nullptr;
 }
 
 }  // namespace Vexlore::Content

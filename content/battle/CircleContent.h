@@ -29,7 +29,10 @@ void InstallCircleTemplates();
 MagicCircle* BuildMagicCircle(Engine::Transform* parent);
 // A wide flat collider on the ground layer under `parent`.
 Engine::GameObject* BuildCircleGround(Engine::Transform* parent);
-// The power bar inside the gameplay's battle HUD, and the HUD controller on a canvas of its own.
+// The power bar inside the gameplay's battle HUD, and the HUD controller on a canvas of its own
+// with the start area (whose drag starts the run), the start prompt, the blocker and the drag hint.
 void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* parent);
+// The start area of a Gameplay root built by this pack (the runner's touchFieldCanvas), or null.
+Engine::GameObject* StartAreaOf(const Gameplay& gameplay);
 
 }  // namespace Vexlore::Content

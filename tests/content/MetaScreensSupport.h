@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "game/battle/UiController.h"
 #include "game/core/navigation/SceneManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -27,7 +28,10 @@ protected:
                 for (SceneID id : ids)
                     if (!game->IsOpen(id)) return false;
                 SceneManager* manager = SceneManager::Instance();
-                return manager && !manager->Busy() && manager->QueuedCount() == 0;
+                // The battle HUD blocks the pointer until the screens are up and a second more.
+                UiController* hud = UiController::Instance();
+                const bool blocked = hud && hud->BlockCanvas && hud->BlockCanvas->activeInHierarchy();
+                return manager && !manager->Busy() && manager->QueuedCount() == 0 && !blocked;
             },
             10);
     }
