@@ -135,6 +135,8 @@ struct BattleLinks {
     Engine::Ref<Engine::GameObject> effectHit, effectHit2, effectEnemyDead;
     // The units' information widget (an InfoUi with its power label).
     Engine::Ref<Engine::GameObject> prefabInfoUI;
+    // The home screen's upgrades for the level in play: factors on the allies' damage and health.
+    float allyDamageFactor = 1, allyHealthFactor = 1;
 
     // The links of the current world.
     static BattleLinks& Get();

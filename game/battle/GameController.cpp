@@ -68,6 +68,9 @@ void GameController::OnDestroy() {
 
 void GameController::ChangeState(GameState newState) {
     if (newState == currentState_) return;
+    // The level is over: a combat check still waiting from the last card must not start a
+    // second win (or loss) of the same level.
+    if (currentState_ == GameState::End) return;
     currentState_ = newState;
     RunEntryActions(newState);
 }

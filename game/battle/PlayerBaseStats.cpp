@@ -120,6 +120,10 @@ void PlayerBase::CalculateStats() {
     }
     currentHealth *= multiHp;
     damage *= multiAtk;
+    if (!isBot) {
+        damage *= BattleLinks::Get().allyDamageFactor;
+        currentHealth *= BattleLinks::Get().allyHealthFactor;
+    }
     maxHP = currentHealth;
     RefreshPowerLabel();
     EventManager::Annouce(EventType::ChangePower);

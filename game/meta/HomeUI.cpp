@@ -33,6 +33,8 @@ HomeUI* HomeUI::Instance() { return MetaInstance<HomeUI>::Get(); }
 
 void HomeUI::Awake() {
     MetaInstance<HomeUI>::Set(this);
+    // A new level starts without upgrades.
+    MetaServices::SetAllyBoost(1, 1);
     RunnerUiLinks::Get().homeUi.Install(this);
     HudLinks::Get().homeUi.Install(this);
     // The upgrade area breathes until the level-1 check (or the run) stops it.
@@ -58,7 +60,6 @@ void HomeUI::Start() {
     if (btnUpDamageTutorialLv2) btnUpDamageTutorialLv2->onClick.AddListener([this] { TutorialUpgradeDamage(); });
     if (btnUpHpTutorialLv2) btnUpHpTutorialLv2->onClick.AddListener([this] { TutorialUpgradeHp(); });
     ShowButton(btnAds3Cards, false);
-    EnableTouchField();
 
     const int level = Profile::Level();
     if (level == 1) {
@@ -68,13 +69,15 @@ void HomeUI::Start() {
     }
     MetaServices::SetRunnerCanMove(true);
     // The level-2 lesson walks the player through both upgrades before the first run of it.
-    if (level == 2 && !Profile::IsTutorialLevel2() && panelTutorialLevel2) {
+    const bool lesson = level == 2 && !Profile::IsTutorialLevel2() && panelTutorialLevel2;
+    if (!lesson) EnableTouchField();
+    if (lesson) {
         Show(panelTutorialLevel2, true);
         ShowButton(btnUpDamageTutorialLv2, true);
         ShowButton(btnUpHpTutorialLv2, false);
         Interactable(btnUpDmg, false);
         Interactable(btnUpHp, false);
-        MetaServices::SetRunnerTouchFieldImage(false);
+        SetTouchField(false);
         MetaServices::SetRunnerCanMove(false);
     }
     if (level == 1 && panelTutorialChicken) {
@@ -163,11 +166,13 @@ void HomeUI::OnHpUpgrade() {
 void HomeUI::LogicUpgradeDamage() {
     ++dmgUpgrades;
     MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
+    MetaServices::RecalculateAllies();
 }
 
 void HomeUI::LogicUpgradeHp() {
     ++hpUpgrades;
     MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
+    MetaServices::RecalculateAllies();
     RefreshPrices();
     MetaServices::PlaySfx("upgrade");
 }
@@ -214,8 +219,23 @@ void HomeUI::UnderstandTutoChicken() {
     MetaServices::RunnerEndTutorial();
 }
 
-// The runner's start area: its image catches the drag that starts the run.
-void HomeUI::EnableTouchField() { MetaServices::SetRunnerTouchFieldImage(true); }
+// The drag fields that start the run: the runner's, and the HUD's, which may open after this
+// screen (the HUD hides its own when it opens).
+void HomeUI::SetTouchField(bool on) {
+    MetaServices::SetRunnerTouchFieldImage(on);
+    if (GlobalUI* hud = GlobalUI::Instance())
+        if (hud->touchField) hud->touchField->SetActive(on);
+}
+
+void HomeUI::EnableTouchField() {
+    SetTouchField(true);
+    if (GlobalUI::Instance()) return;
+    StartRoutine([this]() -> Engine::Routine {
+        co_await Engine::Until([] { return GlobalUI::Instance() != nullptr; });
+        co_await Engine::NextFrame();  // after the HUD's own opening steps
+        SetTouchField(true);
+    });
+}
 
 void HomeUI::CloseUpdate() {
     tweener1.Kill();

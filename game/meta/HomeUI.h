@@ -88,6 +88,7 @@ private:
     void SpawnUpgradeEffect();
     void RefreshPrices();
     void EnableTouchField();
+    void SetTouchField(bool on);
     Engine::Routine GiveThreeCards();
 };
 

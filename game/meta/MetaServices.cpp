@@ -15,15 +15,6 @@
 #include "game/services/AttributionEvents.h"
 
 namespace Vexlore {
-namespace {
-
-// The factors the home upgrades have given the allies of this world's level so far.
-struct AllyBoost {
-    float damage = 1, health = 1;
-};
-
-}  // namespace
-
 void MetaServices::ShowRewardedVideo(const std::string& place, RewardedCallback callback) {
     AttributionEvents::RewardedEligible();
     Ads::ShowRewardedVideo(place, std::move(callback));
@@ -122,21 +113,9 @@ void MetaServices::RecalculateAllies() {
 }
 
 void MetaServices::SetAllyBoost(float damageFactor, float healthFactor) {
-    AllyBoost& boost = Engine::World::Current().Extension<AllyBoost>();
-    const float dmg = boost.damage > 0 ? damageFactor / boost.damage : damageFactor;
-    const float hp = boost.health > 0 ? healthFactor / boost.health : healthFactor;
-    boost.damage = damageFactor;
-    boost.health = healthFactor;
-    GameController* referee = GameController::Instance();
-    if (!referee) return;
-    const UnitList allies = referee->listPlayer;
-    for (const auto& unit : allies) {
-        if (!unit) continue;
-        unit->damage *= dmg;
-        unit->maxHP *= hp;
-        unit->currentHealth *= hp;
-    }
-    EventManager::Annouce(EventType::ChangePower);
+    BattleLinks& links = BattleLinks::Get();
+    links.allyDamageFactor = damageFactor;
+    links.allyHealthFactor = healthFactor;
 }
 
 }  // namespace Vexlore

@@ -50,7 +50,8 @@ public:
     static int AllyCount();
     // Recalculates the stats of every allied unit (the Battle tab).
     static void RecalculateAllies();
-    // The home upgrades' factors on the allies' damage and health for the level in play.
+    // The home upgrades' factors on the allies' damage and health for the level in play; the
+    // allies' stats take them the next time they are worked out.
     static void SetAllyBoost(float damageFactor, float healthFactor);
 };
 

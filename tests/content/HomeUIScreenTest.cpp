@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/battle/BattleLinks.h"
+#include "game/battle/GameController.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/Level.h"
+#include "game/battle/PlayerBase.h"
 #include "game/meta/CardSelectedInfo.h"
+#include "game/meta/MetaServices.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/SelectingCard.h"
@@ -115,4 +121,46 @@ TEST_F(MetaScreensTest, LevelTitleMovesOntoTheGameplayBar) {
     EXPECT_FALSE(hud->UILevelTxtHome->activeSelf());
     EXPECT_TRUE(hud->UILevelTxtGameplay->activeSelf());
     EXPECT_TRUE(hud->btnReplay->gameObject()->activeSelf());
+}
+
+TEST_F(MetaScreensTest, HomeUpgradesRaiseTheAlliesForThisLevelOnly) {
+    Boot([] {
+        Profile::SetLevel(3);
+        Profile::SetCoinAmount(2000);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    ASSERT_TRUE(game->RunUntil(
+        [] { return Gameplay::Instance() && Gameplay::Instance()->Level && Gameplay::Instance()->Level->rosterDone(); },
+        10));
+    game->Seconds(1.5f);  // the roster's equipment is on
+    GameController* referee = GameController::Instance();
+    ASSERT_FALSE(referee->listPlayer.empty());
+    PlayerBase* ally = referee->listPlayer.front().get();
+    PlayerBase* enemy = referee->listEnemy.front().get();
+    MetaServices::RecalculateAllies();
+    enemy->CalculateStats();
+    const float damage = ally->damage, health = ally->maxHP, enemyDamage = enemy->damage;
+
+    HomeUI* home = HomeUI::Instance();
+    home->btnUpDmg->Press();
+    EXPECT_NEAR(ally->damage, damage * 1.1f, damage * 1e-4f);
+    EXPECT_NEAR(ally->maxHP, health, health * 1e-4f);
+    home->btnUpHp->Press();
+    home->btnUpHp->Press();
+    EXPECT_NEAR(ally->maxHP, health * 1.2f, health * 1e-4f);
+    EXPECT_NEAR(ally->currentHealth, health * 1.2f, health * 1e-4f);
+    enemy->CalculateStats();
+    EXPECT_FLOAT_EQ(enemy->damage, enemyDamage);  // only the allies
+    // Any later recalculation keeps the upgrades.
+    ally->CalculateStats();
+    EXPECT_NEAR(ally->damage, damage * 1.1f, damage * 1e-4f);
+
+    // The next level starts plain.
+    const Engine::Ref<HomeUI> old(home);
+    SceneManager::CloseScene(SceneID::HomeUI);
+    SceneManager::ReloadScene(SceneID::Gameplay);
+    SceneManager::OpenScene(SceneID::HomeUI);
+    ASSERT_TRUE(game->RunUntil([&] { return !old && HomeUI::Instance(); }, 5));
+    EXPECT_FLOAT_EQ(BattleLinks::Get().allyDamageFactor, 1.f);
+    EXPECT_FLOAT_EQ(BattleLinks::Get().allyHealthFactor, 1.f);
 }

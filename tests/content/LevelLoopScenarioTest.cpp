@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/battle/Card.h"
+#include "game/battle/CardPlayBot.h"
 #include "game/battle/GameController.h"
+#include "game/battle/HudLinks.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/Level.h"
 #include "game/battle/PlayerBase.h"
@@ -63,7 +67,7 @@ protected:
     // The first drag on the start area starts the run.
     void StartRun() {
         if (UiController::Instance() && PlayerController::Instance()) {
-            const Engine::Vec2 from(540, 700);
+            const Engine::Vec2 from(540, 1250);  // open ground between the home screen's widgets
             game->Drag(from, from + Engine::Vec2(60, 0), 6);
         } else {
             // No start area in the scene: what its drag does.
@@ -82,12 +86,31 @@ protected:
     // To the castle and the strategy phase.
     void RunTrack() {
         if (PlayerController::Instance()) {
-            ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 60));
+            ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 90));
+            ASSERT_EQ(referee->currentState(), GameState::Strategy);
         } else {
             game->Seconds(1);
             gameplay->CoinsEarned += 30;  // the coins a run picks up
             referee->ChangeState(GameState::Strategy);
         }
+    }
+
+    // Every card of the hand onto the circle; the number played.
+    int PlayCards() {
+        PlayerController* runner = PlayerController::Instance();
+        if (!runner) return 0;
+        game->Seconds(2.5f);  // the camera and the hand settle in the battle view
+        int played = 0;
+        while (!runner->listCard.empty() && referee->currentState() == GameState::Strategy && played < 20) {
+            const Card* card = CardPlayBot::CardAt(0);
+            const auto target = card ? CardPlayBot::SuggestTarget(card->cardType) : std::nullopt;
+            const size_t before = runner->listCard.size();
+            if (!target || !CardPlayBot::PlayCard(0, *target, [&] { game->Frame(); })) break;
+            game->Frames(3);
+            if (runner->listCard.size() >= before) break;
+            ++played;
+        }
+        return played;
     }
 
     // Everyone on one side falls.
@@ -120,7 +143,12 @@ TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
     EXPECT_TRUE(hud->moneyBarObj->activeSelf());
 
     RunTrack();
-    referee->ChangeState(GameState::Combat);
+    const int played = PlayCards();
+    if (PlayerController::Instance()) {
+        EXPECT_GT(played, 0);
+    }
+    // The battle is decided by its last enemy falling.
+    if (referee->currentState() == GameState::Strategy) referee->ChangeState(GameState::Combat);
     EmptySide(true);
 
     // Two seconds after the castle falls the counter rises; one second later the win screen opens.
