@@ -104,7 +104,8 @@ BattleOutcome BattleSim::RunLevel(int level, float maxSeconds) {
     return Outcome();
 }
 
-void BattleSim::StartArmies(int total, TypeChar allyKind, TypeChar enemyKind, float toughness) {
+void BattleSim::StartArmies(int total, const std::vector<TypeChar>& allyKinds,
+                            const std::vector<TypeChar>& enemyKinds, float toughness) {
     gameplay_->needLoad = false;  // no level: the armies stand on their own
     gameplay_->gameObject()->SetActive(true);
     Step();
@@ -114,8 +115,10 @@ void BattleSim::StartArmies(int total, TypeChar allyKind, TypeChar enemyKind, fl
     const float spacing = 1.2f;
     for (int side = 0; side < 2; ++side) {
         const bool isBot = side == 1;
+        const std::vector<TypeChar>& kinds = isBot ? enemyKinds : allyKinds;
+        if (kinds.empty()) continue;
         for (int i = 0; i < perSide; ++i) {
-            PlayerBase* unit = pool.GetPrefab(isBot ? enemyKind : allyKind, isBot);
+            PlayerBase* unit = pool.GetPrefab(kinds[static_cast<size_t>(i) % kinds.size()], isBot);
             if (!unit) continue;
             const int rank = i / perRank;
             const int file = i % perRank;

@@ -4,6 +4,7 @@
 // roster is placed as in the game; then the fight runs on its own, one fixed step per frame.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/battle/BattleAssets.h"
 #include "game/battle/GameController.h"
@@ -34,9 +35,11 @@ public:
     // combat runs until the level ends or `maxSeconds` of combat have passed.
     BattleOutcome RunLevel(int level, float maxSeconds = 600);
 
-    // Two armies of `total` units in all (half a side) facing each other in ranks, in combat; their
-    // health is raised `toughness` times so that the fight holds its size for a while.
-    void StartArmies(int total, TypeChar allyKind, TypeChar enemyKind, float toughness = 1);
+    // Two armies of `total` units in all (half a side) facing each other in ranks, in combat. Each
+    // side's kinds take turns along its ranks; health is raised `toughness` times so that the fight
+    // holds its size for a while.
+    void StartArmies(int total, const std::vector<TypeChar>& allyKinds, const std::vector<TypeChar>& enemyKinds,
+                     float toughness = 1);
 
     // One frame of one fixed step.
     void Step();
