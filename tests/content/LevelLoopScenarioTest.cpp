@@ -37,13 +37,13 @@ protected:
     static constexpr int kLevel = 3;
 
     // The player's state before the level.
-    void BootAtLevel() {
+    void BootAtLevel(int level = kLevel) {
         // Only the first run starts from here; a restart reads what the game saved.
         auto fresh = std::make_shared<bool>(true);
-        Boot([fresh] {
+        Boot([fresh, level] {
             if (!*fresh) return;
             *fresh = false;
-            Profile::SetLevel(kLevel);
+            Profile::SetLevel(level);
             Profile::SetCoinAmount(500);
             Profile::SetIsTutorialSelectCard(true);
             Profile::SetIsTutorialUpgradeHero(true);
@@ -226,4 +226,40 @@ TEST_F(LevelLoopScenario, LossForfeitsOneHundredCoinsAndRetriesTheLevel) {
     game->Restart();
     ASSERT_TRUE(game->BootToGameplay());
     EXPECT_EQ(Profile::CoinAmount(), banked);
+}
+
+TEST_F(LevelLoopScenario, ThreeCardsForAVideoAtTheCastle) {
+    BootAtLevel();
+    PlayerController* runner = PlayerController::Instance();
+    if (!runner) GTEST_SKIP() << "no runner in the Gameplay scene";
+    StartRun();
+    RunTrack();
+    HomeUI* home = HomeUI::Instance();
+    ASSERT_TRUE(game->RunUntil([&] { return home->btnAds3Cards->gameObject()->activeSelf() &&
+                                            home->btnAds3Cards->interactable; }, 8));
+    const size_t hand = runner->listCard.size();
+    home->btnAds3Cards->Press();
+    ASSERT_TRUE(game->RunUntil([&] { return runner->listCard.size() == hand + 3; }, 5));
+    EXPECT_FALSE(home->btnAds3Cards->gameObject()->activeSelf());
+    game->Frames(3);
+    EXPECT_EQ(game->Events("analytics", "mutiply_card_reward_watch_level_3").size(), 3u);
+}
+
+TEST_F(LevelLoopScenario, ChickenLessonOnTheFirstLevel) {
+    BootAtLevel(1);
+    PlayerController* runner = PlayerController::Instance();
+    if (!runner) GTEST_SKIP() << "no runner in the Gameplay scene";
+    HomeUI* home = HomeUI::Instance();
+    EXPECT_TRUE(home->panelTutorialChicken->activeSelf());
+    EXPECT_FALSE(home->btnUnderstandTutorialChicken->gameObject()->activeSelf());
+    StartRun();
+    RunTrack();
+    // The runner shows the confirm button once it stands before the castle.
+    ASSERT_TRUE(game->RunUntil([&] { return home->btnUnderstandTutorialChicken->gameObject()->activeSelf(); }, 8));
+    const size_t hand = runner->listCard.size();
+    home->btnUnderstandTutorialChicken->Press();
+    EXPECT_FALSE(home->panelTutorialChicken->activeSelf());
+    ASSERT_EQ(runner->listCard.size(), hand + 1);
+    EXPECT_EQ(runner->listCard.back()->cardType, CardType::Chicken);
+    EXPECT_FALSE(runner->isTutorial);
 }
