@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Analytics.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleLinks.h"
@@ -20,6 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/data/CardFamily.h"
 #include "game/data/PlayerProgress.h"
+#include "game/services/Analytics.h"
 
 namespace Vexlore {
 namespace {
@@ -32,15 +31,9 @@ void RemoveFrom(UnitList& list, const PlayerBase* unit) {
     std::erase_if(list, [&](const Engine::Ref<PlayerBase>& r) { return r.get() == unit; });
 }
 
-// "<card>_used_level_<level>", through the wrapped analytics service.
+// "<card>_used_level_<level>" through the analytics facade, at the player's level of the card.
 void UseCardBattleEvent(CardType type) {
-    const std::string name =
-        ToString(type) + "_used_level_" + std::to_string(PlayerProgress::Current().TakeDataCharacter(type));
-    try {
-        Engine::Analytics::LogEvent(name);
-    } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("Analytics: ") + e.what());
-    }
+    Analytics::LogCardUsed(ToString(type), PlayerProgress::Current().TakeDataCharacter(type));
 }
 
 }  // namespace

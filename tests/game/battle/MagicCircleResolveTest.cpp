@@ -4,6 +4,7 @@
 #include "game/battle/MagicCircle.h"
 #include "game/battle/NumberStat.h"
 #include "game/data/ModelSwitcher.h"
+#include "game/services/Analytics.h"
 #include "tests/game/battle/MagicCircleTestKit.h"
 
 namespace BattleTests {
@@ -201,6 +202,21 @@ TEST_F(CircleResolve, SkeletonChangesNothingButStillLeavesTheHand) {
     EXPECT_GT(a->transform().localScale().x, 1.01f) << "the pulse";
     Advance(0.3f);
     EXPECT_NEAR(a->transform().localScale().x, 1, 1e-3f);
+}
+
+TEST_F(CircleResolve, EveryAcceptedCardIsReportedWithThePlayersLevelOfIt) {
+    progress->levels[CardType::Sword] = 7;
+    Base(Ally(), {0, 0, 0});
+    auto reported = [] {
+        int n = 0;
+        for (const auto& e : Analytics::PendingEvents()) n += e.Name == "Sword_used_level_7";
+        return n;
+    };
+    const int before = reported();
+    Play(CardType::Sword, {0, 0, 0}, 0.5f);
+    EXPECT_EQ(reported(), before + 1);
+    Play(CardType::Sword, {9, 0, 9}, 0.5f);
+    EXPECT_EQ(reported(), before + 1) << "a refused card is not reported";
 }
 
 TEST_F(CircleResolve, ASpellCardLeavesNoCollectEffect) {
