@@ -12,8 +12,9 @@ namespace Vexlore::Content {
 void RegisterContentPacks() {
     RegisterShellScenes();
     RegisterBattleScenes();
-    RegisterCircleScenes();
     RegisterRunnerScenes();
+    // After the runner: hands it the start area.
+    RegisterCircleScenes();
     RegisterMetaScenes();
 }
 
