@@ -47,8 +47,8 @@ Engine::Text* CurrencyBar(const std::string& name, Engine::Transform* parent, co
 
 // The fly-in effect template: six coins scattered round the spawn point. It is kept as a hidden
 // child of the HUD, so it goes with the HUD's scene.
-Engine::GameObject* FlyInTemplate(const std::string& name, Engine::Transform* parent, const std::string& glyph,
-                                  Engine::Color color) {
+Engine::GameObject* FlyInTemplate(const std::string& name, Engine::Transform* parent,
+                                  const std::string& glyph, Engine::Color color) {
     Engine::GameObject* root = Node(name, parent, Vec2(0), Vec2(10, 10));
     auto* effect = root->AddComponent<MoneyEffectCanvas>();
     const Vec2 scatter[] = {{-120, 60}, {-60, 140}, {40, 120}, {130, 40}, {90, -70}, {-90, -60}};
@@ -87,9 +87,9 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
     const float width = 1080.f / 5.f;
     for (int i = 0; i < 5; ++i) {
         const TabSpec& spec = tabs[i];
-        Engine::Button* tab = MakeButton(std::string("Tab") + spec.caption, &bar->transform(), "", kClear,
-                                         Vec2(width * (i + 0.5f) - 540.f, kBarHeight / 2), Vec2(width - 8, 200),
-                                         kBottom);
+        Engine::Button* tab =
+            MakeButton(std::string("Tab") + spec.caption, &bar->transform(), "", kClear,
+                       Vec2(width * (i + 0.5f) - 540.f, kBarHeight / 2), Vec2(width - 8, 200), kBottom);
         auto* button = tab->gameObject()->AddComponent<BotButton>();
         button->bttType = spec.type;
         button->unlockTabConfig = TabUnlockLevels();
@@ -108,10 +108,12 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
         label->raycastTarget = false;
         Label("Caption", &label->transform(), spec.caption, 30, Vec2(0), Vec2(200, 40));
         button->text = label;
-        Engine::Image* lock = Box("Lock", &tab->transform(), Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(width - 12, 196));
+        Engine::Image* lock =
+            Box("Lock", &tab->transform(), Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(width - 12, 196));
         lock->raycastTarget = false;
         Icon("Padlock", &lock->transform(), "L", kGrey, Vec2(0, 20), 80);
-        button->levelUnlockTxt = Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -60), Vec2(200, 40));
+        button->levelUnlockTxt =
+            Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -60), Vec2(200, 40));
         lock->gameObject()->SetActive(false);
         button->lockGO = lock->gameObject();
         if (spec.type == BttBotType::Hero || spec.type == BttBotType::Card) {
@@ -140,8 +142,9 @@ void BuildCollection(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.panelCollection = panel;
     Label("LoadoutTitle", &panel->transform(), "LOADOUT", 40, Vec2(0, -160), Vec2(600, 60), kTop);
     for (int i = 0; i < kLoadoutSlots; ++i) {
-        Engine::Button* slot = MakeButton("Slot" + std::to_string(i), &panel->transform(), "", Engine::Color(1, 1, 1, 0.15f),
-                                          Vec2(-330.f + 220.f * i, -320), Vec2(190, 250), kTop);
+        Engine::Button* slot =
+            MakeButton("Slot" + std::to_string(i), &panel->transform(), "", Engine::Color(1, 1, 1, 0.15f),
+                       Vec2(-330.f + 220.f * i, -320), Vec2(190, 250), kTop);
         auto* info = slot->gameObject()->AddComponent<CardSelectedInfo>();
         info->id = i;
         Engine::Image* outline = Box("Outline", &slot->transform(), kGold, Vec2(0), Vec2(206, 266));
@@ -156,9 +159,10 @@ void BuildCollection(GlobalUI& hud, Engine::Transform* hudRoot) {
         hud.listSelectedCard.emplace_back(info);
     }
     Engine::GameObject* tiles = Node("Tiles", &panel->transform(), Vec2(0, -40), Vec2(1000, 800));
-    Label("Hint", &tiles->transform(), "Pick a card, press USE, then tap a slot", 34, Vec2(0), Vec2(1000, 80));
-    Engine::Button* ads = MakeButton("BtnAdsMoney", &panel->transform(), "+3000 (video)", kGreen, Vec2(250, 90),
-                                     Vec2(360, 110), kBottom, 36);
+    Label("Hint", &tiles->transform(), "Pick a card, press USE, then tap a slot", 34, Vec2(0),
+          Vec2(1000, 80));
+    Engine::Button* ads = MakeButton("BtnAdsMoney", &panel->transform(), "+3000 (video)", kGreen,
+                                     Vec2(250, 90), Vec2(360, 110), kBottom, 36);
     hud.btnAdsMoney = ads;
     Engine::Button* close = MakeButton("BtnCloseCollection", &panel->transform(), "X", kRed, Vec2(-70, -70),
                                        Vec2(100, 100), Vec2(1, 1));
@@ -171,13 +175,15 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::Image* box = Box("Box", &dim->transform(), kPanel, Vec2(0, 0), Vec2(860, 700));
     box->sprite = "rounded:0.1";
     Label("Title", &box->transform(), "WELCOME BACK!", 60, Vec2(0, -80), Vec2(800, 90), kTop);
-    Label("Sub", &box->transform(), "Your army earned while you were away", 34, Vec2(0, -170), Vec2(800, 60), kTop);
+    Label("Sub", &box->transform(), "Your army earned while you were away", 34, Vec2(0, -170), Vec2(800, 60),
+          kTop);
     Icon("Coin", &box->transform(), "$", kGold, Vec2(-120, 30), 110);
     hud.txtOfflineReward = Label("Amount", &box->transform(), "0", 70, Vec2(70, 30), Vec2(300, 100));
-    Engine::Button* claim = MakeButton("BtnClaim", &box->transform(), "Claim", kBlue, Vec2(-200, 110), Vec2(320, 120),
-                                       kBottom);
+    Engine::Button* claim =
+        MakeButton("BtnClaim", &box->transform(), "Claim", kBlue, Vec2(-200, 110), Vec2(320, 120), kBottom);
     hud.btnClaimOffline = claim;
-    Engine::Button* ad = MakeButton("BtnClaimAd", &box->transform(), "", kGreen, Vec2(200, 110), Vec2(320, 120), kBottom);
+    Engine::Button* ad =
+        MakeButton("BtnClaimAd", &box->transform(), "", kGreen, Vec2(200, 110), Vec2(320, 120), kBottom);
     hud.txtOfflineRewardAd = Label("Amount", &ad->transform(), "0", 40, Vec2(0, 18), Vec2(300, 50));
     Label("Video", &ad->transform(), "x2 (video)", 30, Vec2(0, -28), Vec2(300, 40));
     hud.btnClaimOfflineAd = ad;
@@ -188,7 +194,8 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
 void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::Image* dim = Box("PanelTutorialSelectCard", hudRoot, kDim, Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
-    Label("Hint", &dim->transform(), "Choose the cards you start every level with", 44, Vec2(0, 200), Vec2(900, 160));
+    Label("Hint", &dim->transform(), "Choose the cards you start every level with", 44, Vec2(0, 200),
+          Vec2(900, 160));
     // The guided overlay itself belongs to the tutorials; until it is there this leads straight
     // to the collection and remembers that the player has been shown the way.
     Engine::Button* ok = MakeButton("BtnOk", &dim->transform(), "OK", kBlue, Vec2(0, -100), Vec2(300, 120));
@@ -207,7 +214,8 @@ void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
 
 void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     // Home: currencies, the level title and the entry points.
-    Engine::GameObject* home = Node("HomeTopUI", hudRoot, Vec2(0, -kBarHeight / 2), Vec2(1080, kBarHeight), kTop);
+    Engine::GameObject* home =
+        Node("HomeTopUI", hudRoot, Vec2(0, -kBarHeight / 2), Vec2(1080, kBarHeight), kTop);
     hud.homeTopUi = home;
     hud.txtGold = CurrencyBar("Gold", &home->transform(), "$", kGold, Vec2(-360, -60));
     hud.txtSoul = CurrencyBar("Soul", &home->transform(), "S", kSoul, Vec2(0, -60));
@@ -224,29 +232,35 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.UILevelTxtHome = title;
 
     Engine::Transform* side = &home->transform();
-    hud.btnOpenDailyReward = MakeButton("BtnDailyReward", side, "DAILY", kBlue, Vec2(-450, -190), Vec2(150, 110), kTop, 30);
+    hud.btnOpenDailyReward =
+        MakeButton("BtnDailyReward", side, "DAILY", kBlue, Vec2(-450, -190), Vec2(150, 110), kTop, 30);
     hud.btnOpenDailyMissionPanel =
         MakeButton("BtnDailyMission", side, "MISSIONS", kBlue, Vec2(-450, -320), Vec2(150, 110), kTop, 28);
     Engine::GameObject* missionDot = Badge("RedDot", &hud.btnOpenDailyMissionPanel->transform());
     missionDot->SetActive(false);
     hud.imgRedDotDailyMission = missionDot;
-    hud.btnOpenLuckyPanel = MakeButton("BtnLucky", side, "SPIN", kBlue, Vec2(450, -190), Vec2(150, 110), kTop, 30);
+    hud.btnOpenLuckyPanel =
+        MakeButton("BtnLucky", side, "SPIN", kBlue, Vec2(450, -190), Vec2(150, 110), kTop, 30);
     Engine::GameObject* luckyDot = Badge("RedDot", &hud.btnOpenLuckyPanel->transform());
     luckyDot->SetActive(false);
     hud.imgRedDotLucky = luckyDot;
     hud.txtTimeCountdown = Label("Countdown", side, "", 26, Vec2(450, -265), Vec2(200, 36), kTop);
     // The lucky wheel takes this place once the loadout has been shown.
-    hud.btnOpenCollection = MakeButton("BtnOpenCollection", side, "CARDS", kGold, Vec2(450, -320), Vec2(150, 110), kTop, 30);
+    hud.btnOpenCollection =
+        MakeButton("BtnOpenCollection", side, "CARDS", kGold, Vec2(450, -320), Vec2(150, 110), kTop, 30);
     if (Profile::IsTutorialSelectCard())
         hud.btnOpenCollection->gameObject()->SetActive(false);
     else
         hud.btnOpenLuckyPanel->gameObject()->SetActive(false);
 
     // Gameplay: the level title, this level's coins and the replay button.
-    Engine::GameObject* play = Node("GameplayTopUI", hudRoot, Vec2(0, -kBarHeight / 2), Vec2(1080, kBarHeight), kTop);
+    Engine::GameObject* play =
+        Node("GameplayTopUI", hudRoot, Vec2(0, -kBarHeight / 2), Vec2(1080, kBarHeight), kTop);
     hud.gameplayTopUi = play;
-    Engine::GameObject* playTitle = Node("UILevelTxtGameplay", &play->transform(), Vec2(0, -60), Vec2(400, 80), kTop);
-    hud.levelGameplayTextShadow = Label("Shadow", &playTitle->transform(), "Level 1", 52, Vec2(3, -3), Vec2(400, 80));
+    Engine::GameObject* playTitle =
+        Node("UILevelTxtGameplay", &play->transform(), Vec2(0, -60), Vec2(400, 80), kTop);
+    hud.levelGameplayTextShadow =
+        Label("Shadow", &playTitle->transform(), "Level 1", 52, Vec2(3, -3), Vec2(400, 80));
     hud.levelGameplayTextShadow->color = Engine::Color(0, 0, 0, 0.6f);
     hud.levelGameplayText = Label("Text", &playTitle->transform(), "Level 1", 52, Vec2(0), Vec2(400, 80));
     hud.UILevelTxtGameplay = playTitle;
@@ -255,7 +269,8 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.moneyTxt = CurrencyBar("Money", &moneyBar->transform(), "$", kGold, Vec2(0, 0), &coinIcon);
     hud.moneyBarObj = moneyBar;
     hud.moneyTarget = &coinIcon->transform();
-    hud.btnReplay = MakeButton("BtnReplay", &play->transform(), "R", kGrey, Vec2(450, -60), Vec2(110, 110), kTop);
+    hud.btnReplay =
+        MakeButton("BtnReplay", &play->transform(), "R", kGrey, Vec2(450, -60), Vec2(110, 110), kTop);
     play->SetActive(false);
 }
 

@@ -26,13 +26,16 @@ constexpr int kUpgradePrice = 300;
 
 // An upgrade button: name, price text, and the video mark shown when coins are short.
 Engine::Button* UpgradeButton(const std::string& name, Engine::Transform* parent, const std::string& caption,
-                              const std::string& glyph, Vec2 position, Engine::Text** price, Engine::GameObject** ads) {
+                              const std::string& glyph, Vec2 position, Engine::Text** price,
+                              Engine::GameObject** ads) {
     Engine::Button* button = MakeButton(name, parent, "", kBlue, position, Vec2(400, 200), kBottom);
     Icon("Icon", &button->transform(), glyph, kWhite, Vec2(-130, 20), 90);
     Label("Name", &button->transform(), caption, 40, Vec2(50, 40), Vec2(260, 60));
     Icon("Coin", &button->transform(), "$", kGold, Vec2(0, -50), 50);
-    *price = Label("Price", &button->transform(), std::to_string(kUpgradePrice), 40, Vec2(90, -50), Vec2(140, 56));
-    Engine::Image* video = Box("Video", &button->transform(), kGreen, Vec2(-20, -20), Vec2(90, 60), Vec2(1, 1));
+    *price =
+        Label("Price", &button->transform(), std::to_string(kUpgradePrice), 40, Vec2(90, -50), Vec2(140, 56));
+    Engine::Image* video =
+        Box("Video", &button->transform(), kGreen, Vec2(-20, -20), Vec2(90, 60), Vec2(1, 1));
     video->sprite = "rounded:0.3";
     video->raycastTarget = false;
     Label("Mark", &video->transform(), "AD", 32, Vec2(0), Vec2(90, 60));
@@ -57,8 +60,10 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Text* hpPrice = nullptr;
     Engine::GameObject* dmgAds = nullptr;
     Engine::GameObject* hpAds = nullptr;
-    home->btnUpDmg = UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", "A", Vec2(-230, 110), &dmgPrice, &dmgAds);
-    home->btnUpHp = UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", "+", Vec2(230, 110), &hpPrice, &hpAds);
+    home->btnUpDmg =
+        UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", "A", Vec2(-230, 110), &dmgPrice, &dmgAds);
+    home->btnUpHp =
+        UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", "+", Vec2(230, 110), &hpPrice, &hpAds);
     home->txtPriceDmg = dmgPrice;
     home->txtPriceHp = hpPrice;
     home->adsBtnDmg = dmgAds;
@@ -69,9 +74,9 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->panelSelectCardStart = slots;
     Label("Title", &slots->transform(), "YOUR CARDS", 36, Vec2(0, 30), Vec2(600, 50), kTop);
     for (int i = 0; i < kHomeSlots; ++i) {
-        Engine::Button* slot = MakeButton("Slot" + std::to_string(i), &slots->transform(), "+",
-                                          Engine::Color(1, 1, 1, 0.15f), Vec2(-330.f + 220.f * i, -10),
-                                          Vec2(150, 190), kCenter, 60);
+        Engine::Button* slot =
+            MakeButton("Slot" + std::to_string(i), &slots->transform(), "+", Engine::Color(1, 1, 1, 0.15f),
+                       Vec2(-330.f + 220.f * i, -10), Vec2(150, 190), kCenter, 60);
         auto* pick = slot->gameObject()->AddComponent<SelectingCard>();
         pick->id = i;
         Engine::Image* card = Box("Card", &slot->transform(), kWhite, Vec2(0), Vec2(140, 180));
@@ -88,30 +93,32 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 420), Vec2(520, 140),
-                                       kBottom, 42);
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 420),
+                                       Vec2(520, 140), kBottom, 42);
     home->btnAds3Cards = three;
     Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 600), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);
     home->panelAutoAds = autoAds;
 
     // Level 2: the two upgrades, one after the other.
-    Engine::Image* tut2 = Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
+    Engine::Image* tut2 =
+        Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*tut2->gameObject())->Stretch();
-    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 900), Vec2(900, 140),
-          kBottom);
-    home->btnUpDamageTutorialLv2 =
-        MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold, Vec2(-230, 470), Vec2(400, 200), kBottom);
-    home->btnUpHpTutorialLv2 =
-        MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold, Vec2(230, 470), Vec2(400, 200), kBottom);
+    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 900),
+          Vec2(900, 140), kBottom);
+    home->btnUpDamageTutorialLv2 = MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold,
+                                              Vec2(-230, 470), Vec2(400, 200), kBottom);
+    home->btnUpHpTutorialLv2 = MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold,
+                                          Vec2(230, 470), Vec2(400, 200), kBottom);
     tut2->gameObject()->SetActive(false);
     home->panelTutorialLevel2 = tut2->gameObject();
 
     // Level 1: the chicken card, confirmed at the castle. The hint lets the pointer through.
     Engine::GameObject* chicken = Fill("PanelTutorialChicken", root);
-    Label("Hint", &chicken->transform(), "Your first card: a CHICKEN!", 48, Vec2(0, 1200), Vec2(900, 100), kBottom);
-    home->btnUnderstandTutorialChicken =
-        MakeButton("BtnUnderstand", &chicken->transform(), "GOT IT", kBlue, Vec2(0, 1050), Vec2(360, 130), kBottom);
+    Label("Hint", &chicken->transform(), "Your first card: a CHICKEN!", 48, Vec2(0, 1200), Vec2(900, 100),
+          kBottom);
+    home->btnUnderstandTutorialChicken = MakeButton("BtnUnderstand", &chicken->transform(), "GOT IT", kBlue,
+                                                    Vec2(0, 1050), Vec2(360, 130), kBottom);
     chicken->SetActive(false);
     home->panelTutorialChicken = chicken;
 }

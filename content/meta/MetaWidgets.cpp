@@ -22,8 +22,8 @@ Engine::GameObject* Fill(const std::string& name, Engine::Transform* parent) {
     return go;
 }
 
-Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color, Engine::Vec2 position,
-                   Engine::Vec2 size, Engine::Vec2 anchor) {
+Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color,
+                   Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor) {
     auto* image = Node(name, parent, position, size, anchor)->AddComponent<Engine::Image>();
     image->color = color;
     return image;
@@ -51,19 +51,21 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
 }
 
 Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent) {
-    Engine::Image* dot = Box(name, parent, kRed, Engine::Vec2(-8, -8), Engine::Vec2(36, 36), Engine::Vec2(1, 1));
+    Engine::Image* dot =
+        Box(name, parent, kRed, Engine::Vec2(-8, -8), Engine::Vec2(36, 36), Engine::Vec2(1, 1));
     dot->sprite = "circle";
     dot->raycastTarget = false;
     Label("Mark", &dot->transform(), "!", 28, Engine::Vec2(0), Engine::Vec2(36, 36));
     return dot->gameObject();
 }
 
-Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph, Engine::Color color,
-                    Engine::Vec2 position, float size, Engine::Vec2 anchor) {
+Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph,
+                    Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor) {
     Engine::Image* disc = Box(name, parent, color, position, Engine::Vec2(size, size), anchor);
     disc->sprite = "circle";
     disc->raycastTarget = false;
-    Label("Glyph", &disc->transform(), glyph, static_cast<int>(size * 0.6f), Engine::Vec2(0), Engine::Vec2(size, size));
+    Label("Glyph", &disc->transform(), glyph, static_cast<int>(size * 0.6f), Engine::Vec2(0),
+          Engine::Vec2(size, size));
     return disc;
 }
 

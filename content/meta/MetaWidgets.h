@@ -38,8 +38,8 @@ Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Eng
                          Engine::Vec2 size, Engine::Vec2 anchor = kCenter);
 // A rectangle filling its parent.
 Engine::GameObject* Fill(const std::string& name, Engine::Transform* parent);
-Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color, Engine::Vec2 position,
-                   Engine::Vec2 size, Engine::Vec2 anchor = kCenter);
+Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color,
+                   Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor = kCenter);
 // A label that does not catch the pointer.
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int fontSize,
                     Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor = kCenter);
@@ -50,7 +50,7 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
 // A small round badge (a red dot) at the upper right of its parent.
 Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent);
 // An icon drawn from the font: a glyph in a coloured disc.
-Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph, Engine::Color color,
-                    Engine::Vec2 position, float size, Engine::Vec2 anchor = kCenter);
+Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph,
+                    Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor = kCenter);
 
 }  // namespace Vexlore::Content::MetaUi

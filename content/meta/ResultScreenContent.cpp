@@ -49,11 +49,14 @@ void MultiplierBar(WinUI& ui, Engine::Transform* parent) {
         const char* text;
         Engine::Color color;
     };
-    const Segment segments[] = {{-495, -300, "x1.5", kGrey}, {-300, -140, "x2", kBlue}, {-140, 140, "x3", kGold},
-                                {140, 300, "x2", kBlue},     {300, 495, "x1.5", kGrey}};
+    const Segment segments[] = {{-495, -300, "x1.5", kGrey},
+                                {-300, -140, "x2", kBlue},
+                                {-140, 140, "x3", kGold},
+                                {140, 300, "x2", kBlue},
+                                {300, 495, "x1.5", kGrey}};
     for (const Segment& s : segments) {
-        Engine::Image* seg = Box(std::string("Seg") + s.text, &bar->transform(), s.color, Vec2((s.from + s.to) / 2, 0),
-                                 Vec2(s.to - s.from - 4, 90));
+        Engine::Image* seg = Box(std::string("Seg") + s.text, &bar->transform(), s.color,
+                                 Vec2((s.from + s.to) / 2, 0), Vec2(s.to - s.from - 4, 90));
         seg->raycastTarget = false;
         Label("Text", &seg->transform(), s.text, 40, Vec2(0), Vec2(s.to - s.from, 90));
     }
@@ -78,7 +81,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     chests->canvas = root->gameObject();
     Label("Title", &panel->transform(), "OPEN THE CHESTS", 60, Vec2(0, -80), Vec2(900, 90), kTop);
     Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -160), Vec2(400, 50), kTop);
-    Engine::Image* preview = Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
+    Engine::Image* preview =
+        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
     chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
@@ -94,7 +98,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     // The chest template, a hidden child of the panel.
     Engine::Button* box = MakeButton("Chest", &panel->transform(), "", kClear, Vec2(0), Vec2(240, 240));
     auto* key = box->gameObject()->AddComponent<BoxKey>();
-    Engine::Image* closed = Box("Closed", &box->transform(), Engine::Color(0.6f, 0.4f, 0.2f, 1), Vec2(0), Vec2(220, 200));
+    Engine::Image* closed =
+        Box("Closed", &box->transform(), Engine::Color(0.6f, 0.4f, 0.2f, 1), Vec2(0), Vec2(220, 200));
     closed->sprite = "rounded:0.15";
     closed->raycastTarget = false;
     Label("Lock", &closed->transform(), "?", 90, Vec2(0), Vec2(200, 200));
@@ -116,10 +121,10 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     chests->listKey = KeySlots(&panel->transform(), Vec2(0, -470));
     chests->getMore = MakeButton("BtnGetMore", &panel->transform(), "+3 KEYS (video)", kGreen, Vec2(0, 190),
                                  Vec2(480, 120), kBottom, 40);
-    chests->notks = MakeButton("BtnNoThanks", &panel->transform(), "No thanks", kGrey, Vec2(0, 70), Vec2(360, 90),
-                               kBottom, 36);
-    chests->goNext = MakeButton("BtnNext", &panel->transform(), "CONTINUE", kBlue, Vec2(0, 130), Vec2(420, 120),
-                                kBottom, 44);
+    chests->notks = MakeButton("BtnNoThanks", &panel->transform(), "No thanks", kGrey, Vec2(0, 70),
+                               Vec2(360, 90), kBottom, 36);
+    chests->goNext = MakeButton("BtnNext", &panel->transform(), "CONTINUE", kBlue, Vec2(0, 130),
+                                Vec2(420, 120), kBottom, 44);
     panel->gameObject()->SetActive(false);
     ui.panelOpenChest = panel->gameObject();
 }
@@ -135,7 +140,8 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     ui.gridCards = &grid->transform();
     ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -380), Vec2(500, 110));
 
-    Engine::Image* bg = Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
+    Engine::Image* bg =
+        Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
     bg->raycastTarget = false;
     auto* tile = bg->gameObject()->AddComponent<NewCardUi>();
     tile->cardBg = Engine::RectTransform::Of(*bg->gameObject());
@@ -159,8 +165,9 @@ void BuildRatePopup(WinUI& ui, Engine::Transform* root) {
     popup->sprite = "rounded:0.08";
     Label("Title", &popup->transform(), "ENJOYING THE GAME?", 56, Vec2(0, -90), Vec2(850, 90), kTop);
     for (int i = 0; i < 5; ++i) {
-        Engine::Button* button = MakeButton("Star" + std::to_string(i), &popup->transform(), "", Engine::Color(1, 1, 1, 0.15f),
-                                            Vec2(-320.f + 160.f * i, 30), Vec2(140, 140));
+        Engine::Button* button =
+            MakeButton("Star" + std::to_string(i), &popup->transform(), "", Engine::Color(1, 1, 1, 0.15f),
+                       Vec2(-320.f + 160.f * i, 30), Vec2(140, 140));
         Engine::Image* star = Box("Full", &button->transform(), kGold, Vec2(0), Vec2(120, 120));
         star->sprite = "glyph:U+2605";
         star->raycastTarget = false;
@@ -168,8 +175,10 @@ void BuildRatePopup(WinUI& ui, Engine::Transform* root) {
         ui.stars.emplace_back(star);
         ui.starButtons.emplace_back(button);
     }
-    ui.btnRate = MakeButton("BtnRate", &popup->transform(), "RATE", kGreen, Vec2(-180, 100), Vec2(300, 110), kBottom);
-    ui.btnCloseRate = MakeButton("BtnLater", &popup->transform(), "LATER", kGrey, Vec2(180, 100), Vec2(300, 110), kBottom);
+    ui.btnRate =
+        MakeButton("BtnRate", &popup->transform(), "RATE", kGreen, Vec2(-180, 100), Vec2(300, 110), kBottom);
+    ui.btnCloseRate =
+        MakeButton("BtnLater", &popup->transform(), "LATER", kGrey, Vec2(180, 100), Vec2(300, 110), kBottom);
     popup->gameObject()->SetActive(false);
     ui.ratePopup = popup->gameObject();
 }
@@ -182,7 +191,8 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     panel->sprite = "rounded:0.05";
     ui.panelWin = panel->gameObject();
     Engine::Transform* p = &panel->transform();
-    Engine::Text* title = Label("Title", p, win ? "VICTORY!" : "DEFEAT", 90, Vec2(0, -100), Vec2(900, 120), kTop);
+    Engine::Text* title =
+        Label("Title", p, win ? "VICTORY!" : "DEFEAT", 90, Vec2(0, -100), Vec2(900, 120), kTop);
     title->color = win ? kGold : kRed;
 
     ui.listKey = KeySlots(p, Vec2(0, 390));
@@ -197,7 +207,8 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     ui.txtMoneyCollectX1 = AmountRow("MoneyCollectX1", &plain->transform(), "$", kGold, Vec2(-120, 0));
     ui.txtSoulCollectX1 = AmountRow("SoulCollectX1", &plain->transform(), "S", kSoul, Vec2(110, 0));
     ui.txtHammerCollectX1 = AmountRow("HammerCollectX1", &plain->transform(), "T", kHammer, Vec2(330, 0));
-    ui.btnNoThanks = MakeButton("BtnNoThanks", p, "No thanks", kGrey, Vec2(0, 80), Vec2(400, 100), kBottom, 40);
+    ui.btnNoThanks =
+        MakeButton("BtnNoThanks", p, "No thanks", kGrey, Vec2(0, 80), Vec2(400, 100), kBottom, 40);
 
     BuildChestPanel(ui, root);
     BuildNewCardPanel(ui, root);

@@ -10,7 +10,8 @@ void BotBgButtonController::Start() {
     itemDictionary.clear();
     for (const ButtonBotData& data : listData) itemDictionary[data.bttBotType] = data;
     listBotButton.clear();
-    for (BotButton* button : gameObject()->GetComponentsInChildren<BotButton>(true)) listBotButton.emplace_back(button);
+    for (BotButton* button : gameObject()->GetComponentsInChildren<BotButton>(true))
+        listBotButton.emplace_back(button);
     for (const auto& button : listBotButton)
         if (button) button->Init(this);
     if (BotButton* battle = GetButtonByType(BttBotType::Battle)) battle->OnClickButton();

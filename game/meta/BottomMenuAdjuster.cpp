@@ -4,18 +4,26 @@
 
 namespace Vexlore {
 
-void BottomMenuAdjuster::OnEnable() { Place(MetaServices::IsBannerDisplaying()); }
+void BottomMenuAdjuster::OnEnable() {
+    Place(MetaServices::IsBannerDisplaying());
+}
 
-void BottomMenuAdjuster::Start() { Place(MetaServices::IsBannerDisplaying()); }
+void BottomMenuAdjuster::Start() {
+    Place(MetaServices::IsBannerDisplaying());
+}
 
 void BottomMenuAdjuster::Update() {
     const bool shown = MetaServices::IsBannerDisplaying();
     if (shown != bannerShown_) Place(shown);
 }
 
-void BottomMenuAdjuster::OnBannerShown() { Place(true); }
+void BottomMenuAdjuster::OnBannerShown() {
+    Place(true);
+}
 
-void BottomMenuAdjuster::OnBannerHidden() { Place(false); }
+void BottomMenuAdjuster::OnBannerHidden() {
+    Place(false);
+}
 
 void BottomMenuAdjuster::Place(bool bannerShown) {
     bannerShown_ = bannerShown;

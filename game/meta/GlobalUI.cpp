@@ -37,7 +37,9 @@ int LevelCoins() {
 
 }  // namespace
 
-GlobalUI* GlobalUI::Instance() { return MetaInstance<GlobalUI>::Get(); }
+GlobalUI* GlobalUI::Instance() {
+    return MetaInstance<GlobalUI>::Get();
+}
 
 void GlobalUI::Awake() {
     MetaInstance<GlobalUI>::Set(this);
@@ -50,7 +52,8 @@ void GlobalUI::Awake() {
 }
 
 void GlobalUI::OnDestroy() {
-    EventManager::Unsubscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::OnCoinAmountChanged));
+    EventManager::Unsubscribe(EventType::CoinAmountChanged,
+                              EventHandler(this, &GlobalUI::OnCoinAmountChanged));
     EventManager::Unsubscribe(EventType::CoinAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
     EventManager::Unsubscribe(EventType::SoulAmountChanged, EventHandler(this, &GlobalUI::UpdateCurrencyUI));
     BattleLinks::Get().globalUi.Uninstall(this);
@@ -71,9 +74,11 @@ void GlobalUI::OnEnable() {
     Profile::SetLogOutTime(logout ? *logout : ProfileTime::Now());
 
     const int level = Profile::Level();
-    if (level == 2 && tutorialUpgradeHero && !tutorialUpgradeHero->Done()) tutorialUpgradeHero->StartTutUpgrade();
+    if (level == 2 && tutorialUpgradeHero && !tutorialUpgradeHero->Done())
+        tutorialUpgradeHero->StartTutUpgrade();
     if (level > 2 && MetaHooks::Get().dailyRollover) MetaHooks::Get().dailyRollover();
-    if (level == 8 && tutorialUpgradeCard && !tutorialUpgradeCard->Done()) tutorialUpgradeCard->StartTutUpgrade();
+    if (level == 8 && tutorialUpgradeCard && !tutorialUpgradeCard->Done())
+        tutorialUpgradeCard->StartTutUpgrade();
 
     Show(moneyBarObj, false);
     Show(gemBarObj, false);
@@ -87,7 +92,8 @@ void GlobalUI::Start() {
     const int level = Profile::Level();
     if (level == 1) Show(botUi, false);
     const std::string title = "Level " + std::to_string(level);
-    for (const auto& t : {levelText, levelTextShadow, levelGameplayText, levelGameplayTextShadow}) SetText(t, title);
+    for (const auto& t : {levelText, levelTextShadow, levelGameplayText, levelGameplayTextShadow})
+        SetText(t, title);
     Show(UILevelTxtGameplay, false);
     SetText(moneyTxt, Utility::Convert(LevelCoins()));
     SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
@@ -99,7 +105,9 @@ void GlobalUI::OnApplicationPause(bool paused) {
     if (paused) SaveQuitTime();
 }
 
-void GlobalUI::OnApplicationQuit() { SaveQuitTime(); }
+void GlobalUI::OnApplicationQuit() {
+    SaveQuitTime();
+}
 
 void GlobalUI::SaveQuitTime() {
     Engine::PreferenceStore::Main().SetString("LastQuitTime", ProfileTime::FormatGeneral(ProfileTime::Now()));
@@ -150,10 +158,12 @@ void GlobalUI::UpdateCurrencyUI(const EventData&) {
 }
 
 void GlobalUI::ActiveCoinTxt(bool active) {
-    if (moneyTxt && moneyTxt->transform().parent()) moneyTxt->transform().parent()->gameObject()->SetActive(active);
+    if (moneyTxt && moneyTxt->transform().parent())
+        moneyTxt->transform().parent()->gameObject()->SetActive(active);
 }
 
-void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect, const Engine::Ref<Engine::Transform>& target) {
+void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
+                           const Engine::Ref<Engine::Transform>& target) {
     if (!effect) return;
     Engine::Transform* under = parent ? parent.get() : &transform();
     Engine::GameObject* made = Engine::Instantiate(*effect, under);

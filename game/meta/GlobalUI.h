@@ -133,7 +133,8 @@ private:
     void OnCoinAmountChanged();
     void BindButtons();
     void Bind(const Engine::Ref<Engine::Button>& button, void (GlobalUI::*method)());
-    void SpawnEffect(const Engine::Ref<Engine::GameObject>& effect, const Engine::Ref<Engine::Transform>& target);
+    void SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
+                     const Engine::Ref<Engine::Transform>& target);
     void FinishOfflineClaim(int coins);
 
     Engine::Tween adsMoneyPulse_;

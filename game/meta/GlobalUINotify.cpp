@@ -14,22 +14,29 @@ bool TabUnlocked(const Engine::Ref<BotBgButtonController>& bar, BttBotType type)
     const BotButton* tab = bar ? bar->GetButtonByType(type) : nullptr;
     return tab && !tab->LockedAt(Profile::Level());
 }
-bool IsShown(const Engine::Ref<Engine::GameObject>& go) { return go && go->activeSelf(); }
+bool IsShown(const Engine::Ref<Engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
 
 }  // namespace
 
-bool GlobalUI::CardTabUnlocked() const { return TabUnlocked(botBgButtonController, BttBotType::Card); }
+bool GlobalUI::CardTabUnlocked() const {
+    return TabUnlocked(botBgButtonController, BttBotType::Card);
+}
 
-bool GlobalUI::HeroTabUnlocked() const { return TabUnlocked(botBgButtonController, BttBotType::Hero); }
+bool GlobalUI::HeroTabUnlocked() const {
+    return TabUnlocked(botBgButtonController, BttBotType::Hero);
+}
 
 void GlobalUI::UpdateNotify() {
     if (NotifyCard) {
-        const bool card = HudRules::CardCheck(CardTabUnlocked(), Profile::CoinAmount(), Profile::ListCardInfo(),
-                                              BattleLinks::Config());
+        const bool card = HudRules::CardCheck(CardTabUnlocked(), Profile::CoinAmount(),
+                                              Profile::ListCardInfo(), BattleLinks::Config());
         NotifyCard->SetActive(card && !IsShown(panelCollection));
     }
     if (NotifyUpgrade) {
-        const bool hero = HudRules::HeroCheck(HeroTabUnlocked(), Profile::SoulAmount(), Profile::CountStatRolled());
+        const bool hero =
+            HudRules::HeroCheck(HeroTabUnlocked(), Profile::SoulAmount(), Profile::CountStatRolled());
         NotifyUpgrade->SetActive(hero && !IsShown(panelHero));
     }
 }
@@ -44,15 +51,20 @@ void GlobalUI::CheckAnyMissionFinished() {
 }
 
 void GlobalUI::CheckFreeSpin() {
-    if (imgRedDotLucky && MetaHooks::Get().freeSpinReady) imgRedDotLucky->SetActive(MetaHooks::Get().freeSpinReady());
+    if (imgRedDotLucky && MetaHooks::Get().freeSpinReady)
+        imgRedDotLucky->SetActive(MetaHooks::Get().freeSpinReady());
 }
 
-int GlobalUI::GetNumSoulNeed() { return HudRules::NumSoulNeed(Profile::CountStatRolled()); }
+int GlobalUI::GetNumSoulNeed() {
+    return HudRules::NumSoulNeed(Profile::CountStatRolled());
+}
 
 bool GlobalUI::IsCardCanUpdate(const CardInformation& record, const CardData& data) {
     return HudRules::IsCardCanUpdate(record, data, Profile::GetCardCount(record.cardType));
 }
 
-bool GlobalUI::CheckCardTypeAmount(CardType type) { return HudRules::CheckCardTypeAmount(type); }
+bool GlobalUI::CheckCardTypeAmount(CardType type) {
+    return HudRules::CheckCardTypeAmount(type);
+}
 
 }  // namespace Vexlore

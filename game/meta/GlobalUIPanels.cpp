@@ -34,7 +34,8 @@ void GlobalUI::OpenCollection() {
     if (btnAdsMoney) {
         adsMoneyPulse_.Kill();
         Engine::Transform& t = btnAdsMoney->transform();
-        adsMoneyPulse_ = Engine::Tweens::DOScale(t, t.localScale() * 1.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo);
+        adsMoneyPulse_ =
+            Engine::Tweens::DOScale(t, t.localScale() * 1.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo);
     }
     UpdateNotify();
 }
@@ -64,7 +65,9 @@ void GlobalUI::UseCard(CardType type, int level) {
         if (slot) slot->HighlightCardSlot();
 }
 
-void GlobalUI::ShowTutorialSelectCard() { Show(panelTutorialSelectCard, true); }
+void GlobalUI::ShowTutorialSelectCard() {
+    Show(panelTutorialSelectCard, true);
+}
 
 void GlobalUI::OnFinishTutorialSelectCard() {
     ShowButton(btnOpenCollection, false);
@@ -131,7 +134,9 @@ void GlobalUI::HideHomeUINoAnim() {
     HideBotUI();
 }
 
-void GlobalUI::HideBotUI() { Show(botUi, false); }
+void GlobalUI::HideBotUI() {
+    Show(botUi, false);
+}
 
 void GlobalUI::HideCollection() {
     ShowButton(btnOpenCollection, false);
@@ -148,7 +153,9 @@ void GlobalUI::HideTouchField() {
     Show(touchField, false);
 }
 
-void GlobalUI::ReplayLevel() { MetaServices::ReloadGame(); }
+void GlobalUI::ReplayLevel() {
+    MetaServices::ReloadGame();
+}
 
 // ---- offline reward ----
 
@@ -167,7 +174,9 @@ void GlobalUI::ShowOfflineReward() {
     Show(panelOffline, true);
 }
 
-void GlobalUI::ClaimOfflineReward() { FinishOfflineClaim(OfflineRewardNow()); }
+void GlobalUI::ClaimOfflineReward() {
+    FinishOfflineClaim(OfflineRewardNow());
+}
 
 void GlobalUI::ClaimOfflineRewardAd() {
     Engine::Ref<GlobalUI> self(this);

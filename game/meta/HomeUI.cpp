@@ -25,11 +25,15 @@ void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
 void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
     if (button) button->interactable = on;
 }
-std::string LevelEvent(const char* suffix) { return "level_" + std::to_string(Profile::Level()) + suffix; }
+std::string LevelEvent(const char* suffix) {
+    return "level_" + std::to_string(Profile::Level()) + suffix;
+}
 
 }  // namespace
 
-HomeUI* HomeUI::Instance() { return MetaInstance<HomeUI>::Get(); }
+HomeUI* HomeUI::Instance() {
+    return MetaInstance<HomeUI>::Get();
+}
 
 void HomeUI::Awake() {
     MetaInstance<HomeUI>::Set(this);
@@ -40,7 +44,8 @@ void HomeUI::Awake() {
     // The upgrade area breathes until the level-1 check (or the run) stops it.
     if (updateUIGO) {
         Engine::Transform& t = updateUIGO->transform();
-        tweener = Engine::Tweens::DOScale(t, t.localScale() * 1.03f, 0.8f).SetLoops(-1, Engine::LoopType::Yoyo);
+        tweener =
+            Engine::Tweens::DOScale(t, t.localScale() * 1.03f, 0.8f).SetLoops(-1, Engine::LoopType::Yoyo);
     }
 }
 
@@ -54,10 +59,12 @@ void HomeUI::OnDestroy() {
 void HomeUI::Start() {
     EventManager::Subscribe(EventType::CoinAmountChanged, EventHandler(this, &HomeUI::OnCoinAmountChanged));
     if (btnAds3Cards) btnAds3Cards->onClick.AddListener([this] { Ads3Cards(); });
-    if (btnUnderstandTutorialChicken) btnUnderstandTutorialChicken->onClick.AddListener([this] { UnderstandTutoChicken(); });
+    if (btnUnderstandTutorialChicken)
+        btnUnderstandTutorialChicken->onClick.AddListener([this] { UnderstandTutoChicken(); });
     if (btnUpDmg) btnUpDmg->onClick.AddListener([this] { OnDamageUpgrade(); });
     if (btnUpHp) btnUpHp->onClick.AddListener([this] { OnHpUpgrade(); });
-    if (btnUpDamageTutorialLv2) btnUpDamageTutorialLv2->onClick.AddListener([this] { TutorialUpgradeDamage(); });
+    if (btnUpDamageTutorialLv2)
+        btnUpDamageTutorialLv2->onClick.AddListener([this] { TutorialUpgradeDamage(); });
     if (btnUpHpTutorialLv2) btnUpHpTutorialLv2->onClick.AddListener([this] { TutorialUpgradeHp(); });
     ShowButton(btnAds3Cards, false);
 
@@ -89,12 +96,13 @@ void HomeUI::Start() {
 
     if (hand) {
         Engine::Transform& t = hand->transform();
-        tweener1 = Engine::Tweens::DOLocalMoveX(t, -200.f, 1.f).SetEase(Engine::Ease::Linear).OnComplete([this] {
-            if (!hand) return;
-            tweener2 = Engine::Tweens::DOLocalMoveX(hand->transform(), 200.f, 2.f)
-                           .SetEase(Engine::Ease::Linear)
-                           .SetLoops(-1, Engine::LoopType::Yoyo);
-        });
+        tweener1 =
+            Engine::Tweens::DOLocalMoveX(t, -200.f, 1.f).SetEase(Engine::Ease::Linear).OnComplete([this] {
+                if (!hand) return;
+                tweener2 = Engine::Tweens::DOLocalMoveX(hand->transform(), 200.f, 2.f)
+                               .SetEase(Engine::Ease::Linear)
+                               .SetLoops(-1, Engine::LoopType::Yoyo);
+            });
     }
     Engine::Ref<HomeUI> self(this);
     Engine::Tweens::DelayedCall(0.1f, [self] {
@@ -245,17 +253,28 @@ void HomeUI::CloseUpdate() {
 }
 
 void HomeUI::EndTween() {
-    for (Engine::Tween* t : {&tweener, &tweener1, &tweener2, &tweener3, &tweener4, &tweener5, &tweener6}) t->Kill();
+    for (Engine::Tween* t : {&tweener, &tweener1, &tweener2, &tweener3, &tweener4, &tweener5, &tweener6})
+        t->Kill();
 }
 
-void HomeUI::Close() { ShowButton(btnAds3Cards, false); }
+void HomeUI::Close() {
+    ShowButton(btnAds3Cards, false);
+}
 
-void HomeUI::ShowPanelAutoAds() { Show(panelAutoAds, true); }
+void HomeUI::ShowPanelAutoAds() {
+    Show(panelAutoAds, true);
+}
 
-Engine::GameObject* HomeUI::BtnAds3Cards() { return btnAds3Cards ? btnAds3Cards->gameObject() : nullptr; }
+Engine::GameObject* HomeUI::BtnAds3Cards() {
+    return btnAds3Cards ? btnAds3Cards->gameObject() : nullptr;
+}
 
-bool HomeUI::IsTutorialChickenShown() { return panelTutorialChicken && panelTutorialChicken->activeInHierarchy(); }
+bool HomeUI::IsTutorialChickenShown() {
+    return panelTutorialChicken && panelTutorialChicken->activeInHierarchy();
+}
 
-void HomeUI::ShowTutorialChickenConfirm() { ShowButton(btnUnderstandTutorialChicken, true); }
+void HomeUI::ShowTutorialChickenConfirm() {
+    ShowButton(btnUnderstandTutorialChicken, true);
+}
 
 }  // namespace Vexlore

@@ -58,7 +58,9 @@ bool HudRules::CardCheck(bool cardTabUnlocked, int coins, const std::vector<Card
     return false;
 }
 
-int HudRules::NumSoulNeed(int countStatRolled) { return 2 * countStatRolled + 1; }
+int HudRules::NumSoulNeed(int countStatRolled) {
+    return 2 * countStatRolled + 1;
+}
 
 bool HudRules::HeroCheck(bool heroTabUnlocked, int souls, int countStatRolled) {
     return heroTabUnlocked && souls >= NumSoulNeed(countStatRolled);
@@ -66,7 +68,8 @@ bool HudRules::HeroCheck(bool heroTabUnlocked, int souls, int countStatRolled) {
 
 bool HudRules::CheckCardTypeAmount(CardType type) {
     const int v = static_cast<int>(type);
-    return v > 48 || (v >= static_cast<int>(CardType::x_x_2) && v <= static_cast<int>(CardType::SpiderGwen)) ||
+    return v > 48 ||
+           (v >= static_cast<int>(CardType::x_x_2) && v <= static_cast<int>(CardType::SpiderGwen)) ||
            type == CardType::x_x_3;
 }
 

@@ -8,9 +8,13 @@
 
 namespace Vexlore {
 
-void LoseUI::SendEvent() { MetaServices::ShowInterstitial("levellose_" + std::to_string(Profile::Level()) + "fs"); }
+void LoseUI::SendEvent() {
+    MetaServices::ShowInterstitial("levellose_" + std::to_string(Profile::Level()) + "fs");
+}
 
-void LoseUI::SetCoinLost() { coinLost = kCoinsLost; }
+void LoseUI::SetCoinLost() {
+    coinLost = kCoinsLost;
+}
 
 void LoseUI::CloseScenes() {
     SceneManager::CloseScene(SceneID::LoseUI);

@@ -25,7 +25,9 @@ void MetaServices::ShowInterstitial(const std::string& place) {
     Ads::ShowInterstitial(place, {});
 }
 
-void MetaServices::LogEvent(const std::string& name) { Analytics::LogEvent(name); }
+void MetaServices::LogEvent(const std::string& name) {
+    Analytics::LogEvent(name);
+}
 
 void MetaServices::LoadBanner() {
     if (Ads* ads = Ads::Instance()) ads->LoadBanner();
@@ -46,7 +48,9 @@ void MetaServices::OpenStorePage() {
     Engine::UrlOpener::Open(Engine::Settings::GetString("appStoreUrl", "market://details?id=" + id));
 }
 
-void MetaServices::PlaySfx(const std::string& key) { SoundManager::PlaySfx(key); }
+void MetaServices::PlaySfx(const std::string& key) {
+    SoundManager::PlaySfx(key);
+}
 
 void MetaServices::SetReadyReload() {
     if (GameManager* manager = GameManager::Instance()) manager->SetReadyReload();
@@ -96,7 +100,8 @@ bool MetaServices::RunnerFirstCardPosition(Engine::Vec3& out) {
 void MetaServices::SetRunnerTouchFieldImage(bool enabled) {
     if (PlayerController* runner = PlayerController::Instance())
         if (runner->touchFieldCanvas)
-            if (auto* image = runner->touchFieldCanvas->GetComponent<Engine::Image>()) image->SetEnabled(enabled);
+            if (auto* image = runner->touchFieldCanvas->GetComponent<Engine::Image>())
+                image->SetEnabled(enabled);
 }
 
 int MetaServices::AllyCount() {

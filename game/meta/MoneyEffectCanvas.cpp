@@ -3,8 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexlore {
 

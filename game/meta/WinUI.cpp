@@ -26,9 +26,13 @@ void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
 
 }  // namespace
 
-WinUI* WinUI::Instance() { return MetaInstance<WinUI>::Get(); }
+WinUI* WinUI::Instance() {
+    return MetaInstance<WinUI>::Get();
+}
 
-const DataConfig& WinUI::Config() const { return dataConfigSo ? dataConfigSo->DataConfig : BattleLinks::Config(); }
+const DataConfig& WinUI::Config() const {
+    return dataConfigSo ? dataConfigSo->DataConfig : BattleLinks::Config();
+}
 
 void WinUI::Awake() {
     MetaInstance<WinUI>::Set(this);
@@ -36,21 +40,28 @@ void WinUI::Awake() {
     SendEvent();
 }
 
-void WinUI::OnDestroy() { MetaInstance<WinUI>::Clear(this); }
+void WinUI::OnDestroy() {
+    MetaInstance<WinUI>::Clear(this);
+}
 
 void WinUI::BindButtons() {
     if (btnNoThanks) btnNoThanks->onClick.AddListener([this] { OnNoThanks(); });
     if (btnWatchAd) btnWatchAd->onClick.AddListener([this] { OnWatchAd(); });
     for (size_t i = 0; i < starButtons.size(); ++i)
-        if (starButtons[i]) starButtons[i]->onClick.AddListener([this, i] { ActiveRateStar(static_cast<int>(i)); });
+        if (starButtons[i])
+            starButtons[i]->onClick.AddListener([this, i] { ActiveRateStar(static_cast<int>(i)); });
     if (btnRate) btnRate->onClick.AddListener([this] { RatePopupRate(); });
     if (btnCloseRate) btnCloseRate->onClick.AddListener([this] { CloseRatePopup(); });
     if (btnCloseNewCard) btnCloseNewCard->onClick.AddListener([this] { CloseNewCharPanel(); });
 }
 
-void WinUI::SendEvent() { MetaServices::ShowInterstitial("levelwin_" + std::to_string(Profile::Level()) + "fs"); }
+void WinUI::SendEvent() {
+    MetaServices::ShowInterstitial("levelwin_" + std::to_string(Profile::Level()) + "fs");
+}
 
-void WinUI::SetCoinLost() { coinLost = 0; }
+void WinUI::SetCoinLost() {
+    coinLost = 0;
+}
 
 void WinUI::Start() {
     levelAtOpen_ = Profile::Level();
@@ -86,11 +97,13 @@ void WinUI::Start() {
 
     if (btnWatchAd) {
         Engine::Transform& t = btnWatchAd->transform();
-        tweener = Engine::Tweens::DOScale(t, t.localScale() * 1.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo);
+        tweener =
+            Engine::Tweens::DOScale(t, t.localScale() * 1.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo);
     }
     if (txtMoneyCollect) {
         Engine::Transform& t = txtMoneyCollect->transform();
-        tweener1 = Engine::Tweens::DOScale(t, t.localScale() * 1.05f, 0.4f).SetLoops(-1, Engine::LoopType::Yoyo);
+        tweener1 =
+            Engine::Tweens::DOScale(t, t.localScale() * 1.05f, 0.4f).SetLoops(-1, Engine::LoopType::Yoyo);
     }
 
     SetText(txtMoneyCollectX1, BaseCoins());
@@ -102,7 +115,8 @@ void WinUI::Start() {
 
     const int level = Profile::Level();
     WinRewards::UnlockProgress(Config().cardUnlockByLevelConfig, level, index, lvProgress);
-    if (lvProgress >= 100.f && index >= 0 && index < static_cast<int>(Config().cardUnlockByLevelConfig.size())) {
+    if (lvProgress >= 100.f && index >= 0 &&
+        index < static_cast<int>(Config().cardUnlockByLevelConfig.size())) {
         for (const CardUnlockData::Card& card : Config().cardUnlockByLevelConfig[index].newCards) {
             bool unlocked = false;
             Profile::CheckDataCardIsUnlock(card.cardType, unlocked);
@@ -121,11 +135,17 @@ int WinUI::BaseCoins() const {
     return earned + coinReward_ - lost;
 }
 
-int WinUI::BaseSouls() const { return soulEarned_; }
+int WinUI::BaseSouls() const {
+    return soulEarned_;
+}
 
-int WinUI::BaseHammers() const { return hammers_; }
+int WinUI::BaseHammers() const {
+    return hammers_;
+}
 
-float WinUI::ArrowX() const { return arrowXMoney ? arrowXMoney->transform().localPosition().x : 0.f; }
+float WinUI::ArrowX() const {
+    return arrowXMoney ? arrowXMoney->transform().localPosition().x : 0.f;
+}
 
 Engine::Routine WinUI::ArrowRoutine() {
     int direction = 1;
@@ -177,7 +197,8 @@ void WinUI::OnWatchAd() {
         WinUI& ui = *self;
         Profile::SetCoinAmount(Profile::CoinAmount() + WinRewards::VideoExtra(ui.multiply, ui.BaseCoins()));
         Profile::SetSoulAmount(Profile::SoulAmount() + WinRewards::VideoExtra(ui.multiply, ui.BaseSouls()));
-        Profile::SetHammerAmount(Profile::HammerAmount() + WinRewards::VideoExtra(ui.multiply, ui.BaseHammers()));
+        Profile::SetHammerAmount(Profile::HammerAmount() +
+                                 WinRewards::VideoExtra(ui.multiply, ui.BaseHammers()));
         MetaServices::LogEvent("mutiply_gold_reward_watch_" + std::to_string(Profile::Level()));
         // The multiplied amounts stay on screen while the coins of the run are cleared.
         ui.ShowAmounts(ui.multiply);

@@ -89,7 +89,8 @@ void WinUI::ShowNewCardPanel() {
                 if (auto* iconRect = icon.rectTransform()) tile->cardBg->SetSizeDelta(iconRect->sizeDelta());
         }
     }
-    if (percentNewChar) percentNewChar->text = std::to_string(static_cast<int>(std::nearbyint(lvProgress))) + "%";
+    if (percentNewChar)
+        percentNewChar->text = std::to_string(static_cast<int>(std::nearbyint(lvProgress))) + "%";
 }
 
 void WinUI::CloseNewCharPanel() {

@@ -44,7 +44,9 @@ protected:
         panel.getMore->Press();
         ASSERT_TRUE(game->RunUntil([&] { return panel.keyCount == keys + 3; }, 5));
     }
-    void Open(PanelOpenBox& panel, int chest) { panel.listBoxKey[chest]->GetComponent<Engine::Button>()->Press(); }
+    void Open(PanelOpenBox& panel, int chest) {
+        panel.listBoxKey[chest]->GetComponent<Engine::Button>()->Press();
+    }
     bool Shown(const Engine::Ref<Engine::Button>& b) const { return b->gameObject()->activeSelf(); }
     using MetaScreensTest::Open;
 };

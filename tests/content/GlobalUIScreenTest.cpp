@@ -2,20 +2,20 @@
 
 #include <chrono>
 
+#include "content/SceneTable.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/BotButton.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaHooks.h"
 #include "game/meta/MoneyEffectCanvas.h"
-#include "game/services/Ads.h"
-#include "engine/ui/RectTransform.h"
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
-#include "content/SceneTable.h"
-#include "engine/core/Scene.h"
+#include "game/services/Ads.h"
 #include "tests/content/MetaScreensSupport.h"
 
 using namespace Vexlore;
@@ -25,7 +25,8 @@ using Vexlore::Testing::MetaScreensTest;
 namespace {
 
 void QuitAgo(std::chrono::seconds ago) {
-    Engine::PreferenceStore::Main().SetString("LastQuitTime", ProfileTime::FormatGeneral(ProfileTime::Now() - ago));
+    Engine::PreferenceStore::Main().SetString("LastQuitTime",
+                                              ProfileTime::FormatGeneral(ProfileTime::Now() - ago));
 }
 
 }  // namespace
@@ -163,8 +164,10 @@ TEST_F(MetaScreensTest, SceneOpenTasksFollowTheLevelCounter) {
             Profile::SetLevel(level);
             Content::SceneTable::Extend(SceneID::GlobalUI, [](Engine::Scene& scene) {
                 GlobalUI* hud = scene.rootObjects().front()->GetComponent<GlobalUI>();
-                hud->tutorialUpgradeHero = Engine::GameObject::Create("HeroTut", &hud->transform())->AddComponent<CountingTutorial>();
-                hud->tutorialUpgradeCard = Engine::GameObject::Create("CardTut", &hud->transform())->AddComponent<CountingTutorial>();
+                hud->tutorialUpgradeHero = Engine::GameObject::Create("HeroTut", &hud->transform())
+                                               ->AddComponent<CountingTutorial>();
+                hud->tutorialUpgradeCard = Engine::GameObject::Create("CardTut", &hud->transform())
+                                               ->AddComponent<CountingTutorial>();
             });
         });
         ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));

@@ -7,9 +7,9 @@
 #include "game/battle/Level.h"
 #include "game/battle/PlayerBase.h"
 #include "game/meta/CardSelectedInfo.h"
-#include "game/meta/MetaServices.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
+#include "game/meta/MetaServices.h"
 #include "game/meta/SelectingCard.h"
 #include "game/profile/Profile.h"
 #include "tests/content/MetaScreensSupport.h"
@@ -48,10 +48,12 @@ TEST_F(MetaScreensTest, HomeUpgradeChargesItsPriceOrAsksForAVideo) {
 TEST_F(MetaScreensTest, UnwatchedUpgradeVideoGivesNothing) {
     Testing::HarnessOptions options;
     options.adAutoAnswer = "close";
-    Boot([] {
-        Profile::SetLevel(3);
-        Profile::SetCoinAmount(0);
-    }, options);
+    Boot(
+        [] {
+            Profile::SetLevel(3);
+            Profile::SetCoinAmount(0);
+        },
+        options);
     ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
     HomeUI* home = HomeUI::Instance();
     home->btnUpDmg->Press();
@@ -130,7 +132,10 @@ TEST_F(MetaScreensTest, HomeUpgradesRaiseTheAlliesForThisLevelOnly) {
     });
     ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
     ASSERT_TRUE(game->RunUntil(
-        [] { return Gameplay::Instance() && Gameplay::Instance()->Level && Gameplay::Instance()->Level->rosterDone(); },
+        [] {
+            return Gameplay::Instance() && Gameplay::Instance()->Level &&
+                   Gameplay::Instance()->Level->rosterDone();
+        },
         10));
     game->Seconds(1.5f);  // the roster's equipment is on
     GameController* referee = GameController::Instance();

@@ -15,8 +15,8 @@
 #include "game/battle/Card.h"
 #include "game/battle/CardPlayBot.h"
 #include "game/battle/GameController.h"
-#include "game/battle/HudLinks.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/HudLinks.h"
 #include "game/battle/Level.h"
 #include "game/battle/PlayerBase.h"
 #include "game/battle/PlayerController.h"
@@ -180,8 +180,8 @@ TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
 
     ASSERT_TRUE(game->RunUntil(
         [&] {
-            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::WinUI) && game->IsOpen(SceneID::HomeUI) &&
-                   game->IsOpen(SceneID::GlobalUI) && GlobalUI::Instance();
+            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::WinUI) &&
+                   game->IsOpen(SceneID::HomeUI) && game->IsOpen(SceneID::GlobalUI) && GlobalUI::Instance();
         },
         10));
     EXPECT_EQ(Profile::Level(), kLevel + 1);
@@ -217,8 +217,8 @@ TEST_F(LevelLoopScenario, LossForfeitsOneHundredCoinsAndRetriesTheLevel) {
     ASSERT_TRUE(game->TapWidget("BtnNoThanks"));
     ASSERT_TRUE(game->RunUntil(
         [&] {
-            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::LoseUI) && game->IsOpen(SceneID::HomeUI) &&
-                   game->IsOpen(SceneID::GlobalUI);
+            return !left && Gameplay::Instance() && !game->IsOpen(SceneID::LoseUI) &&
+                   game->IsOpen(SceneID::HomeUI) && game->IsOpen(SceneID::GlobalUI);
         },
         10));
     EXPECT_EQ(Profile::Level(), kLevel);
@@ -235,8 +235,9 @@ TEST_F(LevelLoopScenario, ThreeCardsForAVideoAtTheCastle) {
     StartRun();
     RunTrack();
     HomeUI* home = HomeUI::Instance();
-    ASSERT_TRUE(game->RunUntil([&] { return home->btnAds3Cards->gameObject()->activeSelf() &&
-                                            home->btnAds3Cards->interactable; }, 8));
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return home->btnAds3Cards->gameObject()->activeSelf() && home->btnAds3Cards->interactable; },
+        8));
     const size_t hand = runner->listCard.size();
     home->btnAds3Cards->Press();
     ASSERT_TRUE(game->RunUntil([&] { return runner->listCard.size() == hand + 3; }, 5));
@@ -255,7 +256,8 @@ TEST_F(LevelLoopScenario, ChickenLessonOnTheFirstLevel) {
     StartRun();
     RunTrack();
     // The runner shows the confirm button once it stands before the castle.
-    ASSERT_TRUE(game->RunUntil([&] { return home->btnUnderstandTutorialChicken->gameObject()->activeSelf(); }, 8));
+    ASSERT_TRUE(
+        game->RunUntil([&] { return home->btnUnderstandTutorialChicken->gameObject()->activeSelf(); }, 8));
     const size_t hand = runner->listCard.size();
     home->btnUnderstandTutorialChicken->Press();
     EXPECT_FALSE(home->panelTutorialChicken->activeSelf());

@@ -91,8 +91,12 @@ TEST_F(ResultScreenTest, WinBanksAtOnceAndTheVideoAddsTheMultipliedRest) {
     EXPECT_TRUE(ui->panelNewCard->activeSelf());
     EXPECT_FALSE(ui->panelWin->activeSelf());
     ui->btnCloseNewCard->Press();
-    ASSERT_TRUE(game->RunUntil([&] { return !game->IsOpen(SceneID::WinUI) && game->IsOpen(SceneID::Gameplay) &&
-                                            !game->IsOpen(SceneID::GlobalUI); }, 5));
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            return !game->IsOpen(SceneID::WinUI) && game->IsOpen(SceneID::Gameplay) &&
+                   !game->IsOpen(SceneID::GlobalUI);
+        },
+        5));
 }
 
 TEST_F(ResultScreenTest, VideoAtOneAndAHalfTruncatesTheExtras) {
@@ -136,13 +140,15 @@ TEST_F(ResultScreenTest, LossForfeitsOneHundredCoins) {
     // "No thanks" goes straight back to the loop: no new-card panel on a loss.
     ui->btnNoThanks->Press();
     EXPECT_FALSE(ui->panelNewCard->activeSelf());
-    ASSERT_TRUE(game->RunUntil([&] { return !game->IsOpen(SceneID::LoseUI) && game->IsOpen(SceneID::Gameplay); }, 5));
+    ASSERT_TRUE(
+        game->RunUntil([&] { return !game->IsOpen(SceneID::LoseUI) && game->IsOpen(SceneID::Gameplay); }, 5));
 }
 
 TEST_F(ResultScreenTest, ThreeKeysHandOverToTheChestPanelAfterTwoSeconds) {
     PlayLevel(4, 0, 100, 0, [] { Profile::SetCountKeyCollected(3); });
     WinUI* ui = OpenResult(SceneID::WinUI);
-    for (const auto& slot : ui->listKey) EXPECT_TRUE(slot->transform().GetChild(0)->gameObject()->activeSelf());
+    for (const auto& slot : ui->listKey)
+        EXPECT_TRUE(slot->transform().GetChild(0)->gameObject()->activeSelf());
     EXPECT_FALSE(ui->btnWatchAd->interactable);
     EXPECT_FALSE(ui->btnNoThanks->interactable);
     game->Seconds(1.8f);

@@ -16,11 +16,12 @@ TEST(HudRules, OfflineReward) {
         int coins;
     };
     const Case cases[] = {
-        {13h, 24001},                 // 26000, capped
-        {59min, 0},                   // not a whole hour yet
-        {1h, 2000},    {12h + 59min, 24000},
-        {-5h, 0},                     // the clock went back
-        {24h * 365 * 40, 24001},      // very long absences do not overflow
+        {13h, 24001},  // 26000, capped
+        {59min, 0},    // not a whole hour yet
+        {1h, 2000},
+        {12h + 59min, 24000},
+        {-5h, 0},                 // the clock went back
+        {24h * 365 * 40, 24001},  // very long absences do not overflow
     };
     for (const Case& c : cases) {
         const auto hours = HudRules::OfflineHours(now - c.away, now);
@@ -37,11 +38,12 @@ TEST(HudRules, CardCanUpdate) {
         int copies;
         bool can;
     };
-    const Case cases[] = {{1, 2, true}, {1, 1, false}, {2, 4, true}, {4, 8, true},
-                          {5, 99, false},  // at maxLv
+    const Case cases[] = {{1, 2, true},  {1, 1, false},  {2, 4, true},
+                          {4, 8, true},  {5, 99, false},  // at maxLv
                           {0, 99, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(HudRules::IsCardCanUpdate(CardInformation(CardType::Sword, true, c.level), data, c.copies), c.can)
+        EXPECT_EQ(HudRules::IsCardCanUpdate(CardInformation(CardType::Sword, true, c.level), data, c.copies),
+                  c.can)
             << "level " << c.level << " copies " << c.copies;
 }
 

@@ -12,7 +12,7 @@ TEST(WinRewards, MultiplierBounds) {
         float x;
         float multiply;
     };
-    const Case cases[] = {{0, 3},     {139.9f, 3}, {-139.9f, 3}, {140, 2},    {-140, 2},
+    const Case cases[] = {{0, 3},      {139.9f, 3}, {-139.9f, 3}, {140, 2},   {-140, 2},
                           {299.9f, 2}, {300, 1.5f}, {-300, 1.5f}, {495, 1.5f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(WinRewards::MultiplierAt(c.x), c.multiply) << "x = " << c.x;
 }
@@ -56,9 +56,9 @@ TEST(WinRewards, VideoExtraIsTruncated) {
         int extra;
     };
     const Case cases[] = {
-        {3, 150, 300}, {3, 3, 6},     {3, 4, 8},   // the big multiplier
+        {3, 150, 300},   {3, 3, 6},    {3, 4, 8},     // the big multiplier
         {1.5f, 150, 75}, {1.5f, 3, 1}, {1.5f, 4, 2},  // 1.5 x 3 souls: 1.5 extra, truncated to 1
-        {2, 7, 7},     {1.5f, 1, 0},  {3, 0, 0},
+        {2, 7, 7},       {1.5f, 1, 0}, {3, 0, 0},
         {2, -30, 0},  // a loss that cost coins: the video adds nothing rather than taking more
     };
     for (const Case& c : cases)
@@ -85,8 +85,8 @@ TEST(WinRewards, UnlockProgressBetweenEntries) {
         float progress;
     };
     const Case cases[] = {
-        {8, 1, 40},    // (8 - 5 - 1) / (10 - 5)
-        {11, 1, 100},  // the entry is reached
+        {8, 1, 40},                 // (8 - 5 - 1) / (10 - 5)
+        {11, 1, 100},               // the entry is reached
         {7, 1, 20},   {3, 0, 100},  // at or below the first entry + 1: always 100
         {6, 0, 100},
     };
