@@ -7,11 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
+#include "engine/pool/TemplatePool.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BulletPool.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/Level.h"
+#include "game/battle/PlayerBase.h"
 #include "game/core/boot/GameManager.h"
+#include "game/core/boot/ShellLinks.h"
 #include "game/data/DataContainer.h"
 
 namespace Vexlore::Content {
@@ -19,6 +23,18 @@ namespace Vexlore::Content {
 void RegisterBattleScenes() {
     SceneTable::Set(SceneID::Gameplay, BuildGameplayScene);
     SceneTable::Extend(SceneID::GameManager, ExtendGameManagerScene);
+    ShellLinks::Get().returnLevelUnits = ReturnLevelUnits;
+}
+
+void ReturnLevelUnits() {
+    Level* level = Level::Instance();
+    if (!level) return;
+    for (PlayerBase* unit : level->gameObject()->GetComponentsInChildren<PlayerBase>(true)) {
+        Engine::Ref<PlayerBase> ref(unit);
+        unit->ResetAll();
+        // Units the pool did not make go with the level.
+        if (ref && Engine::TemplatePool::IsSpawned(unit->gameObject())) Engine::TemplatePool::Despawn(unit->gameObject());
+    }
 }
 
 void ExtendGameManagerScene(Engine::Scene& /*scene*/) {

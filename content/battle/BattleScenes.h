@@ -14,5 +14,8 @@ void BuildGameplayScene(Engine::Scene& scene);
 // On the GameManager scene: the unit pool and the card configuration for the game manager, the
 // battle's links, and the hero catalogue for the data container when nothing filled it yet.
 void ExtendGameManagerScene(Engine::Scene& scene);
+// Before a level reload: every unit under the level in play is reset and the pooled ones go back
+// to the unit pool.
+void ReturnLevelUnits();
 
 }  // namespace Vexlore::Content

@@ -6,7 +6,9 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/Level.h"
 #include "game/battle/Pool.h"
+#include "engine/pool/TemplatePool.h"
 #include "game/core/boot/GameManager.h"
+#include "game/core/boot/ShellLinks.h"
 #include "tests/support/GameHarness.h"
 
 namespace Vexlore {
@@ -33,6 +35,18 @@ TEST(GameplaySceneTest, BootBuildsTheFirstLevelAndPlacesItsRoster) {
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(GameManager::Instance()->pool.get(), Pool::Current());
     EXPECT_TRUE(game.IsOpen(SceneID::HomeUI));
+
+    // Before a reload the level's units go back to the pool, reset, for the next level to reuse.
+    std::vector<Engine::Ref<PlayerBase>> units(battle->listPlayer.begin(), battle->listPlayer.end());
+    units.insert(units.end(), battle->listEnemy.begin(), battle->listEnemy.end());
+    for (const auto& u : units) EXPECT_TRUE(Engine::TemplatePool::IsSpawned(u->gameObject()));
+    ASSERT_TRUE(ShellLinks::Get().returnLevelUnits);
+    ShellLinks::Get().returnLevelUnits();
+    for (const auto& u : units) {
+        ASSERT_TRUE(u);
+        EXPECT_FALSE(Engine::TemplatePool::IsSpawned(u->gameObject()));
+        EXPECT_FALSE(u->gameObject()->activeSelf());
+    }
 }
 
 }  // namespace
