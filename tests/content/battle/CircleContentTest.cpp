@@ -2,17 +2,23 @@
 // templates in place; the blocker comes down and a drag starts the run.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "content/battle/CircleContent.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/BattleUi.h"
+#include "game/battle/Card.h"
+#include "game/battle/CardPlayBot.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/MagicCircle.h"
+#include "game/battle/PlayerBase.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/UiController.h"
 #include "game/battle/UsableItem.h"
+#include "game/profile/Profile.h"
 #include "tests/support/GameHarness.h"
 
 namespace Vexlore {
@@ -51,14 +57,59 @@ TEST(CircleContentTest, TheBlockerComesDownAndADragStartsTheRun) {
     ASSERT_TRUE(game.RunUntil([&] { return hud->screensReady(); }, 10));
     EXPECT_FALSE(hud->BlockCanvas->activeSelf());
     EXPECT_TRUE(hud->startGO->activeSelf());
-    if (PlayerController::Instance())
-        game.Drag({540, 700}, {640, 700});
-    else
-        hud->OnDragStart();  // no runner, so no start area: what its drag does
+    game.Drag({540, 700}, {640, 700});
     EXPECT_TRUE(hud->isPlay);
     EXPECT_FALSE(hud->startGO->activeSelf());
     ASSERT_NE(GameController::Instance(), nullptr);
     EXPECT_EQ(GameController::Instance()->currentState(), GameState::Running);
+}
+
+TEST(CircleContentTest, AfterTheRunACardOfTheHandLandsOnTheArmyThroughTheCircle) {
+    Testing::HarnessOptions options;
+    auto fresh = std::make_shared<bool>(true);
+    options.beforeBoot = [fresh] {
+        if (!*fresh) return;
+        *fresh = false;
+        Profile::SetLevel(3);
+        Profile::SetIsTutorialSelectCard(true);
+        Profile::SetIsTutorialUpgradeHero(true);
+        Profile::SetIsTutorialUpgradeCard(true);
+    };
+    Testing::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGameplay());
+    UiController* hud = UiController::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return hud->screensReady() && game.IsOpen(SceneID::HomeUI); }, 10));
+    GameController* battle = GameController::Instance();
+    ASSERT_NE(battle, nullptr);
+    game.Drag({540, 700}, {600, 700}, 6);
+    ASSERT_EQ(battle->currentState(), GameState::Running) << "the start area's drag starts the run";
+    ASSERT_TRUE(game.RunUntil([&] { return battle->currentState() != GameState::Running; }, 90));
+    ASSERT_EQ(battle->currentState(), GameState::Strategy);
+    game.Seconds(2.5f);  // the camera and the hand settle in the battle view
+
+    PlayerController* runner = PlayerController::Instance();
+    ASSERT_NE(runner, nullptr);
+    // A sword card joins the hand (traps on the track may have taken the loadout's).
+    runner->GetSelectedCard(CardType::Sword);
+    game.Seconds(1);
+    int sword = -1;
+    for (size_t i = 0; i < runner->listCard.size(); ++i)
+        if (runner->listCard[i] && runner->listCard[i]->cardType == CardType::Sword)
+            sword = static_cast<int>(i);
+    ASSERT_GE(sword, 0);
+    const auto target = CardPlayBot::SuggestTarget(CardType::Sword);
+    ASSERT_TRUE(target);
+    PlayerBase* ally = nullptr;
+    for (const auto& u : battle->listPlayer)
+        if (u && glm::distance(u->transform().position(), *target) < 1e-3f) ally = u.get();
+    ASSERT_NE(ally, nullptr);
+    const int swords = ally->amountSword;
+    const size_t cards = runner->listCard.size();
+    ASSERT_TRUE(CardPlayBot::PlayCard(sword, *target, [&] { game.Frame(); }));
+    EXPECT_EQ(ally->amountSword, swords + 1);
+    EXPECT_EQ(runner->listCard.size(), cards - 1);
+    EXPECT_FALSE(MagicCircle::Instance()->gameObject()->activeSelf());
 }
 
 }  // namespace
