@@ -3,7 +3,10 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scenes.h"
+#include "game/core/navigation/SceneBase.h"
 
 namespace Vexlore::Content {
 
@@ -46,6 +49,12 @@ void SceneTable::Build(SceneID id, Engine::Scene& scene) {
     if (entry.base) entry.base(scene);
     for (auto& extra : entry.extensions)
         if (extra) extra(scene);
+}
+
+Engine::GameObject* SceneTable::ScreenRoot(Engine::Scene& scene) {
+    for (Engine::GameObject* root : scene.rootObjects())
+        if (auto* screen = root->GetComponentInChildren<SceneBase>(true)) return screen->gameObject();
+    return nullptr;
 }
 
 void SceneTable::RegisterWithEngine() {

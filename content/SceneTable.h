@@ -5,15 +5,22 @@
 // change made after RegisterWithEngine still applies to the next load.
 //
 //   SceneTable::Set(SceneID::Gameplay, [](Engine::Scene&) { ...build the Gameplay root... });
-//   SceneTable::Extend(SceneID::GameManager, [](Engine::Scene&) { ...one more manager... });
+//   SceneTable::Extend(SceneID::HomeUI, [](Engine::Scene& scene) {
+//       Engine::GameObject* root = SceneTable::ScreenRoot(scene);  // add under it
+//   });
+//
+// Everything a screen keeps must sit under its screen root (the object with the SceneBase): the
+// scene manager takes the root out of the engine scene and unloads what is left. The GameManager
+// scene is the exception; it stays loaded for the whole run.
 #include <functional>
 #include <vector>
 
 #include "game/core/SceneID.h"
 
 namespace Engine {
+class GameObject;
 class Scene;
-}
+}  // namespace Engine
 
 namespace Vexlore::Content {
 
@@ -31,6 +38,9 @@ public:
 
     // Builds the screen into `scene`: base builder, then the extensions.
     static void Build(SceneID id, Engine::Scene& scene);
+    // The object holding the scene's screen root (a SceneBase), or null; for extensions.
+    static Engine::GameObject* ScreenRoot(Engine::Scene& scene);
+
     // Puts every screen of the table into the engine's build list under its scene name.
     static void RegisterWithEngine();
 };

@@ -61,8 +61,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // ---- reading (tests and tools) ----
-    bool RewardedPending() const { return static_cast<bool>(_rewardedVideoCallback); }
-    bool InterstitialPending() const { return static_cast<bool>(_onIntersitialRequestProcessed); }
+    // A rewarded request waits for its result.
+    bool RewardedPending() const { return _rewardedPending; }
+    // An interstitial was asked to show and has not closed or failed yet.
+    bool InterstitialPending() const { return _interstitialPending; }
     bool InterstitialShownThisRun() const { return _interstitialShown; }
     float LastRewardedVideoShowTime() const { return _lastRewardedVideoShowTime; }
     bool BannerReady() const { return _isBannerReady; }
@@ -86,6 +88,8 @@ private:
     static float Now();
     void RegisterCallbacks();
     void RequestRewardedVideo(const std::string& place, RewardedCallback callback);
+    void AnswerRewarded(RewardedVideoState state);
+    void FinishInterstitial();
     void NotifyBanner(bool displaying);
     static void ShowNoVideoToast();
     static bool Valid();
@@ -99,6 +103,8 @@ private:
     std::string _interstitialPlace;
     std::string _rewardedVideoPlace;
     std::function<void()> _onIntersitialRequestProcessed;
+    bool _interstitialPending = false;
+    bool _rewardedPending = false;
     bool _isBannerReady = false;
     bool _isBannerDisplaying = false;
     std::map<int, std::function<void(bool)>> bannerListeners_;

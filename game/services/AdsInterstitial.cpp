@@ -66,21 +66,27 @@ void Ads::ShowReadyInterstitial(std::function<void()> onFinished) {
         if (onFinished) onFinished();
         return;
     }
-    if (_onIntersitialRequestProcessed) {
+    if (_interstitialPending) {
         // One is on its way already; the new caller must not take over its completion.
         if (onFinished) onFinished();
         return;
     }
+    _interstitialPending = true;
     _onIntersitialRequestProcessed = std::move(onFinished);
     try {
         Engine::AdMediation::ShowInterstitial("FS" + Number(Config::InterstitialCappingTime()));
         AttributionEvents::InterstitialDisplayed();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Interstitial not shown: ") + e.what());
-        auto done = std::move(_onIntersitialRequestProcessed);
-        _onIntersitialRequestProcessed = nullptr;
-        if (done) done();
+        FinishInterstitial();
     }
+}
+
+void Ads::FinishInterstitial() {
+    _interstitialPending = false;
+    auto done = std::move(_onIntersitialRequestProcessed);
+    _onIntersitialRequestProcessed = nullptr;
+    if (done) done();
 }
 
 void Ads::LoadInterstitial() {
@@ -109,17 +115,13 @@ void Ads::OnInterstitialClosed() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Resume();
     LoadInterstitial();
     _lastInterstitialShowTime = Now();
-    auto done = std::move(_onIntersitialRequestProcessed);
-    _onIntersitialRequestProcessed = nullptr;
-    if (done) done();
+    FinishInterstitial();
 }
 
 void Ads::OnInterstitialShowFailed(const std::string& error) {
     Engine::Log::Warning("Interstitial failed to show: " + error);
     Analytics::LogInterstitialFailed();
-    auto done = std::move(_onIntersitialRequestProcessed);
-    _onIntersitialRequestProcessed = nullptr;
-    if (done) done();
+    FinishInterstitial();
 }
 
 void Ads::OnInterstitialLoadFailed(const std::string& error) {

@@ -18,11 +18,6 @@ namespace {
 constexpr float kLoadingShieldOpacity = 0.7f;
 constexpr float kRewardShowingHold = 2.f;
 
-void Answer(Ads::RewardedCallback& pending, RewardedVideoState state) {
-    auto callback = std::move(pending);
-    pending = nullptr;
-    if (callback) callback(state);
-}
 }  // namespace
 
 bool Ads::Valid() {
@@ -40,6 +35,13 @@ bool Ads::RewardedVideoReady() {
     }
 }
 
+void Ads::AnswerRewarded(RewardedVideoState state) {
+    _rewardedPending = false;
+    auto callback = std::move(_rewardedVideoCallback);
+    _rewardedVideoCallback = nullptr;
+    if (callback) callback(state);
+}
+
 void Ads::ShowNoVideoToast() {
     ShowMessage(Engine::Device::NetworkReachable() ? "No video available at the moment. Try again later"
                                                    : "No internet connection. Try again");
@@ -55,7 +57,7 @@ void Ads::ShowRewardedVideo(const std::string& place, RewardedCallback callback)
 }
 
 void Ads::RequestRewardedVideo(const std::string& place, RewardedCallback callback) {
-    if (_rewardedVideoCallback) {
+    if (_rewardedPending) {
         // The pending request keeps its own placement and gets its own result later.
         if (callback) callback(RewardedVideoState::Closed);
         return;
@@ -72,13 +74,14 @@ void Ads::RequestRewardedVideo(const std::string& place, RewardedCallback callba
     AttributionEvents::TokenRewardedRequested();
     _rewardedVideoState = RewardedVideoState::Closed;
     _rewardedVideoCallback = std::move(callback);
+    _rewardedPending = true;
     SceneManager::ShowLoading(true, kLoadingShieldOpacity);
     try {
         Engine::AdMediation::ShowRewardedVideo(place);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Rewarded video not shown: ") + e.what());
         SceneManager::HideLoading();
-        Answer(_rewardedVideoCallback, RewardedVideoState::Failed);
+        AnswerRewarded(RewardedVideoState::Failed);
         return;
     }
     if (Config* config = Config::Instance()) config->isRewardShowing = true;
@@ -105,7 +108,7 @@ void Ads::OnRewardedClosed() {
     }
     SceneManager::HideLoading();
     if (SoundManager* sound = SoundManager::Instance()) sound->Resume();
-    Answer(_rewardedVideoCallback, _rewardedVideoState);
+    AnswerRewarded(_rewardedVideoState);
     StartRoutine([]() -> Engine::Routine {
         co_await Engine::SecondsRealtime(kRewardShowingHold);
         if (Config* config = Config::Instance()) config->isRewardShowing = false;
@@ -117,7 +120,7 @@ void Ads::OnRewardedShowFailed(const std::string& error) {
     Analytics::LogRewardedFailed(_rewardedVideoPlace);
     ShowNoVideoToast();
     SceneManager::HideLoading();
-    Answer(_rewardedVideoCallback, RewardedVideoState::Failed);
+    AnswerRewarded(RewardedVideoState::Failed);
     ShowMessage("Video failed to show. Please retry");
     ShowMessage("Video failed to show. Please retry");
 }

@@ -31,22 +31,25 @@ const std::deque<Analytics::PendingEvent>& Analytics::PendingEvents() {
     return Queue().events;
 }
 
-void Analytics::Send(const std::string& name, const std::optional<Engine::EventParams>& params) {
+void Analytics::Send(const PendingEvent& event) {
     try {
-        Engine::Analytics::LogEvent(name, params.value_or(Engine::EventParams{}));
+        Engine::Analytics::LogEvent(event.Name, event.Parameters.value_or(Engine::EventParams{}));
     } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("Analytics event '") + name + "' not sent: " + e.what());
+        Engine::Log::Error(std::string("Analytics event '") + event.Name + "' not sent: " + e.what());
     }
+    if (event.Design) Design(event.Name);
 }
 
-void Analytics::Log(const std::string& name, std::optional<Engine::EventParams> params) {
+void Analytics::Log(const std::string& name, std::optional<Engine::EventParams> params, bool design) {
     PendingQueue& queue = Queue();
+    PendingEvent event{name, std::move(params), design};
     if (!GameManager::ServicesReady() || !queue.events.empty()) {
-        // Behind earlier events that still wait, to keep the order.
-        queue.events.push_back(PendingEvent{name, std::move(params)});
+        // Behind earlier events that still wait, to keep the order. Design events wait with them:
+        // the game-analytics service drops what comes before it starts.
+        queue.events.push_back(std::move(event));
         return;
     }
-    Send(name, params);
+    Send(event);
 }
 
 void Analytics::SendPendingEvents() {
@@ -54,7 +57,7 @@ void Analytics::SendPendingEvents() {
     if (queue.events.empty() || !GameManager::ServicesReady()) return;
     auto events = std::move(queue.events);
     queue.events.clear();
-    for (const auto& e : events) Send(e.Name, e.Parameters);
+    for (const auto& e : events) Send(e);
 }
 
 void Analytics::Design(const std::string& name) {
@@ -77,17 +80,14 @@ void Analytics::LogServiceEvent(const std::string& name, const std::string& firs
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    LogServiceEvent(name);
-    Design(name);
+    Log(name, std::nullopt, true);
 }
 void Analytics::LogEvent(const std::string& name, const std::string& param, const Value& value) {
-    LogServiceEvent(name, param, value);
-    Design(name);
+    Log(name, Engine::EventParams{{param, value}}, true);
 }
 void Analytics::LogEvent(const std::string& name, const std::string& first, const Value& firstValue,
                          const std::string& second, const Value& secondValue) {
-    LogServiceEvent(name, first, firstValue, second, secondValue);
-    Design(name);
+    Log(name, Engine::EventParams{{first, firstValue}, {second, secondValue}}, true);
 }
 
 void Analytics::LogAdEvent(Engine::AdAction action, Engine::AdType type, const std::string& place) {

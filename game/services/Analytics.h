@@ -18,6 +18,7 @@ public:
     struct PendingEvent {
         std::string Name;
         std::optional<Engine::EventParams> Parameters;
+        bool Design = false;  // also a design event (LogEvent), held with it
     };
 
     // To the analytics service only.
@@ -78,8 +79,8 @@ public:
     static void SendPendingEvents();
 
 private:
-    static void Log(const std::string& name, std::optional<Engine::EventParams> params);
-    static void Send(const std::string& name, const std::optional<Engine::EventParams>& params);
+    static void Log(const std::string& name, std::optional<Engine::EventParams> params, bool design = false);
+    static void Send(const PendingEvent& event);
     static void Design(const std::string& name);
 };
 

@@ -10,7 +10,10 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "content/SceneTable.h"
+#include "content/shell/ShellContent.h"
 #include "engine/base/Random.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -83,6 +86,10 @@ void GameHarness::NewWorld() {
 
 void GameHarness::Boot() {
     Content::RegisterScenes();
+    if (options_.shellOnly) {
+        Content::SceneTable::Clear();
+        Content::RegisterShellScenes();
+    }
     if (options_.beforeBoot) options_.beforeBoot();
     Content::Start();
 }
@@ -127,10 +134,14 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, float maxSeco
     return condition();
 }
 
+SceneManager* GameHarness::Screens() const {
+    return Engine::FindObjectOfType<SceneManager>();
+}
+
 bool GameHarness::BootToGameplay(float maxSeconds) {
     return RunUntil(
         [this] {
-            SceneManager* m = SceneManager::Instance();
+            SceneManager* m = Screens();
             return m && IsOpen(SceneID::Gameplay) && !m->Held(SceneID::Loading) && !m->Busy() &&
                    m->QueuedCount() == 0;
         },
@@ -208,7 +219,7 @@ Engine::Vec2 GameHarness::ScreenCenterOf(const std::string& name) const {
 }
 
 bool GameHarness::IsOpen(SceneID id) const {
-    SceneManager* m = SceneManager::Instance();
+    SceneManager* m = Screens();
     return m && m->IsVisible(id);
 }
 

@@ -32,6 +32,10 @@ class World;
 class WorldScope;
 }  // namespace Engine
 
+namespace Vexlore {
+class SceneManager;
+}
+
 namespace Vexlore::Testing {
 
 class TestHttpServer;
@@ -50,6 +54,9 @@ struct HarnessOptions {
     nlohmann::json remoteValues;
     // More settings.json keys, merged over the ones above.
     nlohmann::json settings = nlohmann::json::object();
+    // Only the shell's own screens (minimal roots for Gameplay and the UI scenes), not the content
+    // packs: for tests of the shell and the services that need no level.
+    bool shellOnly = false;
     // Runs after the scene table is filled and before the boot: replace or extend screens here.
     std::function<void()> beforeBoot;
 };
@@ -99,6 +106,9 @@ public:
     Engine::Vec2 ScreenCenterOf(const std::string& name) const;
     // Open and shown by the scene manager.
     bool IsOpen(SceneID id) const;
+    // The scene manager of the GameManager scene, or null before it is built. Reading a manager's
+    // Instance before the first frame would make a second one: use this to look.
+    SceneManager* Screens() const;
     // Real seconds since the run started (the game's pacing clock).
     float Now() const;
 

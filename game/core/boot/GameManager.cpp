@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/boot/Config.h"
 #include "game/core/boot/ConsentWrapper.h"
+#include "game/core/boot/ExperimentManager.h"
 #include "game/core/boot/LoadingUi.h"
 #include "game/core/boot/ShellLinks.h"
 #include "game/core/navigation/SceneManager.h"
@@ -94,6 +95,8 @@ void GameManager::StartServices() {
 
 void GameManager::Start() {
     SceneManager::OpenScene(SceneID::Loading);
+    // The player's group is drawn (and reported) once a run, at boot.
+    ExperimentManager::Instance();
     if (_state == State::Initialized || !_queue.empty()) return;
     ConsentWrapper* consent = GetComponent<ConsentWrapper>();
     if (!consent) consent = gameObject()->AddComponent<ConsentWrapper>();
