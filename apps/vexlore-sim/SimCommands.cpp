@@ -1,6 +1,8 @@
 #include "SimCommands.h"
 
 #include "BattleCommand.h"
+#include "BattleCommand.h"
+#include "LevelCommand.h"
 #include "RunCommand.h"
 
 namespace Vexlore::Sim {
@@ -8,7 +10,9 @@ namespace Vexlore::Sim {
 const std::vector<SimCommand>& Commands() {
     static const std::vector<SimCommand> commands = {
         {"run", RunUsage, RunCommand},
+        {"battle", "battle N [--max-seconds S]", RunBattleCommand},
         {"battle", BattleUsage, RunBattleCommand},
+        {"level", LevelUsage, RunLevelCommand},
     };
     return commands;
 }
