@@ -1,16 +1,13 @@
 // The end of the track, the battle view, picking cards from the hand, the combat check and the
 // daily-mission counters.
-#include <exception>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/core/EulerAngles.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Analytics.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -24,6 +21,7 @@
 #include "game/battle/UiController.h"
 #include "game/core/EventManager.h"
 #include "game/profile/Profile.h"
+#include "game/services/Analytics.h"
 
 namespace Vexlore {
 namespace {
@@ -59,14 +57,6 @@ void ChangeState(GameState state) {
     if (GameController* battle = GameController::Instance()) battle->ChangeState(state);
 }
 
-void LogEvent(const std::string& name) {
-    try {
-        Engine::Analytics::LogEvent(name);
-    } catch (const std::exception& e) {
-        Engine::Log::Warning("Analytics: " + name + " not sent: " + e.what());
-    }
-}
-
 }  // namespace
 
 void PlayerController::ReachEnd(Engine::Collider& endTrigger) {
@@ -99,7 +89,7 @@ void PlayerController::ReachEnd(Engine::Collider& endTrigger) {
         }
     });
     // 6.
-    LogEvent(std::to_string(listCard.size()) + "_Card_level_" + std::to_string(Profile::Level()));
+    Analytics::LogCardCollected(static_cast<int>(listCard.size()), Profile::Level());
     // 7.
     Engine::Transform* end = EndMarker();
     const Engine::Vec3 stand = (end ? end->position() : transform().position()) + Engine::Vec3(0, 1, 2.68f);

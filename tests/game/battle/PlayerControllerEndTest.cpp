@@ -8,6 +8,7 @@
 #include "game/battle/MagicCircle.h"
 #include "game/battle/Obstacle.h"
 #include "game/battle/UnitTemplateBuilder.h"
+#include "game/services/Analytics.h"
 #include "tests/game/battle/RunnerFixture.h"
 
 namespace Vexlore::RunnerTests {
@@ -101,7 +102,10 @@ TEST_F(RunnerEndTest, AHandOfCardsMovesIntoTheBattleViewAndWaits) {
         EXPECT_NEAR(c->transform().localScale().x, 1, 1e-4f);
         EXPECT_TRUE(c->card->gameObject()->GetComponent<Engine::Collider>()->enabled());
     }
-    EXPECT_EQ(Engine::EventLog::Find("analytics", "2_Card_level_3").size(), 1u);
+    // Held by the analytics facade until the services are up.
+    int logged = 0;
+    for (const auto& e : Analytics::PendingEvents()) logged += e.Name == "2_Card_level_3";
+    EXPECT_EQ(logged, 1);
     EXPECT_EQ(recorder.Count("coins off"), 1);
 }
 
