@@ -122,7 +122,10 @@ void MagicCircle::OnTriggerEnter(Engine::Collider& other) {
 
 void MagicCircle::HoldUnit(PlayerBase* unit) {
     unit->Hold();
-    listHold.emplace_back(unit);
+    // A capsule switched off and on under the circle enters again; the unit is held once.
+    if (std::none_of(listHold.begin(), listHold.end(),
+                     [&](const Engine::Ref<PlayerBase>& r) { return r.get() == unit; }))
+        listHold.emplace_back(unit);
 }
 
 void MagicCircle::OnTriggerExit(Engine::Collider& other) {

@@ -72,7 +72,14 @@ void MagicCircle::Refuse(Card& card) {
 
 void MagicCircle::Resolve() {
     // Units that died or went away while held count as not held.
-    std::erase_if(listHold, [](const Engine::Ref<PlayerBase>& r) { return !r; });
+    std::erase_if(listHold, [](const Engine::Ref<PlayerBase>& r) {
+        PlayerBase* u = r.get();
+        if (u && (u->isDead() || !u->gameObject()->activeInHierarchy())) {
+            u->CancelHold();
+            return true;
+        }
+        return !u;
+    });
     Card* card = currentCard.get();
     if (!card) {
         for (const auto& ref : UnitList(listHold)) ref->CancelHold();

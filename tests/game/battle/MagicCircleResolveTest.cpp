@@ -219,6 +219,35 @@ TEST_F(CircleResolve, EveryAcceptedCardIsReportedWithThePlayersLevelOfIt) {
     EXPECT_EQ(reported(), before + 1) << "a refused card is not reported";
 }
 
+TEST_F(CircleResolve, AUnitThatDiesOrLeavesWhileHeldGetsNothing) {
+    PlayerBase* dying = Base(Ally(), {0, 0, 0});
+    PlayerBase* living = Base(Ally(), {1.1f, 0, 0});
+    PlayerBase* pooled = Base(Ally(), {-1.1f, 0, 0});
+    HandCard* card = Deal(CardType::Sword);
+    Press(card, {0, 0, 0}, 1.5f);
+    ASSERT_EQ(circle->listHold.size(), 3u);
+    dying->Dead();
+    pooled->gameObject()->SetActive(false);
+    Step();
+    card->OnPointerUp();
+    EXPECT_EQ(living->amountSword, 1);
+    EXPECT_EQ(dying->amountSword, 0);
+    EXPECT_EQ(pooled->amountSword, 0);
+}
+
+TEST_F(CircleResolve, AUnitEnteringAgainIsHeldOnce) {
+    PlayerBase* a = Base(Ally(), {0, 0, 0});
+    HandCard* card = Deal(CardType::Sword);
+    Press(card, {0, 0, 0}, 0.5f);
+    a->capsule->SetEnabled(false);
+    Step();
+    a->capsule->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(circle->listHold.size(), 1u);
+    card->OnPointerUp();
+    EXPECT_EQ(a->amountSword, 1);
+}
+
 TEST_F(CircleResolve, ASpellCardLeavesNoCollectEffect) {
     PlayerBase* a = Base(Ally(), {0, 0, 0});
     PlayerBase* e = Base(Enemy(), {1.1f, 0, 0});
