@@ -1,6 +1,7 @@
 #include "content/battle/RunnerContent.h"
 
 #include "content/SceneTable.h"
+#include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -12,6 +13,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/SpriteRenderer.h"
@@ -21,6 +25,7 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/Card.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/NotMoney.h"
 #include "game/battle/PlayerController.h"
 
 namespace Vexlore::Content {
@@ -35,6 +40,7 @@ constexpr float kCameraPitch = 28;
 // Wide enough that the hand stays in view in the battle view, below the field.
 constexpr float kCameraFieldOfView = 75;
 constexpr float kRunnerSpeed = 24;
+constexpr int kToastOrder = 150;
 
 std::shared_ptr<Engine::AnimatorController> Controller(const std::string& name,
                                                        std::initializer_list<std::pair<const char*, bool>> states) {
@@ -57,6 +63,19 @@ Engine::GameObject* BuildDestroyEffect() {
     auto* burst = go->AddComponent<Engine::ParticleBurst>(Color{0.75f, 0.6f, 0.45f, 1}, 30, 4, 0.7f);
     burst->destroyOnFinish = true;
     return go;
+}
+
+// The short message toast, hidden until someone shows it.
+NotMoney* BuildToast(Engine::Transform* parent) {
+    Engine::Canvas* canvas = MakeCanvas("ToastCanvas", kToastOrder, parent);
+    Engine::Image* panel = MakeImage("NotMoney", &canvas->transform(), Color{0, 0, 0, 0.7f}, {760, 110}, {0, 300});
+    panel->raycastTarget = false;
+    Engine::Text* text = MakeText("Text", &panel->transform(), "", 44, {740, 100});
+    text->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* toast = panel->gameObject()->AddComponent<NotMoney>();
+    toast->tmp = text;
+    panel->gameObject()->SetActive(false);
+    return toast;
 }
 
 struct WorldRunnerTemplates {
@@ -218,6 +237,7 @@ void ExtendGameplayWithRunner(Engine::Scene& scene) {
     Engine::Transform* root = &gameplay->transform();
     PlayerController* runner = BuildRunner(root, RunnerTemplates::Current().card);
     BuildCameraRig(root, *runner);
+    BuildToast(root);
 }
 
 }  // namespace Vexlore::Content

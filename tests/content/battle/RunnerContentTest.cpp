@@ -22,6 +22,7 @@
 #include "game/battle/CollectableObj.h"
 #include "game/battle/CubeObstacle.h"
 #include "game/battle/Gate.h"
+#include "game/battle/NotMoney.h"
 #include "game/battle/ObstacleHand.h"
 #include "game/battle/OpenDoor.h"
 #include "game/battle/PlayerController.h"
@@ -62,6 +63,13 @@ TEST(RunnerContentTest, TheGameplaySceneCarriesTheRunnerAndTheCameraRig) {
     EXPECT_EQ(rig->target.get(), &runner->transform());
     EXPECT_LT(rig->offset.z, 0);  // behind the runner
     EXPECT_GT(rig->offset.y, 0);  // above it
+
+    // The toast waits hidden until something shows it.
+    Engine::GameObject* toastGo = game.Find("NotMoney", true);
+    ASSERT_NE(toastGo, nullptr);
+    EXPECT_FALSE(toastGo->activeSelf());
+    toastGo->GetComponent<NotMoney>()->Show("Not enough coins");
+    EXPECT_TRUE(toastGo->activeSelf());
 
     // A dealt card wears its name.
     runner->GetSelectedCard(CardType::Sword);
