@@ -180,6 +180,26 @@ TEST_F(SpellTest, APoisonCardWithADamageAbilityPoisonsEveryUnitItTouches) {
     EXPECT_LT(e2->currentHealth, hp - 40);
 }
 
+TEST_F(SpellTest, ASpellThatKillsTheLastEnemyStartsCombatAtOnce) {
+    UnitTuning weak = Enemy();
+    weak.hpBase = 10;
+    PlayerBase* enemy = Base(weak, {0, 0, 0});
+    Base(Ally(), {0, 0, -10});
+    Advance(1.1f);
+    EnterStrategy();
+    HandCard* left = Deal(CardType::Sword);
+    Play(CardType::Meteor, {0, 0, 0}, 0.5f);
+    Advance(0.6f);
+    EXPECT_EQ(battle->currentState(), GameState::Strategy);
+    Advance(0.2f);
+    EXPECT_TRUE(enemy->isDead());
+    // The hit's own check turns the battle to Combat, and the next frame declares the win, all
+    // before the card's 1 s check.
+    EXPECT_NE(battle->currentState(), GameState::Strategy);
+    EXPECT_EQ(gameplay->state(), Gameplay::State::Win);
+    EXPECT_FALSE(left->gameObject()->activeSelf());
+}
+
 TEST_F(SpellTest, WithoutACardRecordTheTemplateDamageStaysAndNoAbilityRuns) {
     config->collectionCard.clear();
     BattleTemplates::Get().prefabPoison->damage = 7;
