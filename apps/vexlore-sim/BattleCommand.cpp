@@ -54,7 +54,8 @@ int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     double level = 0;
     if (!ParseNumber(args[0], level) || level < 1 || level > 1000000 || level != static_cast<int>(level)) {
-        err << "battle: the level must be a whole number from 1, got \"" << args[0] << "\"\n" << usage << "\n";
+        err << "battle: the level must be a whole number from 1, got \"" << args[0] << "\"\n"
+            << usage << "\n";
         return 2;
     }
     double maxSeconds = 600;

@@ -38,7 +38,8 @@ std::unique_ptr<BattleAssets> BattleAssets::Build(std::shared_ptr<const BattleDa
     BuildUnitTemplates(*data->units, *out);
     BuildBossTemplates(*data->units, *out);
     out->dataLevelSO = std::make_shared<LevelTemplates>();
-    for (const auto& level : data->levels) out->dataLevelSO->Levels1.emplace_back(BuildLevelTemplate(*level, *out));
+    for (const auto& level : data->levels)
+        out->dataLevelSO->Levels1.emplace_back(BuildLevelTemplate(*level, *out));
     out->dataLevelSO->FillLevels();
     return out;
 }
@@ -58,7 +59,8 @@ BattleAssets* BattleAssets::Current() {
 
 void BattleAssets::Install() const {
     BattleLinks& links = BattleLinks::Get();
-    links.dataConfig = std::shared_ptr<const DataConfig>(data->game->dataConfig, &data->game->dataConfig->DataConfig);
+    links.dataConfig =
+        std::shared_ptr<const DataConfig>(data->game->dataConfig, &data->game->dataConfig->DataConfig);
     links.effectHit = effectHit;
     links.effectHit2 = effectHit2;
     links.effectEnemyDead = effectEnemyDead;

@@ -47,7 +47,8 @@ struct BattleAssets {
 
 // What a level's track objects become. The default leaves a named marker where each one stands;
 // the track's content sets its own to build the gates and traps.
-using TrackObjectFactory = std::function<Engine::GameObject*(const TrackObjectData& object, Engine::Transform& track)>;
+using TrackObjectFactory =
+    std::function<Engine::GameObject*(const TrackObjectData& object, Engine::Transform& track)>;
 TrackObjectFactory& TrackFactory();
 
 // ---- the builders (one file each) ----

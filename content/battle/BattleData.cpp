@@ -23,7 +23,8 @@ BattleDataResult LoadBattleData(const std::string& assetsDir) {
     if (!game.Ok()) return {nullptr, game.error};
     UnitCatalogueResult units = UnitCatalogueLoader::Load(assetsDir);
     if (!units.Ok()) return {nullptr, units.error};
-    LevelCatalogueResult levels = LevelTemplateLoader::LoadAll(assetsDir, game.data->levelNames, IsUnitTemplateName);
+    LevelCatalogueResult levels =
+        LevelTemplateLoader::LoadAll(assetsDir, game.data->levelNames, IsUnitTemplateName);
     if (!levels.Ok()) return {nullptr, levels.error};
     // The track objects' kinds and params, read as strictly as the rest of the level.
     for (const auto& [name, level] : levels.levels)

@@ -28,8 +28,8 @@ constexpr Skin kSkins[Bullet::kSkinCount] = {
     {"Orb", Engine::PrimitiveType::Sphere, {0.35f, 0.35f, 0.35f}, {0.6f, 0.3f, 1, 1}, 0.2f},
 };
 
-Engine::GameObject* Burst(const std::string& name, Engine::Color color, int count, float speed, float duration,
-                          bool oneShot) {
+Engine::GameObject* Burst(const std::string& name, Engine::Color color, int count, float speed,
+                          float duration, bool oneShot) {
     Engine::GameObject* go = Engine::GameObject::CreateTemplate(name);
     auto* burst = go->AddComponent<Engine::ParticleBurst>(color, count, speed, duration);
     // Hit effects are made for every hit and go by themselves; the explosion is pooled.
@@ -63,7 +63,8 @@ Engine::GameObject* BuildRollingBomb() {
     trigger->center = {0, 0.6f, 0};
     Engine::GameObject* ball = Engine::GameObject::Create("Model", &go->transform());
     ball->transform().SetLocalPosition({0, 0.6f, 0});
-    ball->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Sphere, Engine::Color{0.1f, 0.1f, 0.12f, 1})
+    ball->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Sphere,
+                                             Engine::Color{0.1f, 0.1f, 0.12f, 1})
         ->meshScale = Engine::Vec3(1.2f);
     auto* bomb = go->AddComponent<RollingBomb>();
     bomb->model = &ball->transform();

@@ -33,7 +33,8 @@ void ReturnLevelUnits() {
         Engine::Ref<PlayerBase> ref(unit);
         unit->ResetAll();
         // Units the pool did not make go with the level.
-        if (ref && Engine::TemplatePool::IsSpawned(unit->gameObject())) Engine::TemplatePool::Despawn(unit->gameObject());
+        if (ref && Engine::TemplatePool::IsSpawned(unit->gameObject()))
+            Engine::TemplatePool::Despawn(unit->gameObject());
     }
 }
 

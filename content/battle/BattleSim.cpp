@@ -53,7 +53,8 @@ std::unique_ptr<BattleSim> BattleSim::Create(std::string& error) {
     Gameplay* gameplay = root->AddComponent<Gameplay>();
     gameplay->dataLevelSO = assets->dataLevelSO;
     gameplay->levelConfig = assets->data->game->levelConfig;
-    sim->battle_ = Engine::GameObject::Create("GameController", &root->transform())->AddComponent<GameController>();
+    sim->battle_ =
+        Engine::GameObject::Create("GameController", &root->transform())->AddComponent<GameController>();
     auto* bullets = Engine::GameObject::Create("BulletPool", &root->transform())->AddComponent<BulletPool>();
     bullets->prefab = assets->bullet;
     sim->gameplay_ = gameplay;
@@ -123,7 +124,8 @@ void BattleSim::StartArmies(int total, const std::vector<TypeChar>& allyKinds,
             const int rank = i / perRank;
             const int file = i % perRank;
             const float x = (static_cast<float>(file) - static_cast<float>(perRank - 1) * 0.5f) * spacing;
-            const float z = isBot ? 12 + static_cast<float>(rank) * spacing : -static_cast<float>(rank) * spacing;
+            const float z =
+                isBot ? 12 + static_cast<float>(rank) * spacing : -static_cast<float>(rank) * spacing;
             unit->isBase = true;
             unit->ShowStats();
             unit->hpBase *= toughness;

@@ -38,8 +38,8 @@ public:
     // Two armies of `total` units in all (half a side) facing each other in ranks, in combat. Each
     // side's kinds take turns along its ranks; health is raised `toughness` times so that the fight
     // holds its size for a while.
-    void StartArmies(int total, const std::vector<TypeChar>& allyKinds, const std::vector<TypeChar>& enemyKinds,
-                     float toughness = 1);
+    void StartArmies(int total, const std::vector<TypeChar>& allyKinds,
+                     const std::vector<TypeChar>& enemyKinds, float toughness = 1);
 
     // One frame of one fixed step.
     void Step();

@@ -7,6 +7,7 @@ inline constexpr const char* kMuntantZombie = "MuntantZombie";
 inline constexpr const char* kNecromancerBoss = "NecromancerBoss";
 inline constexpr const char* kSlimeKing = "SlimeKing";
 inline constexpr const char* kNecromancerMini = "NecromancerMini";
-inline constexpr const char* kBossTemplateNames[] = {kMuntantZombie, kNecromancerBoss, kSlimeKing, kNecromancerMini};
+inline constexpr const char* kBossTemplateNames[] = {kMuntantZombie, kNecromancerBoss, kSlimeKing,
+                                                     kNecromancerMini};
 
 }  // namespace Vexlore::Content

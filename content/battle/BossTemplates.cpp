@@ -1,6 +1,6 @@
 // The three bosses and the necromancer's minion.
-#include "content/battle/BattleTemplateNames.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/BattleTemplateNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/visual/ParticleBurst.h"
 #include "game/battle/MuntantZombie.h"

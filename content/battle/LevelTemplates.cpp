@@ -16,8 +16,8 @@ namespace {
 
 // Wall colours by Castle value.
 constexpr Engine::Color kCastleColors[] = {
-    {0.92f, 0.8f, 0.3f, 1},  {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.35f, 0.7f, 1}, {0.55f, 0.38f, 0.22f, 1},
-    {0.8f, 0.25f, 0.2f, 1},  {0.18f, 0.18f, 0.2f, 1}, {0.3f, 0.45f, 0.85f, 1},
+    {0.92f, 0.8f, 0.3f, 1}, {0.6f, 0.6f, 0.62f, 1},  {0.55f, 0.35f, 0.7f, 1}, {0.55f, 0.38f, 0.22f, 1},
+    {0.8f, 0.25f, 0.2f, 1}, {0.18f, 0.18f, 0.2f, 1}, {0.3f, 0.45f, 0.85f, 1},
 };
 static_assert(std::size(kCastleColors) == static_cast<size_t>(EnumCount<Castle>()));
 
@@ -48,17 +48,20 @@ void BuildCastle(Engine::Transform& castles, int kind) {
     Part("Keep", intact->transform(), Engine::PrimitiveType::Box, wall, {0, 3, 0}, {8, 6, 4});
     for (float x : {-4.5f, 4.5f}) {
         Part("Tower", intact->transform(), Engine::PrimitiveType::Cylinder, wall, {x, 4, 0}, {2.2f, 4, 2.2f});
-        Part("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0}, {2.4f, 1.6f, 2.4f});
+        Part("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0},
+             {2.4f, 1.6f, 2.4f});
     }
     Engine::GameObject* ruin = Engine::GameObject::Create("Ruin", &castle->transform());
     Part("Rubble", ruin->transform(), Engine::PrimitiveType::Box, dark, {0, 0.8f, 0}, {9, 1.6f, 4.5f});
-    Part("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0}, {2.2f, 1.2f, 2.2f});
+    Part("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0},
+         {2.2f, 1.2f, 2.2f});
     ruin->SetActive(false);
     castle->SetActive(false);
 }
 
 Engine::GameObject* BuildKing(Engine::Transform& castles, int kind) {
-    Engine::GameObject* king = Engine::GameObject::Create("King" + ToString(static_cast<Castle>(kind)), &castles);
+    Engine::GameObject* king =
+        Engine::GameObject::Create("King" + ToString(static_cast<Castle>(kind)), &castles);
     king->transform().SetLocalPosition({0, 6, 0});
     Part("Body", king->transform(), Engine::PrimitiveType::Capsule, {0.85f, 0.15f, 0.2f, 1}, {0, 1, 0},
          {0.8f, 0.9f, 0.8f});
@@ -129,11 +132,12 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
     auto* manager = castles->AddComponent<CastleManager>();
     for (int i = 0; i < EnumCount<Castle>(); ++i) {
         BuildCastle(castles->transform(), i);
-        manager->listCastle.emplace_back(castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
+        manager->listCastle.emplace_back(
+            castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
         manager->listModelKing.emplace_back(BuildKing(castles->transform(), i));
     }
-    level->doorCastle = Part("Door", castles->transform(), Engine::PrimitiveType::Box, {0.35f, 0.22f, 0.12f, 1},
-                             {0, 1.5f, -2.1f}, {2, 3, 0.3f});
+    level->doorCastle = Part("Door", castles->transform(), Engine::PrimitiveType::Box,
+                             {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
     Engine::GameObject* blast = Engine::GameObject::Create("Explosion", &castles->transform());
     blast->transform().SetLocalPosition({0, 3, -1});
     auto* burst = blast->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.55f, 0.15f, 1}, 80, 8, 1.2f);

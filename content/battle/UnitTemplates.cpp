@@ -1,7 +1,7 @@
 // A unit template for every kind and side, from the unit tuning; all go into the unit pool except
 // the enemy kinds whose templates are bosses (Boss, Necromancer), which the roster places itself.
-#include "content/battle/BattleTemplateNames.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/BattleTemplateNames.h"
 #include "game/battle/PlayerBase.h"
 #include "game/battle/UnitTemplateBuilder.h"
 
@@ -34,8 +34,8 @@ void BuildUnitTemplates(const UnitCatalogue& units, BattleAssets& out) {
     for (const UnitKindTuning& kind : units.units) {
         for (bool isBot : {false, true}) {
             const std::string name = UnitTemplateTable::TemplateName(kind.typeChar, isBot);
-            PlayerBase* unit =
-                UnitTemplateBuilder::Build(ToTuning(kind, name, isBot, isBot ? kind.enemyColor : kind.allyColor));
+            PlayerBase* unit = UnitTemplateBuilder::Build(
+                ToTuning(kind, name, isBot, isBot ? kind.enemyColor : kind.allyColor));
             out.units[name] = unit->gameObject();
             if (UnitTemplateTable::Covers(kind.typeChar))
                 (isBot ? out.table->enemy : out.table->ally)[kind.typeChar] = unit->gameObject();

@@ -11,10 +11,14 @@ namespace Vexlore {
 
 std::string ToString(BossBase::BossAction action) {
     switch (action) {
-        case BossBase::BossAction::Normal: return "Normal";
-        case BossBase::BossAction::Rage: return "Rage";
-        case BossBase::BossAction::Split: return "Split";
-        case BossBase::BossAction::Spawn: return "Spawn";
+        case BossBase::BossAction::Normal:
+            return "Normal";
+        case BossBase::BossAction::Rage:
+            return "Rage";
+        case BossBase::BossAction::Split:
+            return "Split";
+        case BossBase::BossAction::Spawn:
+            return "Spawn";
     }
     return std::to_string(static_cast<int>(action));
 }
@@ -41,7 +45,8 @@ std::vector<PlayerBase*> BossBase::OpponentsInBox(Engine::Vec3 size, Engine::Vec
     const Engine::Transform& t = transform();
     const Engine::Quat rotation = t.rotation();
     const Engine::Vec3 center = t.position() + rotation * offset;
-    for (Engine::Collider* c : Engine::Physics::OverlapBox(center, size * 0.5f, rotation, Engine::LayerMask::kAllLayers)) {
+    for (Engine::Collider* c :
+         Engine::Physics::OverlapBox(center, size * 0.5f, rotation, Engine::LayerMask::kAllLayers)) {
         PlayerBase* unit = c->gameObject()->GetComponentInParent<PlayerBase>(true);
         if (!unit) continue;
         const bool listed = std::any_of(opponents->begin(), opponents->end(),
@@ -70,10 +75,18 @@ Engine::Routine BossBase::RunAction(BossAction action) {
 
 void BossBase::Run(BossAction action) {
     switch (action) {
-        case BossAction::Normal: Normal(); break;
-        case BossAction::Rage: Rage(); break;
-        case BossAction::Split: Split(); break;
-        case BossAction::Spawn: Spawn(); break;
+        case BossAction::Normal:
+            Normal();
+            break;
+        case BossAction::Rage:
+            Rage();
+            break;
+        case BossAction::Split:
+            Split();
+            break;
+        case BossAction::Spawn:
+            Spawn();
+            break;
     }
 }
 

@@ -12,10 +12,10 @@ struct BossInfo {
     bool isBot = false;
     Engine::Vec3 position{0, 0, 0};  // local, under the level's unit root
     Engine::Vec3 scale{1, 1, 1};
-    Engine::Vec3 rotate{0, 0, 0};  // degrees
+    Engine::Vec3 rotate{0, 0, 0};           // degrees
     Engine::Ref<Engine::GameObject> model;  // the unit template
-    bool IsRotate = false;  // use `rotate` as it is; else the level's default facing
-    int sword = 0;          // sword level; 0 = none
+    bool IsRotate = false;                  // use `rotate` as it is; else the level's default facing
+    int sword = 0;                          // sword level; 0 = none
     int shield = 0;
     int helmet = 0;  // armour kind + 1; 0 = none
     int hammer = 0;

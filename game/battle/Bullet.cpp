@@ -85,8 +85,8 @@ void Bullet::SetScaleAndColor(int dmg, Engine::Color color, Engine::Vec3 dir, En
     ofPlayer = ofP;
     t.SetPosition(startPos);
     if (target) {
-        Engine::Transform* skin = bulletRender ? &bulletRender->transform()
-                                               : (bulletSkin ? &bulletSkin->transform() : nullptr);
+        Engine::Transform* skin =
+            bulletRender ? &bulletRender->transform() : (bulletSkin ? &bulletSkin->transform() : nullptr);
         if (skin) skin->LookAt(target->position());
     }
     damage = dmg;

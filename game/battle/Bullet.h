@@ -46,8 +46,8 @@ public:
     // Shows the skin of `type`, sets the flight time and speed, and for a guided shot (target and
     // shooter both given) starts the move to the target.
     void Init(int type, PlayerBase* target, PlayerBase* basedame);
-    void SetScaleAndColor(int dmg, Engine::Color color, Engine::Vec3 dir, Engine::Vec3 startPos, float scaleCoeff,
-                          bool ofP, Engine::Transform* target);
+    void SetScaleAndColor(int dmg, Engine::Color color, Engine::Vec3 dir, Engine::Vec3 startPos,
+                          float scaleCoeff, bool ofP, Engine::Transform* target);
     // Back into the bullet pool (once; later calls do nothing until it is fired again).
     void ReturnToPool();
     // The landing explosion at the target.

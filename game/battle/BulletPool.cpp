@@ -32,7 +32,8 @@ void BulletPool::CreatePool() {
             BulletPool* owner = self.get();
             Bullet* templ = owner ? owner->prefab.get() : nullptr;
             if (!templ) return {};
-            Bullet* made = Engine::Instantiate(*templ, Engine::Vec3(0), Engine::Quat(1, 0, 0, 0), &owner->transform());
+            Bullet* made =
+                Engine::Instantiate(*templ, Engine::Vec3(0), Engine::Quat(1, 0, 0, 0), &owner->transform());
             if (!made) return {};
             made->pool = owner;
             made->Init(0, nullptr, nullptr);

@@ -50,7 +50,8 @@ void Gameplay::OnCloned(const Engine::CloneMap& map) {
 }
 
 Gameplay::Choice Gameplay::ChooseLevel(int levelCounter, int templateCount, int levelNameCount) {
-    return {LevelChoice::TemplateKey(levelCounter, templateCount), LevelChoice::RecordIndex(levelCounter, levelNameCount)};
+    return {LevelChoice::TemplateKey(levelCounter, templateCount),
+            LevelChoice::RecordIndex(levelCounter, levelNameCount)};
 }
 
 std::string Gameplay::LevelStartEventToken() {
@@ -102,8 +103,8 @@ void Gameplay::Init() {
         // Fewer records than level names: the records repeat on their own.
         const int wrapped = (counter - 1) % static_cast<int>(records->size());
         curLevelConfig = (*records)[static_cast<size_t>(wrapped < 0 ? 0 : wrapped)];
-        Engine::Log::Warning("Gameplay: no per-level record " + std::to_string(choice.recordIndex) + "; using record " +
-                             std::to_string(wrapped));
+        Engine::Log::Warning("Gameplay: no per-level record " + std::to_string(choice.recordIndex) +
+                             "; using record " + std::to_string(wrapped));
     } else {
         curLevelConfig = LevelConfig::Level(counter, 0);
         Engine::Log::Warning("Gameplay: no per-level records; the level pays no coin reward");
@@ -123,7 +124,8 @@ Vexlore::Level* Gameplay::BuildLevel() {
     }
     const int n = dataLevelSO ? static_cast<int>(dataLevelSO->levels.size()) : 0;
     const Choice choice = ChooseLevel(Profile::Level(), n, static_cast<int>(LevelManager::Levels().size()));
-    const Engine::Ref<Engine::GameObject>* templ = dataLevelSO ? dataLevelSO->GetLevel(choice.templateKey) : nullptr;
+    const Engine::Ref<Engine::GameObject>* templ =
+        dataLevelSO ? dataLevelSO->GetLevel(choice.templateKey) : nullptr;
     if (!templ || !*templ) {
         Engine::Log::Error("Gameplay: the level catalogue has no template to play");
         return nullptr;
@@ -138,7 +140,8 @@ void Gameplay::Update() {
     // An out-of-range state is a programming error; it is reported every frame instead of
     // stopping the game.
     if (static_cast<int>(_state) < 0 || static_cast<int>(_state) > 3)
-        Engine::Log::Error("Gameplay: level state " + std::to_string(static_cast<int>(_state)) + " is out of range");
+        Engine::Log::Error("Gameplay: level state " + std::to_string(static_cast<int>(_state)) +
+                           " is out of range");
 }
 
 void Gameplay::CheckState(State state) {
@@ -156,20 +159,23 @@ void Gameplay::ChangeState(State newState) {
 }
 
 void Gameplay::LogArchivedLevel(const std::string& level) {
-    Safely("af_achieved_level", [&] { Engine::Attribution::TrackEvent("af_achieved_level", {{"level_pass", level}}); });
+    Safely("af_achieved_level", [&] {
+        Engine::Attribution::TrackEvent("af_achieved_level", {{"level_pass", level}});
+    });
 }
 
 void Gameplay::EnterState(State state) {
     const int level = Profile::Level();
     const std::string l = std::to_string(level);
     switch (state) {
-        case State::Init: break;
+        case State::Init:
+            break;
         case State::Play:
-            Safely("level start", [&] {
-                Engine::GameAnalytics::AddProgressionEvent(Engine::ProgressionStatus::Start, l);
-            });
+            Safely("level start",
+                   [&] { Engine::GameAnalytics::AddProgressionEvent(Engine::ProgressionStatus::Start, l); });
             Safely("start_level", [&] { Engine::Analytics::LogEvent("start_level_" + l); });
-            Safely("level start attribution", [] { Engine::Attribution::TrackEvent(LevelStartEventToken()); });
+            Safely("level start attribution",
+                   [] { Engine::Attribution::TrackEvent(LevelStartEventToken()); });
             break;
         case State::Win:
             Safely("level complete", [&] {
@@ -181,9 +187,8 @@ void Gameplay::EnterState(State state) {
             LogArchivedLevel(l);
             break;
         case State::Lose:
-            Safely("level fail", [&] {
-                Engine::GameAnalytics::AddProgressionEvent(Engine::ProgressionStatus::Fail, l);
-            });
+            Safely("level fail",
+                   [&] { Engine::GameAnalytics::AddProgressionEvent(Engine::ProgressionStatus::Fail, l); });
             Safely("fail_level", [&] { Engine::Analytics::LogEvent("fail_level_" + l); });
             break;
     }

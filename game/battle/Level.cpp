@@ -98,7 +98,8 @@ PlayerBase* Level::SpawnEntry(int index) {
     const BossInfo& e = saveBossData->bossData[static_cast<size_t>(index)];
     Engine::GameObject* model = e.model.get();
     if (!model) {
-        Engine::Log::Warning("Level: roster entry " + std::to_string(index) + " has no unit template; skipped");
+        Engine::Log::Warning("Level: roster entry " + std::to_string(index) +
+                             " has no unit template; skipped");
         return nullptr;
     }
     Engine::Transform& root = UnitRoot();

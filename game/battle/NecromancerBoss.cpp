@@ -70,8 +70,8 @@ void NecromancerBoss::RaiseMinion() {
     if (!templ) return;
     Engine::Transform& boss = transform();
     Level* level = Level::Instance();
-    PlayerBase* minion = Engine::Instantiate(*templ, boss.position(), boss.rotation(),
-                                             level ? &level->transform() : nullptr);
+    PlayerBase* minion =
+        Engine::Instantiate(*templ, boss.position(), boss.rotation(), level ? &level->transform() : nullptr);
     if (!minion) return;
     // The side decides the list the minion registers in.
     minion->isBot = true;

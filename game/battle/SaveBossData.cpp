@@ -12,9 +12,9 @@ namespace Vexlore {
 
 const std::vector<TypeChar>& UnitTemplateTable::Kinds() {
     static const std::vector<TypeChar> kinds = {
-        TypeChar::Human,  TypeChar::Dino,   TypeChar::Chicken, TypeChar::Spider, TypeChar::Bee,
-        TypeChar::Horse,  TypeChar::Squid,  TypeChar::Dragon,  TypeChar::Zombie, TypeChar::Turtle,
-        TypeChar::Fox,    TypeChar::Golem,  TypeChar::Cannon,  TypeChar::Rifle,  TypeChar::Pistol,
+        TypeChar::Human,      TypeChar::Dino,  TypeChar::Chicken, TypeChar::Spider, TypeChar::Bee,
+        TypeChar::Horse,      TypeChar::Squid, TypeChar::Dragon,  TypeChar::Zombie, TypeChar::Turtle,
+        TypeChar::Fox,        TypeChar::Golem, TypeChar::Cannon,  TypeChar::Rifle,  TypeChar::Pistol,
         TypeChar::ArcherWood, TypeChar::Archer};
     return kinds;
 }
@@ -48,8 +48,8 @@ void SaveBossData::SaveDataBoss() {
     bossData.clear();
     for (PlayerBase* unit : UnitRoot().gameObject()->GetComponentsInChildren<PlayerBase>(false)) {
         if (!UnitTemplateTable::Covers(unit->typeChar))
-            throw std::out_of_range("SaveBossData: no unit template for the kind " + ToString(unit->typeChar) +
-                                    " of \"" + unit->gameObject()->name + "\"");
+            throw std::out_of_range("SaveBossData: no unit template for the kind " +
+                                    ToString(unit->typeChar) + " of \"" + unit->gameObject()->name + "\"");
         BossInfo e;
         e.isBot = unit->isBot;
         e.IsRotate = false;

@@ -30,8 +30,8 @@ void SlimeKing::Attack() {
     std::vector<Engine::Ref<PlayerBase>> refs(struck.begin(), struck.end());
     for (const auto& ref : refs)
         if (PlayerBase* unit = ref.get())
-            unit->TakeDamage(hit / static_cast<float>(n), false, crit ? StatusIcon::CRIT : StatusIcon::NONE, nullptr,
-                             this);
+            unit->TakeDamage(hit / static_cast<float>(n), false, crit ? StatusIcon::CRIT : StatusIcon::NONE,
+                             nullptr, this);
 }
 
 void SlimeKing::EndCombat(const EventData& data) {

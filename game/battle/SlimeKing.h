@@ -11,9 +11,9 @@ namespace Vexlore {
 
 class SlimeKing : public BossBase {
 public:
-    int numPerSplit = 2;    // children made by one split
-    int numSplitCount = 1;  // splits left; 0 does not split
-    Engine::Vec3 boxDmgSize{2, 2, 2};      // scaled by the slime's local scale
+    int numPerSplit = 2;                    // children made by one split
+    int numSplitCount = 1;                  // splits left; 0 does not split
+    Engine::Vec3 boxDmgSize{2, 2, 2};       // scaled by the slime's local scale
     Engine::Vec3 boxDmgOffset{0, 1, 1.2f};  // scaled by the slime's local scale
     // Template of a child. Pointing at the slime's own object makes each child a copy of its parent,
     // so size and stats shrink with every generation.

@@ -17,7 +17,8 @@ VEX_DECLARE_ENUM(SkyBox, VEX_SKY_BOX)
 #undef VEX_SKY_BOX
 
 // Which castle variant stands at the end of the track; the value indexes both castle lists.
-#define VEX_CASTLE(X) X(YellowCastle) X(GrayCastle) X(PurpleCastle) X(BrownCastle) X(RedCastle) X(BlackCastle) X(BlueCastle)
+#define VEX_CASTLE(X) \
+    X(YellowCastle) X(GrayCastle) X(PurpleCastle) X(BrownCastle) X(RedCastle) X(BlackCastle) X(BlueCastle)
 VEX_DECLARE_ENUM(Castle, VEX_CASTLE)
 #undef VEX_CASTLE
 

@@ -11,10 +11,12 @@ namespace {
 
 Engine::Vec3 ReadVec3(JsonFields& f, const std::string& key) {
     const nlohmann::json& v = f.Field(key);
-    if (!v.is_array() || v.size() != 3) f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
+    if (!v.is_array() || v.size() != 3)
+        f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
     Engine::Vec3 out;
     for (int i = 0; i < 3; ++i)
-        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)], f.PathOf(key) + "[" + std::to_string(i) + "]");
+        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)],
+                                     f.PathOf(key) + "[" + std::to_string(i) + "]");
     return out;
 }
 
@@ -50,7 +52,8 @@ void ReadTrackObjects(JsonFields& top, LevelTemplateData& level) {
         // Free for the track code; a missing one is an empty set.
         if (element.contains("params")) {
             const nlohmann::json& params = f.Field("params");
-            if (!params.is_object()) f.Fail("params", "expected an object, got " + JsonFields::TypeName(params));
+            if (!params.is_object())
+                f.Fail("params", "expected an object, got " + JsonFields::TypeName(params));
             t.params = params;
         }
         f.Finish();
@@ -76,7 +79,8 @@ LevelTemplateResult LevelTemplateLoader::FromText(const std::string& file, const
         level->PerDifficulty = top.NonNegative("PerDifficulty");
         level->endObj = ReadVec3(top, "endObj");
         level->castlePosition = ReadVec3(top, "castlePosition");
-        top.Objects("roster", [&](JsonFields& f) { level->roster.push_back(ReadRosterEntry(f, knownModel)); });
+        top.Objects("roster",
+                    [&](JsonFields& f) { level->roster.push_back(ReadRosterEntry(f, knownModel)); });
         ReadTrackObjects(top, *level);
         top.Finish();
         return {std::move(level), {}};
@@ -103,7 +107,8 @@ LevelTemplateResult LevelTemplateLoader::Load(const std::string& assetsDir, cons
     return FromText(file, name, read, knownModel);
 }
 
-LevelCatalogueResult LevelTemplateLoader::LoadAll(const std::string& assetsDir, const std::vector<std::string>& names,
+LevelCatalogueResult LevelTemplateLoader::LoadAll(const std::string& assetsDir,
+                                                  const std::vector<std::string>& names,
                                                   const ModelCheck& knownModel) {
     LevelCatalogueResult out;
     for (const std::string& name : names) {

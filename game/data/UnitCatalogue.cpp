@@ -13,10 +13,12 @@ constexpr const char* kActions[] = {"Normal", "Rage", "Split", "Spawn"};
 
 Engine::Vec3 ReadVec3(JsonFields& f, const std::string& key) {
     const nlohmann::json& v = f.Field(key);
-    if (!v.is_array() || v.size() != 3) f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
+    if (!v.is_array() || v.size() != 3)
+        f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
     Engine::Vec3 out;
     for (int i = 0; i < 3; ++i)
-        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)], f.PathOf(key) + "[" + std::to_string(i) + "]");
+        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)],
+                                     f.PathOf(key) + "[" + std::to_string(i) + "]");
     return out;
 }
 
@@ -80,7 +82,8 @@ void ReadBoss(JsonFields& f, BossTuning& boss) {
         phase.action = p.String("action");
         bool known = false;
         for (const char* a : kActions) known |= phase.action == a;
-        if (!known) p.Fail("action", "unknown action \"" + phase.action + "\" (Normal, Rage, Split or Spawn)");
+        if (!known)
+            p.Fail("action", "unknown action \"" + phase.action + "\" (Normal, Rage, Split or Spawn)");
         boss.phases.push_back(phase);
     });
 }
@@ -103,7 +106,8 @@ UnitCatalogueResult UnitCatalogueLoader::FromText(const std::string& text) {
             out->units[i] = std::move(u);
         });
         for (size_t i = 0; i < seen.size(); ++i)
-            if (!seen[i]) top.Fail("units", "no entry for the unit kind " + ToString(static_cast<TypeChar>(i)));
+            if (!seen[i])
+                top.Fail("units", "no entry for the unit kind " + ToString(static_cast<TypeChar>(i)));
 
         JsonFields bosses = top.Object("bosses");
         {

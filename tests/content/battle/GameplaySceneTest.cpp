@@ -2,11 +2,11 @@
 // its roster standing one unit per frame, the castle up and the home screens open.
 #include <gtest/gtest.h>
 
+#include "engine/pool/TemplatePool.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/Level.h"
 #include "game/battle/Pool.h"
-#include "engine/pool/TemplatePool.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/boot/ShellLinks.h"
 #include "tests/support/GameHarness.h"

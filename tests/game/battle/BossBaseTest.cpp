@@ -80,7 +80,8 @@ TEST(BossBaseTest, BossWithoutPhasesNeverChangesAction) {
 TEST(MuntantZombieTest, EnragesAtHalfHealthFromTheNextFrame) {
     Kit kit;
     auto* zombie = MakeBoss<MuntantZombie>(kit, {{1.0f, Action::Normal}, {0.5f, Action::Rage}});
-    zombie->renderer = zombie->gameObject()->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Capsule);
+    zombie->renderer =
+        zombie->gameObject()->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Capsule);
     zombie->atkSpeed = 100;
     kit.Frames(2);
     Hit(zombie, 40);  // 60 %: still normal

@@ -67,7 +67,8 @@ TEST_F(BulletTest, OnlyTheSkinOfTheTypeShows) {
     ASSERT_EQ(again, b);
     again->Init(2, nullptr, nullptr);
     Engine::Transform& t = again->transform();
-    for (int i = 0; i < Bullet::kSkinCount; ++i) EXPECT_EQ(t.GetChild(i)->gameObject()->activeSelf(), i == 2) << i;
+    for (int i = 0; i < Bullet::kSkinCount; ++i)
+        EXPECT_EQ(t.GetChild(i)->gameObject()->activeSelf(), i == 2) << i;
     EXPECT_EQ(again->bulletSkin.get(), t.GetChild(2)->gameObject());
     EXPECT_EQ(again->bulletRender.get(), t.GetChild(2)->gameObject()->GetComponent<Engine::MeshRenderer>());
     EXPECT_EQ(again->trail.get(), t.GetChild(2)->gameObject()->GetComponent<Engine::TrailRenderer>());
@@ -143,7 +144,8 @@ TEST_F(BulletTest, CannonBallExplodesTwiceAsLargeForThreeSeconds) {
     Engine::GameObject* fx = Engine::GameObject::CreateTemplate("Explosion");
     units.particleExplosion = fx->AddComponent<Engine::ParticleBurst>();
     units.Install();
-    PlayerBase* cannon = kit.Spawn(*Kit::UnitTemplate("cannon", UnitSpec{.type = TypeChar::Cannon, .atk = 20}), {0, 0, 0});
+    PlayerBase* cannon =
+        kit.Spawn(*Kit::UnitTemplate("cannon", UnitSpec{.type = TypeChar::Cannon, .atk = 20}), {0, 0, 0});
     PlayerBase* foe = kit.Spawn(*Kit::UnitTemplate("foe", UnitSpec{.isBot = true, .hp = 100}), {0, 0, 6});
     Bullet* b = pool->Get();
     b->Init(Bullet::kCannonBall, foe, cannon);
@@ -164,7 +166,8 @@ TEST_F(BulletTest, CannonBallExplodesTwiceAsLargeForThreeSeconds) {
 TEST_F(BulletTest, ShotsOfUnitsComeFromThePoolAndBulletsAreNotMadeWhileReleasedOnesWait) {
     // A rifleman fires straight along its muzzle; over several shots the pool stays at one bullet.
     PlayerBase* rifle = kit.Spawn(
-        *Kit::UnitTemplate("rifle", UnitSpec{.type = TypeChar::Rifle, .atk = 5, .attackRange = 20, .ranged = true}),
+        *Kit::UnitTemplate("rifle",
+                           UnitSpec{.type = TypeChar::Rifle, .atk = 5, .attackRange = 20, .ranged = true}),
         {0, 0, 0});
     PlayerBase* foe = kit.Spawn(*Kit::UnitTemplate("foe", UnitSpec{.isBot = true, .hp = 1000}), {0, 0, 30});
     rifle->attackCoolDown = 1.5f;

@@ -22,9 +22,9 @@ TEST(GameplayChoiceTest, TemplatesAndRecordsWrapIndependently) {
     struct Case {
         int level, templates, names, key, record;
     };
-    for (Case c : {Case{1, 30, 25, 1, 0}, Case{30, 30, 25, 30, 4}, Case{31, 30, 25, 1, 5}, Case{61, 30, 25, 1, 10},
-                   Case{26, 30, 25, 26, 0}, Case{25, 30, 25, 25, 24}, Case{51, 30, 25, 21, 0},
-                   Case{7, 0, 0, 7, 6}}) {
+    for (Case c :
+         {Case{1, 30, 25, 1, 0}, Case{30, 30, 25, 30, 4}, Case{31, 30, 25, 1, 5}, Case{61, 30, 25, 1, 10},
+          Case{26, 30, 25, 26, 0}, Case{25, 30, 25, 25, 24}, Case{51, 30, 25, 21, 0}, Case{7, 0, 0, 7, 6}}) {
         Gameplay::Choice got = Gameplay::ChooseLevel(c.level, c.templates, c.names);
         EXPECT_EQ(got.templateKey, c.key) << c.level;
         EXPECT_EQ(got.recordIndex, c.record) << c.level;
@@ -36,7 +36,8 @@ protected:
     // A Gameplay with `templates` level templates named L1.. and `records` per-level records.
     Gameplay* MakeGameplay(int templates, int records = 10) {
         auto catalogue = std::make_shared<LevelTemplates>();
-        for (int i = 1; i <= templates; ++i) catalogue->Levels1.emplace_back(Kit::LevelTemplate("L" + std::to_string(i))->gameObject());
+        for (int i = 1; i <= templates; ++i)
+            catalogue->Levels1.emplace_back(Kit::LevelTemplate("L" + std::to_string(i))->gameObject());
         catalogue->FillLevels();
         auto config = std::make_shared<LevelConfig>();
         for (int i = 1; i <= records; ++i) config->levels.emplace_back(i, 100 * i);
@@ -84,8 +85,8 @@ TEST_F(GameplayTest, SceneStartRunsItsStepsInOrder) {
     g->SoulEarned = 2;
     kit.calls.list.clear();
     kit.Frame();
-    EXPECT_EQ(kit.calls.list, (std::vector<std::string>{"music OST Origin loop", "hide loading", "hide loading",
-                                                        "open HomeUI", "open GlobalUI"}));
+    EXPECT_EQ(kit.calls.list, (std::vector<std::string>{"music OST Origin loop", "hide loading",
+                                                        "hide loading", "open HomeUI", "open GlobalUI"}));
     EXPECT_EQ(Engine::Time::targetFrameRate(), 120);
     EXPECT_EQ(g->CoinsEarned, 0);
     EXPECT_EQ(g->CoinsLost, 0);

@@ -19,7 +19,6 @@ namespace {
 using LevelTests::Kit;
 using LevelTests::UnitSpec;
 
-
 class LevelTest : public ::testing::Test {
 protected:
     Level* Play(Level* templ) {
@@ -144,7 +143,8 @@ TEST_F(LevelTest, PooledKindsComeFromTheUnitPoolOthersAreCopied) {
     pool.Install();
     PlayerBase* model = Kit::UnitTemplate("roster-dino", UnitSpec{.type = TypeChar::Dino, .isBot = true});
     PlayerBase* ally = Kit::UnitTemplate("roster-dino-ally", UnitSpec{.type = TypeChar::Dino});
-    Level* level = Play(Kit::LevelTemplate("L", {Kit::Entry(*model, true, {0, 0, 5}), Kit::Entry(*ally, false, {0, 0, 0})}));
+    Level* level = Play(
+        Kit::LevelTemplate("L", {Kit::Entry(*model, true, {0, 0, 5}), Kit::Entry(*ally, false, {0, 0, 0})}));
     kit.Frames(2);
     ASSERT_EQ(level->spawned().size(), 2u);
     Engine::GameObject* fromPool = level->spawned()[0]->gameObject();
@@ -169,7 +169,8 @@ TEST_F(LevelTest, InitShowsTheChosenCastleKingAndSky) {
     EXPECT_TRUE(level->modelKing->activeSelf());
     EXPECT_EQ(Engine::RenderSettings::Current().sky.name, "Desert");
     int shown = 0;
-    for (Engine::Transform* c : level->castleSelected->transform().parent()->children()) shown += c->gameObject()->activeSelf();
+    for (Engine::Transform* c : level->castleSelected->transform().parent()->children())
+        shown += c->gameObject()->activeSelf();
     EXPECT_EQ(shown, 2);  // one castle and one king
 }
 
@@ -204,7 +205,8 @@ TEST_F(LevelTest, ObstaclesAreListedWhenTheLevelStartsAndCanBeHidden) {
 
 TEST_F(LevelTest, MeteorOnTheBattlefieldSparesTheLevelsAllies) {
     PlayerBase* t = Kit::UnitTemplate("u", UnitSpec{.hp = 100});
-    Level* level = Play(Kit::LevelTemplate("L", {Kit::Entry(*t, false, {0, 0, 0}), Kit::Entry(*t, true, {0.5f, 0, 0})}));
+    Level* level =
+        Play(Kit::LevelTemplate("L", {Kit::Entry(*t, false, {0, 0, 0}), Kit::Entry(*t, true, {0.5f, 0, 0})}));
     kit.Frames(3);
     ASSERT_EQ(level->spawned().size(), 2u);
     PlayerBase* ally = level->spawned()[0].get();

@@ -14,19 +14,19 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Platform.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Platform.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/TrailRenderer.h"
 #include "game/battle/AnimationAttackEvent.h"
+#include "game/battle/BattleLinks.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/BulletPool.h"
-#include "game/battle/BattleLinks.h"
 #include "game/battle/CastleManager.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Level.h"
-#include "game/battle/SaveBossData.h"
 #include "game/battle/PlayerBase.h"
+#include "game/battle/SaveBossData.h"
 #include "game/core/boot/ShellLinks.h"
 #include "game/data/CsvReader.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -60,7 +60,9 @@ struct FakeGlobalUi final : Engine::Object, GlobalUiLink {
 struct FakeSound final : Engine::Object, SoundLink {
     explicit FakeSound(Calls& c) : calls(c) {}
     void PlaySfx(const std::string& key) override { calls.Add("sfx " + key); }
-    void PlayMusic(const std::string& key, bool loop) override { calls.Add("music " + key + (loop ? " loop" : "")); }
+    void PlayMusic(const std::string& key, bool loop) override {
+        calls.Add("music " + key + (loop ? " loop" : ""));
+    }
     Calls& calls;
 };
 
@@ -162,7 +164,8 @@ public:
         go->AddComponent<Engine::SphereCollider>()->isTrigger = true;
         go->GetComponent<Engine::SphereCollider>()->radius = 0.2f;
         for (int i = 0; i < Bullet::kSkinCount; ++i) {
-            Engine::GameObject* skin = Engine::GameObject::Create("Skin" + std::to_string(i), &go->transform());
+            Engine::GameObject* skin =
+                Engine::GameObject::Create("Skin" + std::to_string(i), &go->transform());
             skin->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Sphere);
             skin->AddComponent<Engine::TrailRenderer>();
         }
@@ -189,11 +192,13 @@ public:
         Engine::GameObject* castles = Engine::GameObject::Create("Castles", &root->transform());
         CastleManager* manager = castles->AddComponent<CastleManager>();
         for (int i = 0; i < EnumCount<Castle>(); ++i) {
-            Engine::GameObject* castle = Engine::GameObject::Create(ToString(static_cast<Castle>(i)), &castles->transform());
+            Engine::GameObject* castle =
+                Engine::GameObject::Create(ToString(static_cast<Castle>(i)), &castles->transform());
             Engine::GameObject::Create("Intact", &castle->transform());
             Engine::GameObject::Create("Ruin", &castle->transform())->SetActive(false);
             castle->SetActive(false);
-            Engine::GameObject* king = Engine::GameObject::Create("King" + std::to_string(i), &castles->transform());
+            Engine::GameObject* king =
+                Engine::GameObject::Create("King" + std::to_string(i), &castles->transform());
             king->transform().SetLocalPosition({0, 4, 30});
             king->SetActive(false);
             manager->listCastle.emplace_back(castle);
@@ -207,7 +212,8 @@ public:
         return level;
     }
 
-    static BossInfo Entry(const PlayerBase& model, bool isBot, Engine::Vec3 position, float hp = 0, float atk = 0) {
+    static BossInfo Entry(const PlayerBase& model, bool isBot, Engine::Vec3 position, float hp = 0,
+                          float atk = 0) {
         BossInfo e;
         e.model = model.gameObject();
         e.isBot = isBot;

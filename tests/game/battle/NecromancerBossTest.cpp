@@ -20,7 +20,8 @@ protected:
         go->AddComponent<Engine::CapsuleCollider>();
         go->AddComponent<Engine::Rigidbody>();
         auto* templ = Kit::AddUnit<NecromancerBoss>(
-            go, UnitSpec{.type = TypeChar::Necromancer, .isBot = true, .hp = 2000, .atk = 40, .ranged = true});
+            go,
+            UnitSpec{.type = TypeChar::Necromancer, .isBot = true, .hp = 2000, .atk = 40, .ranged = true});
         templ->NecromancerMiniPrefab = Kit::UnitTemplate(
             "NecromancerMini", UnitSpec{.type = TypeChar::Necromancer, .isBot = true, .hp = 1, .atk = 1});
         // Triggers, so that the crowd's pushing does not move them off where they were sent.

@@ -14,7 +14,8 @@ using LevelTests::UnitSpec;
 TEST(PoolTest, HandsOutInitialisedUnitsOfTheKindAndSide) {
     Kit kit;
     Pool pool;
-    pool.PrefabPlayerBases[TypeChar::Dino] = Kit::UnitTemplate("prefabDinoP", UnitSpec{.type = TypeChar::Dino});
+    pool.PrefabPlayerBases[TypeChar::Dino] =
+        Kit::UnitTemplate("prefabDinoP", UnitSpec{.type = TypeChar::Dino});
     pool.Install();
     EXPECT_EQ(Pool::Current(), &pool);
     EXPECT_TRUE(pool.TryGetPrefab(TypeChar::Dino, false));

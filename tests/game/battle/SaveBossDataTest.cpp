@@ -19,7 +19,8 @@ protected:
         Engine::GameObject* holder = Engine::GameObject::Create("Units", &root->transform());
         save = holder->AddComponent<SaveBossData>();
         auto table = std::make_shared<UnitTemplateTable>();
-        dinoE = Kit::UnitTemplate("prefabDinoE", UnitSpec{.type = TypeChar::Dino, .isBot = true})->gameObject();
+        dinoE =
+            Kit::UnitTemplate("prefabDinoE", UnitSpec{.type = TypeChar::Dino, .isBot = true})->gameObject();
         humanP = Kit::UnitTemplate("prefabPlayer", UnitSpec{})->gameObject();
         table->enemy[TypeChar::Dino] = dinoE;
         table->ally[TypeChar::Human] = humanP;
@@ -101,7 +102,7 @@ TEST_F(SaveBossDataTest, PreviewPlacesEveryEntryAndEquipmentComesFromItsEntry) {
     save->LoadEquipment(u, 0);
     EXPECT_TRUE(axe->activeSelf());
     EXPECT_EQ(u->amountAxe, 0);  // shown, not counted
-    save->LoadEquipment(u, 5);    // no such entry: nothing
+    save->LoadEquipment(u, 5);   // no such entry: nothing
 }
 
 }  // namespace

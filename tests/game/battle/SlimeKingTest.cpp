@@ -16,7 +16,8 @@ SlimeKing* MakeSlime(Kit& kit, int splits, int perSplit, int attackEvents = 0) {
     auto* capsule = go->AddComponent<Engine::CapsuleCollider>();
     go->AddComponent<Engine::Rigidbody>();
     auto* templ = Kit::AddUnit<SlimeKing>(
-        go, UnitSpec{.type = TypeChar::Boss, .isBot = true, .hp = 400, .atk = 40, .attackEvents = attackEvents});
+        go,
+        UnitSpec{.type = TypeChar::Boss, .isBot = true, .hp = 400, .atk = 40, .attackEvents = attackEvents});
     templ->capsule = capsule;
     templ->numSplitCount = splits;
     templ->numPerSplit = perSplit;

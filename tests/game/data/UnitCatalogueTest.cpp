@@ -21,9 +21,11 @@ TEST(UnitCatalogueTest, ShippedTuningCoversEveryKindAndTheBosses) {
     ASSERT_TRUE(r.Ok()) << r.error.Describe();
     const UnitCatalogue& c = *r.catalogue;
     ASSERT_EQ(static_cast<int>(c.units.size()), EnumCount<TypeChar>());
-    for (int i = 0; i < EnumCount<TypeChar>(); ++i) EXPECT_EQ(c.units[static_cast<size_t>(i)].typeChar, static_cast<TypeChar>(i));
+    for (int i = 0; i < EnumCount<TypeChar>(); ++i)
+        EXPECT_EQ(c.units[static_cast<size_t>(i)].typeChar, static_cast<TypeChar>(i));
     // Ranged kinds shoot; their hits come from bullets, not from clip events.
-    for (TypeChar k : {TypeChar::Rifle, TypeChar::Pistol, TypeChar::Cannon, TypeChar::Dragon, TypeChar::Archer}) {
+    for (TypeChar k :
+         {TypeChar::Rifle, TypeChar::Pistol, TypeChar::Cannon, TypeChar::Dragon, TypeChar::Archer}) {
         EXPECT_TRUE(c.Of(k).isRanged) << ToString(k);
         EXPECT_EQ(c.Of(k).attackEvents, 0) << ToString(k);
     }
@@ -48,9 +50,11 @@ TEST(UnitCatalogueTest, BadValuesNameTheirField) {
     const std::vector<Case> cases = {
         {with(R"("typeChar": "Dino")", R"("typeChar": "Human")"), "units[1].typeChar", "second entry"},
         {with(R"("hpBase": 100,)", R"("hpBase": 0,)"), "units[0].hpBase", "above 0"},
-        {with(R"("action": "Rage")", R"("action": "Dance")"), "bosses.MuntantZombie.phases[1].action", "unknown action"},
+        {with(R"("action": "Rage")", R"("action": "Dance")"), "bosses.MuntantZombie.phases[1].action",
+         "unknown action"},
         {with(R"("numPerSplit": 2)", R"("numPerSplit": 0)"), "bosses.SlimeKing.numPerSplit", "at least 1"},
-        {with(R"("modelLevels": [1, 6, 11, 16])", R"("modelLevels": [1, 6, 6, 16])"), "units[1].modelLevels[2]", "rise"},
+        {with(R"("modelLevels": [1, 6, 11, 16])", R"("modelLevels": [1, 6, 6, 16])"),
+         "units[1].modelLevels[2]", "rise"},
     };
     for (const Case& c : cases) {
         UnitCatalogueResult r = UnitCatalogueLoader::FromText(c.text);
