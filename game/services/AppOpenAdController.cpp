@@ -59,7 +59,9 @@ void AppOpenAdController::Start() {
                     *connected = IsConnected(response);
                     answered->store(true);
                 });
-                co_await Engine::Until([answered] { return answered->load(); });
+                // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+                Engine::Wait answer = Engine::Until([answered] { return answered->load(); });
+                co_await answer;
                 if (!self) co_return;
                 self->OnInternetConnectionChecked(*connected);
             }
@@ -151,7 +153,8 @@ void AppOpenAdController::ShowAppOpenAdWithDelay(LoadingUi* loading) {
     loadingUi = loading;
     Engine::Ref<AppOpenAdController> self(this);
     StartRoutine([self]() -> Engine::Routine {
-        co_await Engine::Until([self] { return !self || self->loadAdComplete; });
+        Engine::Wait loaded = Engine::Until([self] { return !self || self->loadAdComplete; });
+        co_await loaded;
         if (!self) co_return;
         self->loadAdComplete = false;
         self->ShowAppOpenAd();

@@ -94,7 +94,9 @@ void RectangleAdController::HideBanner() {
     // Not made yet: hide it as soon as it is.
     Engine::Ref<RectangleAdController> self(this);
     StartRoutine([self]() -> Engine::Routine {
-        co_await Engine::Until([self] { return !self || self->_bannerView != nullptr; });
+        // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+        Engine::Wait made = Engine::Until([self] { return !self || self->_bannerView != nullptr; });
+        co_await made;
         if (self && self->_bannerView) self->_bannerView->Hide();
     });
 }

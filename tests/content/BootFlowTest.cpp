@@ -95,7 +95,9 @@ TEST(BootFlow, LoadingRunsItsBarThenGameplayOpens) {
         if (i >= loadingStart && i < loadingEnd) {
             EXPECT_TRUE(s.loadingHeld && s.barAlive) << "frame " << i;
             EXPECT_FALSE(s.gameplayOpen) << "frame " << i;
-            if (i > loadingStart) EXPECT_GE(s.bar, seen[i - 1].bar) << "the bar only grows, frame " << i;
+            if (i > loadingStart) {
+                EXPECT_GE(s.bar, seen[i - 1].bar) << "the bar only grows, frame " << i;
+            }
         }
         if (i >= gameplay) {
             EXPECT_FALSE(s.loadingHeld) << "Loading closed before Gameplay opened, frame " << i;

@@ -94,9 +94,12 @@ TEST_P(RewardedOutcomeTest, EveryRequestEndsWithOneOfFourResults) {
     EXPECT_EQ(r.got, (std::vector<RewardedVideoState>{o.result})) << o.what;
     EXPECT_EQ(Toasts(), o.toasts) << o.what;
     EXPECT_EQ(Count("analytics", "ad_rw_watched"), o.watchedEvent ? 1u : 0u) << o.what;
-    if (!o.watchedEvent) EXPECT_FLOAT_EQ(ads()->LastRewardedVideoShowTime(), before) << o.what;
-    if (o.result == RewardedVideoState::NotReady || o.result == RewardedVideoState::Failed)
+    if (!o.watchedEvent) {
+        EXPECT_FLOAT_EQ(ads()->LastRewardedVideoShowTime(), before) << o.what;
+    }
+    if (o.result == RewardedVideoState::NotReady || o.result == RewardedVideoState::Failed) {
         EXPECT_EQ(Places("ad_rw_failed"), (std::vector<std::string>{"BonusSpinWheelAds"})) << o.what;
+    }
     EXPECT_FALSE(SceneManager::Instance()->loadingShield->gameObject()->activeSelf()) << o.what;
 }
 
