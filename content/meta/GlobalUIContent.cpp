@@ -31,6 +31,8 @@ using namespace MetaUi;
 using Engine::Vec2;
 
 constexpr float kBarHeight = 220;
+// How far the bottom menu rises over a banner (BottomMenuAdjuster's bannerHeight).
+constexpr float kBannerLift = 200;
 constexpr int kLoadoutSlots = 4;
 
 // A currency pill: icon, value text; returns the text, the icon through `icon`.
@@ -76,6 +78,7 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
     auto* adjuster = bar->gameObject()->AddComponent<BottomMenuAdjuster>();
     adjuster->bottomMenu = Engine::RectTransform::Of(*bar->gameObject());
     adjuster->defaultBottomPosition = 0;
+    adjuster->bannerHeight = kBannerLift;
     auto* controller = bar->gameObject()->AddComponent<BotBgButtonController>();
     hud.botBgButtonController = controller;
 
@@ -129,9 +132,12 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
     }
 }
 
-// A tab's panel: a container between the top bar and the tab bar.
+// A tab's panel: a container between the top bar and the tab bar, clear of the tab bar also when
+// a banner lifts it.
 Engine::GameObject* TabPanel(const std::string& name, const std::string& title, Engine::Transform* hudRoot) {
-    Engine::Image* panel = Box(name, hudRoot, kPanel, Vec2(0, -30), Vec2(1080, 1920 - 2 * kBarHeight - 180));
+    const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kBarHeight;
+    Engine::Image* panel =
+        Box(name, hudRoot, kPanel, Vec2(0, (bottom + top) / 2 - 960), Vec2(1080, top - bottom));
     Label("Title", &panel->transform(), title, 60, Vec2(0, -70), Vec2(900, 90), kTop);
     panel->gameObject()->SetActive(false);
     return panel->gameObject();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/ParticleBurst.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/SelectingCard.h"
 
@@ -53,8 +54,8 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->hpPriceInt = kUpgradePrice;
     Engine::Transform* root = &canvas->transform();
 
-    // The upgrade panel stands above the tab bar.
-    Engine::GameObject* update = Node("UpdateUI", root, Vec2(0, 360), Vec2(1080, 220), kBottom);
+    // The upgrade panel stands above the tab bar, also when a banner lifts the bar.
+    Engine::GameObject* update = Node("UpdateUI", root, Vec2(0, 540), Vec2(1080, 220), kBottom);
     home->updateUIGO = update;
     Engine::Text* dmgPrice = nullptr;
     Engine::Text* hpPrice = nullptr;
@@ -70,7 +71,7 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->adsBtnHp = hpAds;
 
     // The home loadout: a tap opens the collection.
-    Engine::GameObject* slots = Node("PanelSelectCardStart", root, Vec2(0, 680), Vec2(1000, 240), kBottom);
+    Engine::GameObject* slots = Node("PanelSelectCardStart", root, Vec2(0, 860), Vec2(1000, 240), kBottom);
     home->panelSelectCardStart = slots;
     Label("Title", &slots->transform(), "YOUR CARDS", 36, Vec2(0, 30), Vec2(600, 50), kTop);
     for (int i = 0; i < kHomeSlots; ++i) {
@@ -87,29 +88,37 @@ void BuildHomeUI(Engine::Scene& scene) {
     }
 
     // The drag hint over the start area.
-    Engine::GameObject* hint = Node("HandHint", root, Vec2(0, 1000), Vec2(600, 200), kBottom);
+    Engine::GameObject* hint = Node("HandHint", root, Vec2(0, 1100), Vec2(600, 200), kBottom);
     Label("Text", &hint->transform(), "DRAG TO START", 44, Vec2(0, 60), Vec2(600, 60));
     Engine::Image* hand = Icon("Hand", &hint->transform(), "^", kWhite, Vec2(0, -30), 110);
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 420),
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 560),
                                        Vec2(520, 140), kBottom, 42);
     home->btnAds3Cards = three;
-    Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 600), Vec2(600, 100), kBottom);
+    Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 720), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);
     home->panelAutoAds = autoAds;
+
+    // The burst at the hand when an upgrade is bought, kept as a hidden template.
+    Engine::GameObject* upgradeFx = Engine::GameObject::Create("EffectUpgrade", root);
+    auto* burst =
+        upgradeFx->AddComponent<Engine::ParticleBurst>(Engine::Color(0.4f, 0.85f, 1.f, 1), 30, 4.f, 0.7f);
+    burst->destroyOnFinish = true;
+    upgradeFx->SetActive(false);
+    home->effectUpgrade = upgradeFx;
 
     // Level 2: the two upgrades, one after the other.
     Engine::Image* tut2 =
         Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*tut2->gameObject())->Stretch();
-    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 900),
+    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 1000),
           Vec2(900, 140), kBottom);
     home->btnUpDamageTutorialLv2 = MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold,
-                                              Vec2(-230, 470), Vec2(400, 200), kBottom);
+                                              Vec2(-230, 540), Vec2(400, 200), kBottom);
     home->btnUpHpTutorialLv2 = MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold,
-                                          Vec2(230, 470), Vec2(400, 200), kBottom);
+                                          Vec2(230, 540), Vec2(400, 200), kBottom);
     tut2->gameObject()->SetActive(false);
     home->panelTutorialLevel2 = tut2->gameObject();
 

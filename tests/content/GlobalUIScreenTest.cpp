@@ -16,6 +16,7 @@
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
 #include "game/services/Ads.h"
+#include "game/util/Utility.h"
 #include "tests/content/MetaScreensSupport.h"
 
 using namespace Vexlore;
@@ -212,4 +213,23 @@ TEST_F(MetaScreensTest, CoinsFlyInToTheCounter) {
     EXPECT_FALSE(effect->activeSelf());  // gone after a second
     hud->UpdateMoney(true);
     EXPECT_EQ(hud->parent->childCount(), before + 1);  // no effect asked for
+}
+
+TEST_F(MetaScreensTest, CollectionCoinVideoAddsThreeThousand) {
+    Boot([] {
+        Profile::SetLevel(4);
+        Profile::SetIsTutorialSelectCard(true);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    GlobalUI* hud = GlobalUI::Instance();
+    hud->OpenCollection();
+    game->Frame();
+    const int coins = Profile::CoinAmount();
+    ASSERT_TRUE(game->TapWidget("BtnAdsMoney"));
+    ASSERT_TRUE(game->RunUntil([&] { return Profile::CoinAmount() == coins + GlobalUI::kAdsMoneyCoins; }, 5));
+    EXPECT_FALSE(hud->btnAdsMoney->gameObject()->activeSelf());
+    game->Frames(3);
+    EXPECT_EQ(hud->txtGold->text, Utility::Convert(coins + GlobalUI::kAdsMoneyCoins));
+    hud->CloseCollection();
+    EXPECT_FALSE(hud->panelCollection->activeSelf());
 }
