@@ -135,6 +135,11 @@ TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
 
     StartRun();
     game->Seconds(0.8f);
+    // The run starts with the loadout in hand.
+    if (PlayerController* runner = PlayerController::Instance()) {
+        ASSERT_FALSE(runner->listCard.empty());
+        EXPECT_EQ(runner->listCard.front()->cardType, CardType::Plus_1);
+    }
     // The home layer gave way to the gameplay layer.
     EXPECT_FALSE(home->updateUIGO->activeSelf());
     EXPECT_FALSE(hud->botUi->activeSelf());
