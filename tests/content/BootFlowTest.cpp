@@ -216,11 +216,16 @@ TEST(BootFlow, TheLevelListComesFromTheLevelsTable) {
     EXPECT_EQ(levels.size(), rows);
 }
 
-TEST(BootFlow, TheWholeGameBootsToItsHomeScreen) {
-    GameHarness game;
-    ASSERT_TRUE(game.BootToGameplay());
-    game.Seconds(1);
-    EXPECT_TRUE(game.IsOpen(SceneID::Gameplay));
-    EXPECT_TRUE(game.IsOpen(SceneID::HomeUI));
-    EXPECT_TRUE(game.IsOpen(SceneID::GlobalUI));
+TEST(BootFlow, TheWholeGameBootsToItsHomeScreenWithOrWithoutServices) {
+    for (bool services : {true, false}) {
+        HarnessOptions o;
+        o.servicesAvailable = services;
+        GameHarness game(o);
+        ASSERT_TRUE(game.BootToGameplay()) << services;
+        game.Seconds(1);
+        EXPECT_TRUE(game.IsOpen(SceneID::Gameplay)) << services;
+        EXPECT_TRUE(game.IsOpen(SceneID::HomeUI)) << services;
+        EXPECT_TRUE(game.IsOpen(SceneID::GlobalUI)) << services;
+        EXPECT_EQ(Ads::Instance()->CurrentState() == Ads::State::Initialized, services);
+    }
 }

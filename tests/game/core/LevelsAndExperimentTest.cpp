@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/boot/ExperimentManager.h"
 #include "game/core/boot/LevelManager.h"
+#include "game/core/navigation/Scene.h"
+#include "game/core/navigation/SceneManager.h"
 #include "tests/game/core/ShellFixture.h"
 
 using namespace Vexlore;
@@ -117,4 +120,28 @@ TEST_F(ExperimentTest, TheGroupIsDrawnOnceAndKeptPerVersion) {
         ExperimentManager::Instance();
         EXPECT_EQ(events.size(), 1u) << "made once per run";
     }
+}
+
+TEST_F(ExperimentTest, TheDebugSwitchKeepsTheGroupAndStartsTheLevelAfresh) {
+    int reads = 0;
+    ShellLinks::Get().readCsv = [&](const std::string&, const ShellLinks::HeaderRead& header,
+                                    const ShellLinks::RowRead& row, std::string&) {
+        ++reads;
+        header({{"Level", 0}});
+        row({"Level_1"});
+        return true;
+    };
+    Engine::Scenes::Register(
+        "Gameplay", [](Engine::Scene&) { Engine::GameObject::Create("Level")->AddComponent<Scene>(); });
+    ExperimentManager& experiments = ExperimentManager::Instance();
+    LevelManager::Levels();
+    SceneManager* screens = SceneManager::Instance();
+    experiments.SetActiveExperiment(ExperimentType::NewFeature);
+    EXPECT_EQ(experiments.ActiveExperiment(), ExperimentType::NewFeature);
+    EXPECT_EQ(Engine::PreferenceStore::Main().GetInt(ExperimentManager::Key(), -1), 1);
+    EXPECT_EQ(reads, 2) << "the level list is read again";
+    EXPECT_EQ(screens->QueuedCount(), 2u) << "close every scene, then open Gameplay";
+    ASSERT_TRUE(Until([&] { return screens->IsVisible(SceneID::Gameplay); }, 10));
+    EXPECT_EQ(events.size(), 1u) << "switching reports nothing new";
+    Engine::Scenes::Register("Gameplay", [](Engine::Scene&) {});
 }

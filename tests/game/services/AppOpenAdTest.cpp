@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdMediation.h"
 #include "engine/platform/AdOverlay.h"
 #include "engine/platform/AppOpenAd.h"
 #include "game/core/boot/LoadingUi.h"
@@ -37,6 +38,13 @@ TEST_F(ReturnTest, ComingBackShowsAnInterstitialThroughTheOneShotPass) {
     EXPECT_EQ(Places("ad_fs_shown"), (std::vector<std::string>{"level_1_AOA"}));
     EXPECT_EQ(Count("attribution", "af_inters_ad_eligible"), 1u);
     EXPECT_FALSE(config()->isAoa) << "the pass is used";
+}
+
+TEST_F(ReturnTest, TheMediationServiceIsToldOfPauseAndResume) {
+    game->World().SetPaused(true);
+    EXPECT_TRUE(Engine::AdMediation::Paused());
+    game->World().SetPaused(false);
+    EXPECT_FALSE(Engine::AdMediation::Paused());
 }
 
 TEST_F(ReturnTest, NothingShowsWhenComingBackFromABannerTapOrWhenItShouldNot) {
