@@ -62,6 +62,14 @@ TEST_F(AdsTest, ShowingCountsTheInterstitialsForAttributionUpToTwenty) {
     EXPECT_EQ(Profile::InterCount(), 20);
     EXPECT_EQ(Count("attribution", "af_inters_displayed_20_times"), 1u);
     EXPECT_EQ(Count("attribution", "af_inters_displayed"), 1u);
+    std::vector<Engine::EventRecord> adEvents;
+    for (const auto& r : Engine::EventLog::Find("gameanalytics", "ad"))
+        if (r.params["type"] == "Interstitial") adEvents.push_back(r);
+    ASSERT_EQ(adEvents.size(), 1u);
+    EXPECT_EQ(adEvents[0].params, (nlohmann::ordered_json{{"action", "Show"},
+                                                          {"type", "Interstitial"},
+                                                          {"network", "LocalMediation"},
+                                                          {"placement", "levelwin_1fs"}}));
     EXPECT_TRUE(game->Log().Contains("Show resume ads canshowTrue"));
     EXPECT_TRUE(game->Log().Contains("Show resume ads finish"));
 
