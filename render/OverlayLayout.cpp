@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/AdMediation.h"
 #include "engine/platform/AdOverlay.h"
 #include "engine/platform/MrecView.h"
 
@@ -56,6 +57,12 @@ std::optional<Rect> CurrentMrecRect(int width, int height) {
     return Rect{static_cast<float>(view->X()), static_cast<float>(view->Y()) - h, w, h};
 }
 
+std::optional<Rect> CurrentBannerRect(int width, int height) {
+    if (!Engine::AdMediation::IsBannerVisible()) return std::nullopt;
+    const float h = std::min(150 * OverlayScale(width, height), static_cast<float>(height) * 0.2f);
+    return Rect{0, 0, static_cast<float>(width), h};
+}
+
 OverlayHit HitOverlay(int width, int height, Engine::Vec2 p) {
     if (auto ad = CurrentAdLayout(width, height)) {
         if (ad->close.Contains(p)) return OverlayHit::Close;
@@ -64,6 +71,7 @@ OverlayHit HitOverlay(int width, int height, Engine::Vec2 p) {
         return ad->panel.Contains(p) ? OverlayHit::AdBody : OverlayHit::Veil;
     }
     if (auto mrec = CurrentMrecRect(width, height); mrec && mrec->Contains(p)) return OverlayHit::Mrec;
+    if (auto banner = CurrentBannerRect(width, height); banner && banner->Contains(p)) return OverlayHit::Banner;
     return OverlayHit::None;
 }
 
@@ -80,6 +88,9 @@ void AnswerOverlay(OverlayHit hit) {
             break;
         case OverlayHit::Mrec:
             if (auto view = Engine::MrecView::VisibleView()) view->Click();
+            break;
+        case OverlayHit::Banner:
+            Engine::AdMediation::ClickBanner();
             break;
         case OverlayHit::Veil:
         case OverlayHit::None:

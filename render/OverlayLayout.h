@@ -23,14 +23,18 @@ std::optional<AdOverlayLayout> CurrentAdLayout(int width, int height);
 // top-left corner, centred on screen until the game places it.
 std::optional<Engine::Rect> CurrentMrecRect(int width, int height);
 
+// The bottom banner on screen now: a strip across the foot of the screen, 50 phone points high
+// (150 pixels on a 1080 × 1920 screen), as a phone's banner ad.
+std::optional<Engine::Rect> CurrentBannerRect(int width, int height);
+
 // A pixel unit for overlays: 1 on a 1080 × 1920 screen, scaled with the smaller side.
 float OverlayScale(int width, int height);
 
 // Veil: the dimmed screen around a full-screen ad, which swallows presses and does nothing.
-enum class OverlayHit { None, Close, Watch, AdBody, Veil, Mrec };
+enum class OverlayHit { None, Close, Watch, AdBody, Veil, Mrec, Banner };
 // What a press at `p` meets; anything but None means the game must not see the press.
 OverlayHit HitOverlay(int width, int height, Engine::Vec2 p);
-// Answers the hit: closes, watches or clicks the ad, or clicks the medium rectangle.
+// Answers the hit: closes, watches or clicks the ad, or clicks the medium rectangle or the banner.
 void AnswerOverlay(OverlayHit hit);
 
 }  // namespace Render

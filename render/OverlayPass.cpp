@@ -43,6 +43,13 @@ void OverlayPass::Draw(int width, int height, QuadPainter& painter, QuadBatch& b
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     batch.Begin(glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f), atlas);
 
+    if (auto banner = CurrentBannerRect(width, height)) {
+        painter.Rect(kIdentity, banner->min(), banner->max(), {0.93f, 0.93f, 0.96f, 1});
+        const Rect inner{banner->x + 3, banner->y + 3, banner->width - 6, banner->height - 6};
+        painter.Rect(kIdentity, inner.min(), inner.max(), {0.42f, 0.48f, 0.62f, 1});
+        Label(painter, *banner, "Banner ad", 40 * s, {1, 1, 1, 1}, true);
+    }
+
     if (auto mrec = CurrentMrecRect(width, height)) {
         painter.Rect(kIdentity, mrec->min(), mrec->max(), {0.93f, 0.93f, 0.96f, 1});
         const Rect inner{mrec->x + 3, mrec->y + 3, mrec->width - 6, mrec->height - 6};

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
+#include "game/battle/GameController.h"
 #include "render/RenderTarget.h"
 
 using Clock = std::chrono::steady_clock;
@@ -103,7 +104,7 @@ bool App::PumpEvents() {
 }
 
 void App::Step(float dt) {
-    Engine::Platform::Update(dt);
+    // The platform services are pumped by the game's own end-of-frame system (Content::Boot).
     Engine::World::Current().Tick(dt);
 }
 
@@ -220,6 +221,9 @@ int App::RunFixed() {
             t += dt;
         }
     }
+    // Where the game stands, so a scripted run can be checked for having started the level.
+    if (Vexlore::GameController* battle = Vexlore::GameController::Instance())
+        std::printf("game state: %s\n", Vexlore::ToString(battle->currentState()).c_str());
     if (options_.screenshot.empty()) return 0;
     Draw();
     const Render::FrameImage image = Render::RenderTarget::Read(pixelW_, pixelH_);

@@ -6,5 +6,5 @@ if(VEX_XVFB_RUN AND TARGET test_vex_render AND TARGET vexlore)
   add_test(NAME vexlore_screenshot COMMAND test_vex_render --gtest_filter=GameWindow.*)
   set_tests_properties(vexlore_screenshot PROPERTIES
     ENVIRONMENT "VEX_GAME_APP=$<TARGET_FILE:vexlore>;VEX_XVFB_RUN=${VEX_XVFB_RUN}"
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 300)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 120)
 endif()

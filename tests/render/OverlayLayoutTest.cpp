@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/platform/AdMediation.h"
 #include "engine/platform/AdOverlay.h"
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
@@ -80,6 +81,30 @@ TEST_F(OverlayLayoutTest, MediumRectangleIsCentredUntilPlaced) {
     EXPECT_EQ(HitOverlay(540, 960, {20, 60}), OverlayHit::Mrec);
     view->Hide();
     EXPECT_FALSE(CurrentMrecRect(540, 960));
+}
+
+TEST_F(OverlayLayoutTest, BannerIsAStripAtTheFootAndItsTapIsTheBanners) {
+    Engine::AdMediation::Init("vexlore-local");
+    for (int i = 0; i < 40 && !Engine::AdMediation::IsInitialized(); ++i) Engine::Platform::Update(0.05f);
+    Engine::AdMediation::LoadBanner();
+    for (int i = 0; i < 40 && !Engine::AdMediation::IsBannerLoaded(); ++i) Engine::Platform::Update(0.05f);
+    ASSERT_TRUE(Engine::AdMediation::IsBannerLoaded());
+    EXPECT_FALSE(CurrentBannerRect(540, 960)) << "loaded but not displayed";
+    int clicks = 0;
+    Engine::AdMediation::Callbacks().onBannerClicked = [&] { ++clicks; };
+    Engine::AdMediation::DisplayBanner();
+    const auto r = CurrentBannerRect(540, 960);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, (Engine::Rect{0, 0, 540, 75}));
+    EXPECT_EQ(HitOverlay(540, 960, {270, 480}), OverlayHit::None) << "above the strip the game has the press";
+    const OverlayHit hit = HitOverlay(540, 960, {270, 30});
+    ASSERT_EQ(hit, OverlayHit::Banner);
+    AnswerOverlay(hit);
+    Engine::Platform::Update(0.016f);
+    EXPECT_EQ(clicks, 1);
+    Engine::AdMediation::HideBanner();
+    EXPECT_FALSE(CurrentBannerRect(540, 960));
+    EXPECT_EQ(HitOverlay(540, 960, {270, 30}), OverlayHit::None);
 }
 
 }  // namespace
