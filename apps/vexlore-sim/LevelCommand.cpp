@@ -25,7 +25,8 @@ bool ParseCards(const std::string& text, std::vector<CardType>& out, std::string
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
-        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string name =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         CardType type;
         if (!TryParse(name, type)) {
             bad = name;
@@ -70,8 +71,8 @@ int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     double level = 0;
     if (!ParseNumber(args[0], level) || level < 1 || level > 1000000 || level != static_cast<int>(level)) {
-        err << "level: the level must be a whole number from 1, got \"" << args[0] << "\"\nusage: vexlore-sim "
-            << LevelUsage << "\n";
+        err << "level: the level must be a whole number from 1, got \"" << args[0]
+            << "\"\nusage: vexlore-sim " << LevelUsage << "\n";
         return 2;
     }
     Content::LevelSimOptions options;
@@ -92,7 +93,8 @@ int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std
             }
             ++i;
         } else {
-            err << "level: unexpected argument \"" << args[i] << "\"\nusage: vexlore-sim " << LevelUsage << "\n";
+            err << "level: unexpected argument \"" << args[i] << "\"\nusage: vexlore-sim " << LevelUsage
+                << "\n";
             return 2;
         }
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "content/battle/BattleAssets.h"
@@ -203,7 +203,8 @@ void LevelSim::PlayHand(LevelRunOutcome& out, float deadline) {
         for (int i = 0; i < static_cast<int>(runner->listCard.size()) && index < 0; ++i) {
             const Card* card = runner->listCard[static_cast<size_t>(i)].get();
             for (int& attempt = tries[card]; attempt < 3 && index < 0; ++attempt) {
-                target = attempt == 0 ? CardPlayBot::SuggestTarget(card->cardType) : firstLiving(attempt == 2);
+                target =
+                    attempt == 0 ? CardPlayBot::SuggestTarget(card->cardType) : firstLiving(attempt == 2);
                 if (target) index = i;
             }
         }
@@ -212,7 +213,8 @@ void LevelSim::PlayHand(LevelRunOutcome& out, float deadline) {
             if (!stuckLogged) {
                 stuckLogged = true;
                 std::string names;
-                for (const auto& c : runner->listCard) names += (names.empty() ? "" : ", ") + ToString(c->cardType);
+                for (const auto& c : runner->listCard)
+                    names += (names.empty() ? "" : ", ") + ToString(c->cardType);
                 Engine::Log::Warning("LevelSim: no card left in the hand can be played (" + names + ")");
             }
             Step();
@@ -221,7 +223,8 @@ void LevelSim::PlayHand(LevelRunOutcome& out, float deadline) {
         const Card* card = runner->listCard[static_cast<size_t>(index)].get();
         ++tries[card];
         const size_t before = runner->listCard.size();
-        CardPlayBot::PlayCard(index, *target, [this] { Step(); }, 3);
+        CardPlayBot::PlayCard(
+            index, *target, [this] { Step(); }, 3);
         Step();
         if (runner->listCard.size() < before) ++out.cardsPlayed;
         StepUntil([&] { return !inStrategy(); }, 0.4f);
@@ -240,7 +243,8 @@ LevelRunOutcome LevelSim::RunLevel(int level, const LevelSimOptions& options) {
     const bool built = StepUntil(
         [] {
             Gameplay* g = Gameplay::Instance();
-            return g && g->Level && g->Level->rosterDone() && PlayerController::Instance() && GameController::Instance();
+            return g && g->Level && g->Level->rosterDone() && PlayerController::Instance() &&
+                   GameController::Instance();
         },
         15);
     if (!built) return out;

@@ -42,16 +42,17 @@ constexpr float kCameraFieldOfView = 75;
 constexpr float kRunnerSpeed = 24;
 constexpr int kToastOrder = 150;
 
-std::shared_ptr<Engine::AnimatorController> Controller(const std::string& name,
-                                                       std::initializer_list<std::pair<const char*, bool>> states) {
+std::shared_ptr<Engine::AnimatorController> Controller(
+    const std::string& name, std::initializer_list<std::pair<const char*, bool>> states) {
     auto c = std::make_shared<Engine::AnimatorController>();
     c->name = name;
-    for (const auto& [state, loop] : states) c->AddClip(Engine::AnimationClip(state, loop ? 1.f : 0.6f, loop)).AddState(state, state);
+    for (const auto& [state, loop] : states)
+        c->AddClip(Engine::AnimationClip(state, loop ? 1.f : 0.6f, loop)).AddState(state, state);
     return c;
 }
 
-Engine::GameObject* Shape(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape, Color color,
-                          Vec3 at, Vec3 size) {
+Engine::GameObject* Shape(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape,
+                          Color color, Vec3 at, Vec3 size) {
     Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
     go->transform().SetLocalPosition(at);
     go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
@@ -68,7 +69,8 @@ Engine::GameObject* BuildDestroyEffect() {
 // The short message toast, hidden until someone shows it.
 NotMoney* BuildToast(Engine::Transform* parent) {
     Engine::Canvas* canvas = MakeCanvas("ToastCanvas", kToastOrder, parent);
-    Engine::Image* panel = MakeImage("NotMoney", &canvas->transform(), Color{0, 0, 0, 0.7f}, {760, 110}, {0, 300});
+    Engine::Image* panel =
+        MakeImage("NotMoney", &canvas->transform(), Color{0, 0, 0, 0.7f}, {760, 110}, {0, 300});
     panel->raycastTarget = false;
     Engine::Text* text = MakeText("Text", &panel->transform(), "", 44, {740, 100});
     text->alignment = Engine::TextAnchor::MiddleCenter;
@@ -94,7 +96,8 @@ const RunnerTemplates& RunnerTemplates::Current() {
     WorldRunnerTemplates& slot = Engine::World::Current().Extension<WorldRunnerTemplates>();
     if (!slot.built) {
         slot.built = true;
-        if (Engine::LayerMask::LayerToName(kCardLayer).empty()) Engine::LayerMask::SetLayerName(kCardLayer, "Card");
+        if (Engine::LayerMask::LayerToName(kCardLayer).empty())
+            Engine::LayerMask::SetLayerName(kCardLayer, "Card");
         slot.templates.card = BuildCardTemplate();
         slot.templates.effectDestroyObstacle = BuildDestroyEffect();
     }
@@ -115,8 +118,8 @@ Card* BuildCard(Engine::GameObject* root) {
     Engine::GameObject* face = Engine::GameObject::Create("Face", &root->transform());
     face->tag = "Card";
     face->layer = kCardLayer;
-    auto* sprite = face->AddComponent<Engine::SpriteRenderer>(Engine::SpriteShape::Rounded(0.12f), Color{1, 1, 1, 1},
-                                                              Engine::Vec2(0.6f, 0.9f));
+    auto* sprite = face->AddComponent<Engine::SpriteRenderer>(Engine::SpriteShape::Rounded(0.12f),
+                                                              Color{1, 1, 1, 1}, Engine::Vec2(0.6f, 0.9f));
     auto* col = face->AddComponent<Engine::BoxCollider>();
     col->isTrigger = true;
     col->size = {0.6f, 0.9f, 0.06f};
@@ -128,8 +131,8 @@ Card* BuildCard(Engine::GameObject* root) {
 
     Engine::GameObject* glowGo = Engine::GameObject::Create("Glow", &root->transform());
     glowGo->transform().SetLocalPosition({0, 0, 0.01f});
-    auto* glow = glowGo->AddComponent<Engine::SpriteRenderer>(Engine::SpriteShape::Rounded(0.15f),
-                                                              Color{1, 0.95f, 0.45f, 0}, Engine::Vec2(0.72f, 1.02f));
+    auto* glow = glowGo->AddComponent<Engine::SpriteRenderer>(
+        Engine::SpriteShape::Rounded(0.15f), Color{1, 0.95f, 0.45f, 0}, Engine::Vec2(0.72f, 1.02f));
 
     Engine::GameObject* shadow = Engine::GameObject::Create("FakeShadow", &root->transform());
     shadow->transform().SetLocalPosition({0, -0.55f, 0});
@@ -172,8 +175,8 @@ PlayerController* BuildRunner(Engine::Transform* parent, Card* card) {
     Engine::GameObject* hand = Engine::GameObject::Create("CardPlayer", &root->transform());
     hand->transform().SetLocalPosition({0, 1.3f, 1});
     Engine::GameObject* handModel = Engine::GameObject::Create("HandModel", &hand->transform());
-    auto* handRender =
-        handModel->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box, Color{0.95f, 0.78f, 0.62f, 1});
+    auto* handRender = handModel->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Box,
+                                                                     Color{0.95f, 0.78f, 0.62f, 1});
     handRender->meshScale = {0.35f, 0.2f, 0.45f};
     auto* handAnimator = handModel->AddComponent<Engine::Animator>(
         Controller("Hand", {{"Idle", true}, {"HandGetCard", false}}));
@@ -189,8 +192,8 @@ PlayerController* BuildRunner(Engine::Transform* parent, Card* card) {
 
     // The hint that asks for a drop onto a unit.
     Engine::GameObject* hint = Engine::GameObject::Create("DragToUnit", parent);
-    auto* arrow = hint->AddComponent<Engine::SpriteRenderer>(Engine::SpriteShape::Icon(U'▼', true),
-                                                             Color{1, 0.9f, 0.3f, 1}, Engine::Vec2(0.8f, 0.8f));
+    auto* arrow = hint->AddComponent<Engine::SpriteRenderer>(
+        Engine::SpriteShape::Icon(U'▼', true), Color{1, 0.9f, 0.3f, 1}, Engine::Vec2(0.8f, 0.8f));
     arrow->faceCamera = true;
     arrow->sortingOrder = 30;
     hint->SetActive(false);

@@ -9,7 +9,7 @@ namespace Vexlore {
 
 class AxeObstacle : public Obstacle {
 public:
-    float speed = 60;  // degrees per second
+    float speed = 60;                    // degrees per second
     Engine::Ref<Engine::Transform> axe;  // the swinging part
     bool isLeft = true;
 

@@ -49,7 +49,8 @@ void Card::Setup() {
     if (const CardData* row = Config().FindCard(cardType)) {
         const int level = PlayerProgress::Current().TakeDataCharacter(cardType);
         const std::string& avt = row->GetAvt(level);
-        if (Engine::SpriteRenderer* face = card.get(); face && !avt.empty() && Engine::SpriteLooks::IsRegistered(avt))
+        if (Engine::SpriteRenderer* face = card.get();
+            face && !avt.empty() && Engine::SpriteLooks::IsRegistered(avt))
             face->shape = Engine::SpriteLooks::Find(avt).shape;
         radius = row->GetRadius();
     }
@@ -61,7 +62,8 @@ void Card::SelectRandomCard() {
     for (const auto& record : Profile::ListCardInfo()) {
         auto it = std::find_if(randomCardConfigs.begin(), randomCardConfigs.end(),
                                [&](const RandomCardConfig& c) { return c.card == record.cardType; });
-        if (it != randomCardConfigs.end() && record.isUnlock && record.currentLevel > 0) candidates.push_back(*it);
+        if (it != randomCardConfigs.end() && record.isUnlock && record.currentLevel > 0)
+            candidates.push_back(*it);
     }
     cardType = GetRandomCard(candidates);
 }
@@ -144,7 +146,8 @@ void Card::OnHideCard() {
     // 2. a burst where the card stood
     if (Engine::ParticleBurst* burst = blood.get()) {
         Engine::Transform& t = transform();
-        Engine::GameObject* copy = Engine::Instantiate(*burst->gameObject(), t.position(), t.rotation(), t.parent());
+        Engine::GameObject* copy =
+            Engine::Instantiate(*burst->gameObject(), t.position(), t.rotation(), t.parent());
         copy->SetActive(true);
         if (auto* played = copy->GetComponent<Engine::ParticleBurst>()) played->Play();
         Engine::Ref<Engine::GameObject> ref(copy);
@@ -153,7 +156,8 @@ void Card::OnHideCard() {
         });
     }
     // 3. the hand may now be empty
-    if (GameController* battle = GameController::Instance(); battle && battle->currentState() == GameState::Strategy)
+    if (GameController* battle = GameController::Instance();
+        battle && battle->currentState() == GameState::Strategy)
         if (PlayerController* runner = PlayerController::Instance()) runner->StartCombat();
 }
 

@@ -2,9 +2,9 @@
 // A card gate across the track: a plus gate deals a random card, a minus gate takes one. It acts on
 // the first pass of the runner only (invincible or not) and then goes away. It may move from side
 // to side.
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/SpriteLooks.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EulerAngles.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
-#include "engine/core/EulerAngles.h"
 #include "engine/input/Input.h"
 #include "engine/visual/Material.h"
 #include "game/battle/GameController.h"

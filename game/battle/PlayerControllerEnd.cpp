@@ -78,7 +78,8 @@ void PlayerController::ReachEnd(Engine::Collider& endTrigger) {
     if (Engine::ParticleBurst* fx = fxCollectCoin.get()) fx->gameObject()->SetActive(false);
     SetHandCollidersEnabled(true);
     // 4.
-    if (Engine::GameObject* figure = modelSteve.get()) Engine::Tweens::DOScale(figure->transform(), 0.f, 0.25f);
+    if (Engine::GameObject* figure = modelSteve.get())
+        Engine::Tweens::DOScale(figure->transform(), 0.f, 0.25f);
     // 5.
     MoveCamEnd();
     Engine::Ref<PlayerController> self(this);
@@ -206,12 +207,24 @@ void PlayerController::CalculateDailyMission() {
     for (const auto& mission : Profile::TakeListMissionDoing()) {
         int add = 0;
         switch (mission.typeMission) {
-            case TypeMission::WinBattles: add = timeWin; break;
-            case TypeMission::CollectCards: add = timeCollectCard; break;
-            case TypeMission::UsePlusCard: add = timeUsePlus; break;
-            case TypeMission::UseEvolveCards: add = timeUseEvolve; break;
-            case TypeMission::KillSpiders: add = spiderKilled; break;
-            case TypeMission::LoseBattles: add = timeLose; break;
+            case TypeMission::WinBattles:
+                add = timeWin;
+                break;
+            case TypeMission::CollectCards:
+                add = timeCollectCard;
+                break;
+            case TypeMission::UsePlusCard:
+                add = timeUsePlus;
+                break;
+            case TypeMission::UseEvolveCards:
+                add = timeUseEvolve;
+                break;
+            case TypeMission::KillSpiders:
+                add = spiderKilled;
+                break;
+            case TypeMission::LoseBattles:
+                add = timeLose;
+                break;
         }
         Profile::SaveDailyMissionDoing(mission.typeMission, mission.currentProgress + add);
     }
@@ -226,7 +239,8 @@ void PlayerController::PickCards() {
         if (cam) {
             const Engine::Ray ray = cam->ScreenPointToRay(Engine::Input::mousePosition());
             Card* best = nullptr;
-            for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray, kPickRayLength, _layerCard)) {
+            for (const Engine::RaycastHit& hit :
+                 Engine::Physics::RaycastAll(ray, kPickRayLength, _layerCard)) {
                 Engine::Transform* parent = hit.transform() ? hit.transform()->parent() : nullptr;
                 Card* c = parent ? parent->gameObject()->GetComponent<Card>() : nullptr;
                 if (c && (!best || c->SortingOrder() > best->SortingOrder())) best = c;

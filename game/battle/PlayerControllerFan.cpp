@@ -31,8 +31,8 @@ float PlayerController::VisibleWidth() {
     return std::tan(cam->fieldOfView / 2 * kDegToRad) * std::abs(cam->transform().position().z) * 2;
 }
 
-std::vector<PlayerController::FanSlot> PlayerController::FanLayout(int count, float visibleWidth, float lengthRatio,
-                                                                   float angle) {
+std::vector<PlayerController::FanSlot> PlayerController::FanLayout(int count, float visibleWidth,
+                                                                   float lengthRatio, float angle) {
     std::vector<FanSlot> out;
     if (count <= 0) return out;
     const float n = static_cast<float>(count);
@@ -46,7 +46,8 @@ std::vector<PlayerController::FanSlot> PlayerController::FanLayout(int count, fl
         FanSlot slot;
         const float x = odd ? s * fg : s * fg + h;
         const float y =
-            g == 0 ? 0.f : -std::abs(x / std::tan((180 - a * static_cast<float>(std::abs(g))) / 2 * kDegToRad));
+            g == 0 ? 0.f
+                   : -std::abs(x / std::tan((180 - a * static_cast<float>(std::abs(g))) / 2 * kDegToRad));
         slot.offset = Engine::Vec3(x, y, -0.01f * static_cast<float>(i));
         slot.angle = odd ? -a * fg : -a / 2 - a * fg;
         out.push_back(slot);
@@ -97,7 +98,8 @@ void PlayerController::UpdateListPos() {
         // The newest card grows, spins twice and rises, then drops into its place.
         Engine::Sequence seq = Engine::Tweens::NewSequence();
         seq.Append(Engine::Tweens::DOScale(t, 1.f, 0.6f));
-        seq.Join(Engine::Tweens::DOLocalRotate(t, Engine::Vec3(0, 720, 0), 0.6f, Engine::RotateMode::LocalAxisAdd));
+        seq.Join(Engine::Tweens::DOLocalRotate(t, Engine::Vec3(0, 720, 0), 0.6f,
+                                               Engine::RotateMode::LocalAxisAdd));
         seq.Join(Engine::Tweens::DOLocalMoveY(t, 1.f, 0.6f).SetRelative());
         seq.Append(Engine::Tweens::DOLocalMove(t, first + slot.offset, 0.25f));
         seq.Join(Engine::Tweens::DOLocalRotate(t, Engine::Vec3(0, 0, slot.angle), 0.25f));

@@ -15,7 +15,8 @@ constexpr std::array<int, 4> kMultiplyAmounts{2, 3, 4, 5};
 
 void SwitchOffFaceAnimator(Card& card) {
     if (Engine::SpriteRenderer* face = card.card.get())
-        if (auto* animator = face->gameObject()->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
+        if (auto* animator = face->gameObject()->GetComponent<Engine::Animator>())
+            animator->SetEnabled(false);
 }
 }  // namespace
 
@@ -47,7 +48,8 @@ void PlayerController::PlayPickupEffect() {
     Engine::Transform* hand = cardPlayer.get();
     if (!effect || !hand) return;
     Engine::GameObject* made = Engine::Instantiate(*effect, hand);
-    if (Engine::Transform* anchor = cardFirstPos.get()) made->transform().SetLocalPosition(anchor->localPosition());
+    if (Engine::Transform* anchor = cardFirstPos.get())
+        made->transform().SetLocalPosition(anchor->localPosition());
     made->SetActive(true);
 }
 
@@ -86,7 +88,8 @@ void PlayerController::GetRandomCard() {
         Engine::Log::Warning("No unlocked cards available.");
         return;
     }
-    const CardType type = unlocked[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(unlocked.size())))];
+    const CardType type =
+        unlocked[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(unlocked.size())))];
     Card* card = DealCard(type, cards ? cards.get() : &transform());
     if (!card) return;
     card->Setup();

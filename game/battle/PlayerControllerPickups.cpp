@@ -24,7 +24,8 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
                 if (Engine::Animator* hand = handAnim.get()) hand->Play("HandGetCard");
             numCardOwn += 1;
             // 3.
-            if (Engine::Transform* anchor = cardFirstPos.get()) card->transform().SetPosition(anchor->position());
+            if (Engine::Transform* anchor = cardFirstPos.get())
+                card->transform().SetPosition(anchor->position());
             Engine::Transform& t = card->transform();
             if (t.childCount() > 0) {
                 Engine::GameObject* child = t.GetChild(0)->gameObject();

@@ -40,15 +40,17 @@ void RollingBomb::Init(Engine::Vec3 startPosition, Engine::Vec3 moveDirection) {
     target_ = startPosition + dir * moveSpeed * lifeTime;
 
     Engine::Ref<RollingBomb> self(this);
-    drop_ = Engine::Tweens::DOLocalMoveY(t, 0.f, kDropTime).SetEase(Engine::Ease::InBounce).OnComplete([self] {
-        RollingBomb* bomb = self.get();
-        if (!bomb) return;
-        bomb->target_.y = 0;
-        bomb->roll_ =
-            Engine::Tweens::DOMove(bomb->transform(), bomb->target_, bomb->lifeTime).SetEase(Engine::Ease::Linear);
-    });
+    drop_ =
+        Engine::Tweens::DOLocalMoveY(t, 0.f, kDropTime).SetEase(Engine::Ease::InBounce).OnComplete([self] {
+            RollingBomb* bomb = self.get();
+            if (!bomb) return;
+            bomb->target_.y = 0;
+            bomb->roll_ = Engine::Tweens::DOMove(bomb->transform(), bomb->target_, bomb->lifeTime)
+                              .SetEase(Engine::Ease::Linear);
+        });
     if (Engine::Transform* rolling = model.get())
-        spin_ = Engine::Tweens::DORotate(*rolling, Engine::Vec3(-360, 0, 0), kSpinTime, Engine::RotateMode::WorldAxisAdd)
+        spin_ = Engine::Tweens::DORotate(*rolling, Engine::Vec3(-360, 0, 0), kSpinTime,
+                                         Engine::RotateMode::WorldAxisAdd)
                     .SetEase(Engine::Ease::Linear)
                     .SetLoops(-1, Engine::LoopType::Incremental);
     despawn_ = Engine::Tweens::DelayedCall(lifeTime, [self] {

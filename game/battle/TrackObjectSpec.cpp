@@ -23,9 +23,9 @@ void ReadMover(JsonFields& f, const nlohmann::json& p, TrackObjectSpec& s, float
 }  // namespace
 
 const std::vector<std::string>& TrackObjectSpec::Kinds() {
-    static const std::vector<std::string> kinds = {"Coin",   "Key",   "Card", "Jump",  "Gate",   "Obstacle",
-                                                   "Axe",    "Cube",  "Hammer", "Door", "Spike", "Saw",
-                                                   "Sphere", "Cannon", "StealHand", "DoorButton"};
+    static const std::vector<std::string> kinds = {
+        "Coin",   "Key",  "Card",  "Jump", "Gate",   "Obstacle", "Axe",       "Cube",
+        "Hammer", "Door", "Spike", "Saw",  "Sphere", "Cannon",   "StealHand", "DoorButton"};
     return kinds;
 }
 
@@ -71,7 +71,8 @@ TrackObjectSpec TrackObjectSpec::Read(const std::string& file, const TrackObject
         }
         if (Has(p, "side")) {
             const std::string side = f.String("side");
-            if (side != "left" && side != "right") f.Fail("side", "expected \"left\" or \"right\", got \"" + side + "\"");
+            if (side != "left" && side != "right")
+                f.Fail("side", "expected \"left\" or \"right\", got \"" + side + "\"");
             s.rightSide = side == "right";
         }
     }
@@ -82,7 +83,8 @@ TrackObjectSpec TrackObjectSpec::Read(const std::string& file, const TrackObject
 LoadError TrackObjectSpec::Check(const LevelTemplateData& level) {
     const std::string file = LevelTemplateLoader::FileOf(level.name);
     try {
-        for (size_t i = 0; i < level.trackObjects.size(); ++i) Read(file, level.trackObjects[i], static_cast<int>(i));
+        for (size_t i = 0; i < level.trackObjects.size(); ++i)
+            Read(file, level.trackObjects[i], static_cast<int>(i));
     } catch (const DataLoadFailure& failure) {
         return failure.error;
     }

@@ -92,7 +92,8 @@ TEST(RunnerContentTest, EveryShippedTrackObjectBecomesItsGateTrapOrPickUp) {
         ASSERT_NE(track, nullptr) << data.name;
         ASSERT_EQ(track->childCount(), static_cast<int>(data.trackObjects.size())) << data.name;
         for (size_t k = 0; k < data.trackObjects.size(); ++k) {
-            const TrackObjectSpec s = TrackObjectSpec::Read(data.name, data.trackObjects[k], static_cast<int>(k));
+            const TrackObjectSpec s =
+                TrackObjectSpec::Read(data.name, data.trackObjects[k], static_cast<int>(k));
             Engine::GameObject* built = track->GetChild(static_cast<int>(k))->gameObject();
             const std::string where = data.name + " #" + std::to_string(k) + " " + s.kind;
             if (s.kind == "Coin" || s.kind == "Key") {
@@ -185,7 +186,8 @@ TEST(RunnerContentTest, ABadTrackObjectStopsTheBattleDataFromLoading) {
     std::string text = Testing::ProfileSandbox::ReadFile(level.string());
     const std::string from = R"({"kind": "Spike", "position": [0, 0, 32]})";
     ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), R"({"kind": "Spike", "position": [0, 0, 32], "params": {"sharp": true}})");
+    text.replace(text.find(from), from.size(),
+                 R"({"kind": "Spike", "position": [0, 0, 32], "params": {"sharp": true}})");
     Testing::ProfileSandbox::WriteFile(level.string(), text);
     const BattleDataResult result = LoadBattleData(assets.string());
     ASSERT_FALSE(result.Ok());

@@ -34,7 +34,8 @@ TEST_F(RunnerTest, ARandomCardIsDrawnFromUnlockedLevelledRecordsInProfileOrder) 
     Profile::CreateDataCard(CardType::Bee, true, 0);  // level 0
     Card* card = Engine::Instantiate(*cardTemplate);
     // Config order differs from the profile's: the candidates follow the profile.
-    card->randomCardConfigs = {{CardType::Sword, 1}, {CardType::Bee, 5}, {CardType::Dino, 5}, {CardType::Axe, 1}};
+    card->randomCardConfigs = {
+        {CardType::Sword, 1}, {CardType::Bee, 5}, {CardType::Dino, 5}, {CardType::Axe, 1}};
     random->Push(0.4f);  // r = 0.8 of a total 2: the first candidate (Axe) reaches it
     card->SelectRandomCard();
     EXPECT_EQ(card->cardType, CardType::Axe);

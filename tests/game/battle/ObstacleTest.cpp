@@ -54,7 +54,8 @@ protected:
     std::vector<Engine::GameObject*> Effects() const {
         std::vector<Engine::GameObject*> out;
         for (Engine::Transform* child : gameplay->transform().children())
-            if (child->gameObject()->name.starts_with("EffectDestroyObstacle")) out.push_back(child->gameObject());
+            if (child->gameObject()->name.starts_with("EffectDestroyObstacle"))
+                out.push_back(child->gameObject());
         return out;
     }
 
@@ -126,8 +127,8 @@ TEST_F(ObstacleTest, WhatEachTrapTakesAndWhereItBreaks) {
              return s;
          },
          0, false, [](Obstacle& o) { return o.transform().position(); }},
-        {"hand", [&](Engine::Vec3 p) { return Trap<ObstacleHandCollider>(p, &holder->transform()); }, 2, false,
-         [](Obstacle& o) { return o.transform().localPosition(); }},
+        {"hand", [&](Engine::Vec3 p) { return Trap<ObstacleHandCollider>(p, &holder->transform()); }, 2,
+         false, [](Obstacle& o) { return o.transform().localPosition(); }},
         {"rolling bomb", [&](Engine::Vec3 p) { return Trap<RollingBomb>(p, &holder->transform()); }, 0, false,
          [&](Obstacle&) { return holder->transform().position(); }},
     };
@@ -169,7 +170,8 @@ TEST_F(ObstacleTest, ThePlainObstacleShowsTheCardItTook) {
     EXPECT_TRUE(taken->gameObject()->activeInHierarchy());
     EXPECT_EQ(taken->transform().parent(), &rootGo->transform());
     EXPECT_EQ(taken->transform().localPosition(), Obstacle::kCaughtPosition);
-    EXPECT_NEAR(glm::length(taken->transform().localEulerAngles() - Engine::Vec3(360 - 18.738f, 0, 0)), 0, 1e-2f);
+    EXPECT_NEAR(glm::length(taken->transform().localEulerAngles() - Engine::Vec3(360 - 18.738f, 0, 0)), 0,
+                1e-2f);
     EXPECT_TRUE(trap->gameObject()->activeSelf());
 }
 

@@ -87,8 +87,10 @@ TEST(FanLayoutTest, AnglesAndPlacesOfThreeFourAndTenCards) {
     const float width = 10;  // min(10 × 0.7 ÷ N, 0.5) = 0.5 for N < 6
     for (const Case& c :
          {Case{3, {8, 0, -8}, {-1, 0, 1}, 0.5f}, Case{4, {12, 4, -4, -12}, {-1.5f, -0.5f, 0.5f, 1.5f}, 0.5f},
-          Case{10, {27, 21, 15, 9, 3, -3, -9, -15, -21, -27},
-                               {-4.5f, -3.5f, -2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f, 3.5f, 4.5f}, 0.25f}}) {
+          Case{10,
+               {27, 21, 15, 9, 3, -3, -9, -15, -21, -27},
+               {-4.5f, -3.5f, -2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f, 3.5f, 4.5f},
+               0.25f}}) {
         const auto slots = PlayerController::FanLayout(c.count, width, 1, 8);
         ASSERT_EQ(slots.size(), static_cast<size_t>(c.count));
         for (int i = 0; i < c.count; ++i) {

@@ -16,7 +16,8 @@ TrackObjectData Entry(const std::string& kind, nlohmann::json params = nlohmann:
 }
 
 TEST(TrackObjectSpecTest, ParamsSetTheObjectAndLeftOutOnesTakeItsUsualValue) {
-    TrackObjectSpec gate = TrackObjectSpec::Read("f", Entry("Gate", {{"gateType", "MinusCard"}, {"isMove", true}, {"speed", 0.3}}), 0);
+    TrackObjectSpec gate = TrackObjectSpec::Read(
+        "f", Entry("Gate", {{"gateType", "MinusCard"}, {"isMove", true}, {"speed", 0.3}}), 0);
     EXPECT_EQ(gate.gateType, GateType::MinusCard);
     EXPECT_TRUE(gate.isMove);
     EXPECT_FLOAT_EQ(gate.speed, 0.3f);
@@ -37,17 +38,21 @@ TEST(TrackObjectSpecTest, ParamsSetTheObjectAndLeftOutOnesTakeItsUsualValue) {
     EXPECT_EQ(card.card, CardType::Dino);
     EXPECT_TRUE(card.random.empty());
     TrackObjectSpec random = TrackObjectSpec::Read(
-        "f", Entry("Card", {{"random", {{{"card", "Sword"}, {"weight", 2}}, {{"card", "Axe"}, {"weight", 1}}}}}), 0);
+        "f",
+        Entry("Card", {{"random", {{{"card", "Sword"}, {"weight", 2}}, {{"card", "Axe"}, {"weight", 1}}}}}),
+        0);
     ASSERT_EQ(random.random.size(), 2u);
     EXPECT_EQ(random.random[1].card, CardType::Axe);
     EXPECT_FLOAT_EQ(random.random[0].weight, 2);
 
     EXPECT_TRUE(TrackObjectSpec::Read("f", Entry("Sphere", {{"isBomb", true}}), 0).isBomb);
-    TrackObjectSpec hand = TrackObjectSpec::Read("f", Entry("StealHand", {{"side", "right"}, {"coolDown", 1.5}}), 0);
+    TrackObjectSpec hand =
+        TrackObjectSpec::Read("f", Entry("StealHand", {{"side", "right"}, {"coolDown", 1.5}}), 0);
     EXPECT_TRUE(hand.rightSide);
     EXPECT_FLOAT_EQ(hand.coolDown, 1.5f);
     EXPECT_FLOAT_EQ(TrackObjectSpec::Read("f", Entry("StealHand"), 0).coolDown, 2);
-    for (const char* kind : {"Jump", "Obstacle", "Cube", "Hammer", "Door", "Spike", "Cannon", "DoorButton", "Key"})
+    for (const char* kind :
+         {"Jump", "Obstacle", "Cube", "Hammer", "Door", "Spike", "Cannon", "DoorButton", "Key"})
         EXPECT_EQ(TrackObjectSpec::Read("f", Entry(kind), 0).kind, kind);
 }
 
@@ -61,16 +66,21 @@ TEST(TrackObjectSpecTest, BadEntriesNameTheFileAndTheField) {
         {Entry("Trampoline"), "trackObjects[3].kind", "unknown track object \"Trampoline\""},
         {Entry("Gate"), "trackObjects[3].params.gateType", "missing"},
         {Entry("Gate", {{"gateType", "Sideways"}}), "trackObjects[3].params.gateType", "unknown value"},
-        {Entry("Gate", {{"gateType", "PlusCard"}, {"card", "Plus_1"}}), "trackObjects[3].params.card", "unknown field"},
+        {Entry("Gate", {{"gateType", "PlusCard"}, {"card", "Plus_1"}}), "trackObjects[3].params.card",
+         "unknown field"},
         {Entry("Saw", {{"speed", "fast"}}), "trackObjects[3].params.speed", ""},
         {Entry("Saw", {{"speed", -1}}), "trackObjects[3].params.speed", ""},
         {Entry("Jump", {{"height", 3}}), "trackObjects[3].params.height", "unknown field"},
         {Entry("Card"), "trackObjects[3].params", "either"},
-        {Entry("Card", {{"card", "Sword"}, {"random", nlohmann::json::array()}}), "trackObjects[3].params", "either"},
-        {Entry("Card", {{"random", nlohmann::json::array()}}), "trackObjects[3].params.random", "at least one"},
-        {Entry("Card", {{"random", {{{"card", "Sword"}}}}}), "trackObjects[3].params.random[0].weight", "missing"},
+        {Entry("Card", {{"card", "Sword"}, {"random", nlohmann::json::array()}}), "trackObjects[3].params",
+         "either"},
+        {Entry("Card", {{"random", nlohmann::json::array()}}), "trackObjects[3].params.random",
+         "at least one"},
+        {Entry("Card", {{"random", {{{"card", "Sword"}}}}}), "trackObjects[3].params.random[0].weight",
+         "missing"},
         {Entry("Card", {{"card", "Sworld"}}), "trackObjects[3].params.card", "unknown value"},
-        {Entry("StealHand", {{"side", "up"}}), "trackObjects[3].params.side", "expected \"left\" or \"right\""},
+        {Entry("StealHand", {{"side", "up"}}), "trackObjects[3].params.side",
+         "expected \"left\" or \"right\""},
         {Entry("StealHand", {{"coolDown", 0}}), "trackObjects[3].params.coolDown", "above 0"},
         {Entry("Sphere", {{"isBomb", 1}}), "trackObjects[3].params.isBomb", ""},
     };
