@@ -24,7 +24,7 @@ bool ToInt(const std::string& s, int& out) {
 const char* AppOptions::Usage() {
     return "usage: vexlore [--data-dir DIR] [--assets DIR] [--size WxH]\n"
            "               [--screenshot FILE.png [--after SECONDS] [--script FILE]]\n"
-           "               [--bench-frames N [--script FILE]] [--fps N]\n";
+           "               [--bench-frames N [--script FILE | --bench-units U]] [--fps N]\n";
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -61,6 +61,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (!take()) return o;
             if (!ToInt(value, o.benchFrames) || o.benchFrames < 1)
                 o.error = "--bench-frames needs a frame count (1 or more), not '" + value + "'";
+        } else if (flag == "--bench-units") {
+            if (!take()) return o;
+            if (!ToInt(value, o.benchUnits) || o.benchUnits < 2 || o.benchUnits > 100000)
+                o.error = "--bench-units needs 2 to 100000 units, not '" + value + "'";
         } else if (flag == "--fps") {
             if (!take()) return o;
             if (!ToInt(value, o.fps) || o.fps < 1 || o.fps > 1000)
@@ -78,6 +82,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         if (!o.error.empty()) return o;
     }
     if (!o.script.empty() && !o.fixedSteps()) o.error = "--script needs --screenshot or --bench-frames";
+    if (o.benchUnits > 0 && o.benchFrames == 0) o.error = "--bench-units needs --bench-frames";
     return o;
 }
 

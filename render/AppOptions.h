@@ -9,6 +9,7 @@ namespace Render {
 //   --after SECONDS     game time to run before the screenshot (default 3)
 //   --script FILE       pointer events to replay (see PointerScript)
 //   --bench-frames N    run N frames and print update and draw times
+//   --bench-units U     with --bench-frames: a battle of U units instead of the game's boot
 //   --size WxH          window size in pixels (default 540x960, portrait)
 //   --fps N             frame rate of the fixed steps in screenshot and bench runs (default 60)
 struct AppOptions {
@@ -16,6 +17,7 @@ struct AppOptions {
     double after = 3;
     std::string script;
     int benchFrames = 0;
+    int benchUnits = 0;  // 0: the bench runs the game as it boots
     int width = 540, height = 960;
     int fps = 60;
     std::string error;  // set when the arguments do not parse; the app prints it and usage

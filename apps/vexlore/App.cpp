@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchBattle.h"
 #include "Boot.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
@@ -115,7 +116,16 @@ void App::Draw() {
 int App::Run() {
     if (!OpenWindow()) return 1;
     UpdateSizes();
-    BootGame();
+    if (options_.benchUnits > 0) {
+        std::string error;
+        benchBattle_ = StartBenchBattle(options_.benchUnits, error);
+        if (!benchBattle_) {
+            std::fprintf(stderr, "vexlore: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        BootGame();
+    }
     const int code = options_.fixedSteps() ? RunFixed() : RunInteractive();
     Engine::World& world = Engine::World::Current();
     if (!world.isQuitting()) world.Quit();  // behaviours hear the quit; the profile saves
@@ -198,7 +208,10 @@ int App::RunFixed() {
             PumpEvents();
             feed();
             const auto a = Clock::now();
-            Step(static_cast<float>(dt));
+            if (benchBattle_)
+                benchBattle_->Step();  // one fixed step, as the battle benchmark
+            else
+                Step(static_cast<float>(dt));
             const auto b = Clock::now();
             Draw();
             glFinish();  // count the drawing itself, not just handing it over
@@ -208,7 +221,10 @@ int App::RunFixed() {
             t += dt;
         }
         const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
-        std::printf("frames %zu at %dx%d\n", update.size(), pixelW_, pixelH_);
+        std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
+        if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
+            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
+        std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
     } else {

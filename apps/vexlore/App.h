@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AudioDevice.h"
+#include "content/battle/BattleSim.h"
 #include "SdlInput.h"
 #include "render/AppOptions.h"
 #include "render/PointerScript.h"
@@ -33,6 +34,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Render::Renderer> renderer_;
+    std::unique_ptr<Vexlore::Content::BattleSim> benchBattle_;  // --bench-units
     SdlInput input_;
     AudioDevice audio_;
     int pixelW_ = 0, pixelH_ = 0;

@@ -26,6 +26,14 @@ TEST(AppOptionsTest, ScreenshotRunWithScriptAndSize) {
     EXPECT_EQ(o.height, 1920);
 }
 
+TEST(AppOptionsTest, BenchOfABattle) {
+    const AppOptions o = AppOptions::Parse({"--bench-frames", "300", "--bench-units=1000"});
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    EXPECT_TRUE(o.fixedSteps());
+    EXPECT_EQ(o.benchFrames, 300);
+    EXPECT_EQ(o.benchUnits, 1000);
+}
+
 TEST(AppOptionsTest, BadArgumentsAreReported) {
     struct Case {
         std::vector<std::string> args;
@@ -41,6 +49,8 @@ TEST(AppOptionsTest, BadArgumentsAreReported) {
         {{"--size", "8x8"}, "--size needs WIDTHxHEIGHT"},
         {{"--fps", "0"}, "--fps needs 1 to 1000"},
         {{"--script", "s.txt"}, "--script needs --screenshot or --bench-frames"},
+        {{"--bench-units", "1000"}, "--bench-units needs --bench-frames"},
+        {{"--bench-frames", "10", "--bench-units", "1"}, "--bench-units needs 2 to 100000"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
     };
     for (const Case& c : cases) {

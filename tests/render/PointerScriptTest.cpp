@@ -70,8 +70,8 @@ TEST(PointerScriptTest, MissingFileIsAnError) {
     EXPECT_NE(s.error.find("/nonexistent/script.txt"), std::string::npos);
 }
 
-TEST(PointerScriptTest, TheShippedStartScriptParses) {
-    const PointerScript s = PointerScript::Load(VEX_SOURCE_DIR "/tests/data/render/start-run.txt");
+TEST(PointerScriptTest, TheShippedTrackScriptParses) {
+    const PointerScript s = PointerScript::Load(VEX_SOURCE_DIR "/docs/screenshots/track.txt");
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_FALSE(s.events.empty());
 }
