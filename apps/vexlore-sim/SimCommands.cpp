@@ -1,7 +1,6 @@
 #include "SimCommands.h"
 
 #include "BattleCommand.h"
-#include "BattleCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
 
@@ -10,7 +9,6 @@ namespace Vexlore::Sim {
 const std::vector<SimCommand>& Commands() {
     static const std::vector<SimCommand> commands = {
         {"run", RunUsage, RunCommand},
-        {"battle", "battle N [--max-seconds S]", RunBattleCommand},
         {"battle", BattleUsage, RunBattleCommand},
         {"level", LevelUsage, RunLevelCommand},
     };
