@@ -111,12 +111,12 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
         label->raycastTarget = false;
         Label("Caption", &label->transform(), spec.caption, 30, Vec2(0), Vec2(200, 40));
         button->text = label;
-        Engine::Image* lock =
-            Box("Lock", &tab->transform(), Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(width - 12, 196));
+        Engine::Image* lock = Box("Lock", &tab->transform(), Engine::Color(0.05f, 0.06f, 0.1f, 0.92f),
+                                  Vec2(0), Vec2(width - 12, 196));
         lock->raycastTarget = false;
         Icon("Padlock", &lock->transform(), "L", kGrey, Vec2(0, 20), 80);
         button->levelUnlockTxt =
-            Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -60), Vec2(200, 40));
+            Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -70), Vec2(200, 40));
         lock->gameObject()->SetActive(false);
         button->lockGO = lock->gameObject();
         if (spec.type == BttBotType::Hero || spec.type == BttBotType::Card) {

@@ -30,7 +30,7 @@ Engine::Button* UpgradeButton(const std::string& name, Engine::Transform* parent
                               const std::string& glyph, Vec2 position, Engine::Text** price,
                               Engine::GameObject** ads) {
     Engine::Button* button = MakeButton(name, parent, "", kBlue, position, Vec2(400, 200), kBottom);
-    Icon("Icon", &button->transform(), glyph, kWhite, Vec2(-130, 20), 90);
+    Icon("Icon", &button->transform(), glyph, kGold, Vec2(-130, 20), 90);
     Label("Name", &button->transform(), caption, 40, Vec2(50, 40), Vec2(260, 60));
     Icon("Coin", &button->transform(), "$", kGold, Vec2(0, -50), 50);
     *price =
@@ -55,7 +55,7 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Transform* root = &canvas->transform();
 
     // The upgrade panel stands above the tab bar, also when a banner lifts the bar.
-    Engine::GameObject* update = Node("UpdateUI", root, Vec2(0, 540), Vec2(1080, 220), kBottom);
+    Engine::GameObject* update = Node("UpdateUI", root, Vec2(0, 850), Vec2(1080, 220), kBottom);
     home->updateUIGO = update;
     Engine::Text* dmgPrice = nullptr;
     Engine::Text* hpPrice = nullptr;
@@ -71,7 +71,7 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->adsBtnHp = hpAds;
 
     // The home loadout: a tap opens the collection.
-    Engine::GameObject* slots = Node("PanelSelectCardStart", root, Vec2(0, 860), Vec2(1000, 240), kBottom);
+    Engine::GameObject* slots = Node("PanelSelectCardStart", root, Vec2(0, 1130), Vec2(1000, 240), kBottom);
     home->panelSelectCardStart = slots;
     Label("Title", &slots->transform(), "YOUR CARDS", 36, Vec2(0, 30), Vec2(600, 50), kTop);
     for (int i = 0; i < kHomeSlots; ++i) {
@@ -87,17 +87,18 @@ void BuildHomeUI(Engine::Scene& scene) {
         home->listSlotPickCard.emplace_back(pick);
     }
 
-    // The drag hint over the start area.
-    Engine::GameObject* hint = Node("HandHint", root, Vec2(0, 1100), Vec2(600, 200), kBottom);
-    Label("Text", &hint->transform(), "DRAG TO START", 44, Vec2(0, 60), Vec2(600, 60));
-    Engine::Image* hand = Icon("Hand", &hint->transform(), "^", kWhite, Vec2(0, -30), 110);
+    // The drag hint: a finger swiping between the start prompt's arrows.
+    Engine::GameObject* hint = Node("HandHint", root, Vec2(0, 500), Vec2(600, 140), kBottom);
+    Engine::Image* hand = Box("Hand", &hint->transform(), kWhite, Vec2(0), Vec2(120, 120));
+    hand->sprite = "glyph:U+261D";
+    hand->raycastTarget = false;
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 560),
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 850),
                                        Vec2(520, 140), kBottom, 42);
     home->btnAds3Cards = three;
-    Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 720), Vec2(600, 100), kBottom);
+    Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 1000), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);
     home->panelAutoAds = autoAds;
 
@@ -113,21 +114,21 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Image* tut2 =
         Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*tut2->gameObject())->Stretch();
-    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 1000),
+    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 1350),
           Vec2(900, 140), kBottom);
     home->btnUpDamageTutorialLv2 = MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold,
-                                              Vec2(-230, 540), Vec2(400, 200), kBottom);
+                                              Vec2(-230, 850), Vec2(400, 200), kBottom);
     home->btnUpHpTutorialLv2 = MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold,
-                                          Vec2(230, 540), Vec2(400, 200), kBottom);
+                                          Vec2(230, 850), Vec2(400, 200), kBottom);
     tut2->gameObject()->SetActive(false);
     home->panelTutorialLevel2 = tut2->gameObject();
 
     // Level 1: the chicken card, confirmed at the castle. The hint lets the pointer through.
     Engine::GameObject* chicken = Fill("PanelTutorialChicken", root);
-    Label("Hint", &chicken->transform(), "Your first card: a CHICKEN!", 48, Vec2(0, 1200), Vec2(900, 100),
+    Label("Hint", &chicken->transform(), "Your first card: a CHICKEN!", 48, Vec2(0, 1450), Vec2(900, 100),
           kBottom);
     home->btnUnderstandTutorialChicken = MakeButton("BtnUnderstand", &chicken->transform(), "GOT IT", kBlue,
-                                                    Vec2(0, 1050), Vec2(360, 130), kBottom);
+                                                    Vec2(0, 1320), Vec2(360, 130), kBottom);
     chicken->SetActive(false);
     home->panelTutorialChicken = chicken;
 }

@@ -67,7 +67,7 @@ protected:
     // The first drag on the start area starts the run.
     void StartRun() {
         if (UiController::Instance() && PlayerController::Instance()) {
-            const Engine::Vec2 from(540, 1250);  // open ground between the home screen's widgets
+            const Engine::Vec2 from(540, 1400);  // open ground between the home screen's widgets
             game->Drag(from, from + Engine::Vec2(60, 0), 6);
         } else {
             // No start area in the scene: what its drag does.
