@@ -239,7 +239,9 @@ void HomeUI::EnableTouchField() {
     SetTouchField(true);
     if (GlobalUI::Instance()) return;
     StartRoutine([this]() -> Engine::Routine {
-        co_await Engine::Until([] { return GlobalUI::Instance() != nullptr; });
+        // Named: g++ 12 destroys a temporary inside co_await twice.
+        Engine::Wait hudUp = Engine::Until([] { return GlobalUI::Instance() != nullptr; });
+        co_await hudUp;
         co_await Engine::NextFrame();  // after the HUD's own opening steps
         SetTouchField(true);
     });
