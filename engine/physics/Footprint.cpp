@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/SegmentClosest.h"
+
 namespace Engine::PhysicsDetail {
 
 namespace {
@@ -20,34 +22,12 @@ V2 ClosestOnSegment2(V2 a, V2 b, V2 p) {
     return a + ab * std::clamp(glm::dot(p - a, ab) / l2, 0.0f, 1.0f);
 }
 
-// Closest points of two 2-D segments (Ericson 5.1.9, in the plane).
+// Closest points of two 2-D segments; for parallel ones, from the middle of the first.
 void ClosestSegmentSegment2(V2 p1, V2 q1, V2 p2, V2 q2, V2& c1, V2& c2) {
-    const V2 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
-    float s = 0, t = 0;
-    if (a <= kEps && e <= kEps) {
-    } else if (a <= kEps) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = glm::dot(d1, r);
-        if (e <= kEps) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = glm::dot(d1, d2);
-            const float denom = a * e - b * b;
-            s = denom > kEps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.5f;
-            t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1) {
-                t = 1;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    c1 = p1 + d1 * s;
-    c2 = p2 + d2 * t;
+    float s, t;
+    ClosestSegmentParams(p1, q1, p2, q2, 0.5f, s, t);
+    c1 = p1 + (q1 - p1) * s;
+    c2 = p2 + (q2 - p2) * t;
 }
 
 V2 TieDirection(float tieBreak) {

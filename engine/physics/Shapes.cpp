@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/SegmentClosest.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -20,33 +21,11 @@ Vec3 ToBoxLocal(const WorldShape& b, Vec3 p) {
     return Vec3(glm::dot(d, b.axes[0]), glm::dot(d, b.axes[1]), glm::dot(d, b.axes[2]));
 }
 
-// Squared distance between segments p1q1 and p2q2 (Ericson, Real-Time Collision Detection 5.1.9).
+// Squared distance between segments p1q1 and p2q2.
 float SegmentSegmentDist2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
-    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
-    float s = 0, t = 0;
-    if (a <= kEps && e <= kEps) return glm::dot(r, r);
-    if (a <= kEps) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = glm::dot(d1, r);
-        if (e <= kEps) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = glm::dot(d1, d2);
-            const float denom = a * e - b * b;
-            s = denom > kEps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1) {
-                t = 1;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    const Vec3 diff = (p1 + d1 * s) - (p2 + d2 * t);
+    float s, t;
+    ClosestSegmentParams(p1, q1, p2, q2, 0.0f, s, t);
+    const Vec3 diff = (p1 + (q1 - p1) * s) - (p2 + (q2 - p2) * t);
     return glm::dot(diff, diff);
 }
 
