@@ -40,9 +40,8 @@ bool PhysicsWorld::FreshShape(const Collider& c, PhysicsDetail::WorldShape& shap
     return true;
 }
 
-template <class Visit>
-void PhysicsWorld::ForEachCandidate(const PhysicsDetail::Aabb& box, int layerMask, bool triggers,
-                                    Visit&& visit) {
+template <class GridSearch, class Visit>
+void PhysicsWorld::ForEachCandidate(int layerMask, bool triggers, GridSearch&& gridSearch, Visit&& visit) {
     if (settings.autoSyncTransforms) {
         PhysicsDetail::WorldShape shape;
         for (Collider* c : colliders_)
@@ -50,7 +49,7 @@ void PhysicsWorld::ForEachCandidate(const PhysicsDetail::Aabb& box, int layerMas
         return;
     }
     EnsureGrid();
-    grid_.Query(box, [&](int i) {
+    gridSearch([&](int i) {
         const Proxy& p = proxies_[static_cast<size_t>(i)];
         if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
             visit(*p.collider, shapes_[static_cast<size_t>(i)]);
@@ -74,21 +73,10 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
         best = RaycastHit{&c, origin + dir * t, n, t};
         bestDistance = t;
     };
-    if (settings.autoSyncTransforms) {
-        PhysicsDetail::WorldShape shape;
-        for (Collider* c : colliders_)
-            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) test(*c, shape);
-    } else {
-        EnsureGrid();
-        grid_.Walk(
-            origin, dir, maxDistance,
-            [&](int i) {
-                const Proxy& p = proxies_[static_cast<size_t>(i)];
-                if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
-                    test(*p.collider, shapes_[static_cast<size_t>(i)]);
-            },
-            [&] { return bestDistance; });
-    }
+    auto walk = [&](auto&& each) {
+        grid_.Walk(origin, dir, maxDistance, each, [&] { return bestDistance; });
+    };
+    ForEachCandidate(layerMask, triggers, walk, test);
     if (!best.collider) return false;
     if (hit) *hit = best;
     return true;
@@ -106,21 +94,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
         if (PhysicsDetail::Raycast(shape, origin, dir, maxDistance, t, n))
             hits.push_back(RaycastHit{&c, origin + dir * t, n, t});
     };
-    if (settings.autoSyncTransforms) {
-        PhysicsDetail::WorldShape shape;
-        for (Collider* c : colliders_)
-            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) test(*c, shape);
-    } else {
-        EnsureGrid();
-        grid_.Walk(
-            origin, dir, maxDistance,
-            [&](int i) {
-                const Proxy& p = proxies_[static_cast<size_t>(i)];
-                if (p.collider && Accepts(*p.collider, layerMask, triggers) && p.collider->isActive())
-                    test(*p.collider, shapes_[static_cast<size_t>(i)]);
-            },
-            [&] { return maxDistance; });
-    }
+    auto walk = [&](auto&& each) { grid_.Walk(origin, dir, maxDistance, each, [&] { return maxDistance; }); };
+    ForEachCandidate(layerMask, triggers, walk, test);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->serial_ < b.collider->serial_;
@@ -134,7 +109,8 @@ std::vector<Collider*> PhysicsWorld::Overlap(const PhysicsDetail::WorldShape& sh
     const bool triggers = HitsTriggers(q);
     const PhysicsDetail::Aabb box = shape.Bounds();
     if (!FiniteVec(box.min) || !FiniteVec(box.max)) return found;
-    ForEachCandidate(box, layerMask, triggers, [&](Collider& c, const PhysicsDetail::WorldShape& s) {
+    auto query = [&](auto&& each) { grid_.Query(box, each); };
+    ForEachCandidate(layerMask, triggers, query, [&](Collider& c, const PhysicsDetail::WorldShape& s) {
         if (s.Bounds().Overlaps(box) && PhysicsDetail::Overlap(s, shape)) found.push_back(&c);
     });
     std::sort(found.begin(), found.end(),

@@ -84,9 +84,10 @@ private:
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
     static bool FreshShape(const Collider& c, PhysicsDetail::WorldShape& shape);
     bool HitsTriggers(QueryTriggerInteraction q) const;
-    // Live colliders passing the filter, with their shapes, that may meet the box.
-    template <class Visit>
-    void ForEachCandidate(const PhysicsDetail::Aabb& box, int layerMask, bool triggers, Visit&& visit);
+    // Live colliders passing the filter, with their shapes, that the query may meet: every one when
+    // transforms sync on each query, else those gridSearch(each) hands to `each` by proxy index.
+    template <class GridSearch, class Visit>
+    void ForEachCandidate(int layerMask, bool triggers, GridSearch&& gridSearch, Visit&& visit);
 
     std::shared_ptr<PhysicsWorld*> handle_;
     std::vector<Collider*> colliders_;
