@@ -3,14 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "content/battle/SimSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/BulletPool.h"
 #include "game/battle/PlayerBase.h"
 #include "game/core/EventManager.h"
-#include "game/core/boot/ShellLinks.h"
-#include "game/data/CsvReader.h"
-#include "game/data/DataContainer.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore::Content {
@@ -27,24 +25,8 @@ std::string BattleOutcome::Json(int level) const {
 }
 
 std::unique_ptr<BattleSim> BattleSim::Create(std::string& error) {
-    BattleAssets* assets = BattleAssets::Current();
-    if (!assets) {
-        const BattleDataResult& data = DefaultBattleData();
-        error = data.Ok() ? "the battle's templates could not be built" : data.error.Describe();
-        return nullptr;
-    }
-    assets->Install();
-    // The level list is read through the game's table reader, as the boot installs it.
-    if (!ShellLinks::Get().readCsv)
-        ShellLinks::Get().readCsv = [](const std::string& name, const ShellLinks::HeaderRead& header,
-                                       const ShellLinks::RowRead& row, std::string& why) {
-            CsvStatus status = CsvReader::LoadFromResource(name, header, row);
-            why = status.error;
-            return status.ok;
-        };
-    if (DataContainer* container = DataContainer::Instance(); container && container->listData.empty())
-        container->listData = assets->data->game->ContainerData();
-    Profile::Instance();  // the player's card levels and talents
+    BattleAssets* assets = PrepareSimRun(error);
+    if (!assets) return nullptr;
 
     std::unique_ptr<BattleSim> sim(new BattleSim());
     sim->assets_ = assets;

@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/SimSetup.h"
 #include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
@@ -26,9 +27,6 @@
 #include "game/battle/PlayerController.h"
 #include "game/battle/RunnerUiLinks.h"
 #include "game/battle/UiController.h"
-#include "game/core/boot/ShellLinks.h"
-#include "game/data/CsvReader.h"
-#include "game/data/DataContainer.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore::Content {
@@ -95,23 +93,8 @@ LevelSim::~LevelSim() = default;
 std::unique_ptr<LevelSim> LevelSim::Create(std::string& error) {
     // The scene table with every pack, so the levels are built with their track objects.
     RegisterScenes();
-    BattleAssets* assets = BattleAssets::Current();
-    if (!assets) {
-        const BattleDataResult& data = DefaultBattleData();
-        error = data.Ok() ? "the battle's templates could not be built" : data.error.Describe();
-        return nullptr;
-    }
-    assets->Install();
-    if (!ShellLinks::Get().readCsv)
-        ShellLinks::Get().readCsv = [](const std::string& name, const ShellLinks::HeaderRead& header,
-                                       const ShellLinks::RowRead& row, std::string& why) {
-            CsvStatus status = CsvReader::LoadFromResource(name, header, row);
-            why = status.error;
-            return status.ok;
-        };
-    if (DataContainer* container = DataContainer::Instance(); container && container->listData.empty())
-        container->listData = assets->data->game->ContainerData();
-    Profile::Instance();
+    BattleAssets* assets = PrepareSimRun(error);
+    if (!assets) return nullptr;
 
     std::unique_ptr<LevelSim> sim(new LevelSim());
     sim->screens_ = std::make_unique<Screens>();
