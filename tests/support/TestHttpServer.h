@@ -1,7 +1,7 @@
 #pragma once
-#include <atomic>
 #include <string>
-#include <thread>
+
+#include "tests/engine/platform/LocalServer.h"
 
 namespace Vexlore::Testing {
 
@@ -10,22 +10,14 @@ namespace Vexlore::Testing {
 class TestHttpServer {
 public:
     explicit TestHttpServer(int status = 204);
-    ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-    std::string Url(const std::string& path = "/generate_204") const;
-    int Requests() const { return requests_.load(); }
+    std::string Url(const std::string& path = "/generate_204") const { return server_.Url(path); }
+    int Requests() const { return server_.Requests(); }
 
 private:
-    void Serve();
-
-    int fd_ = -1;
-    int port_ = 0;
-    int status_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
+    Engine::Testing::LocalServer server_;
 };
 
 }  // namespace Vexlore::Testing
