@@ -1,50 +1,11 @@
 #include "BattleCommand.h"
 
-#include <stdlib.h>
-
-#include <charconv>
-#include <filesystem>
 #include <memory>
 
+#include "ScratchRun.h"
 #include "content/battle/BattleSim.h"
-#include "engine/base/Log.h"
-#include "engine/core/World.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Platform.h"
 
 namespace Vexlore::Sim {
-namespace {
-
-bool ParseNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-// A data folder for this run only, removed when the run ends.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() {
-        if (!Engine::DataFolder::Override().empty() || getenv("VEXLORE_DATA_DIR")) return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlore-sim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        Engine::DataFolder::SetOverride(folder_.string());
-    }
-    ~ScratchDataFolder() {
-        if (folder_.empty()) return;
-        Engine::DataFolder::SetOverride("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
-private:
-    std::filesystem::path folder_;
-};
-
-}  // namespace
 
 int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string usage = std::string("usage: vexlore-sim ") + BattleUsage;
@@ -52,8 +13,8 @@ int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << usage << "\n";
         return 2;
     }
-    double level = 0;
-    if (!ParseNumber(args[0], level) || level < 1 || level > 1000000 || level != static_cast<int>(level)) {
+    int level = 0;
+    if (!ParseLevel(args[0], level)) {
         err << "battle: the level must be a whole number from 1, got \"" << args[0] << "\"\n"
             << usage << "\n";
         return 2;
@@ -74,24 +35,16 @@ int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
 
-    ScratchDataFolder scratch;
-    std::unique_ptr<Engine::LogCapture> quiet;
-    if (!verbose) quiet = std::make_unique<Engine::LogCapture>();
-    int code = 0;
-    {
-        Engine::WorldScope world;
+    return RunInScratchWorld(verbose, [&] {
         std::string error;
         std::unique_ptr<Content::BattleSim> sim = Content::BattleSim::Create(error);
         if (!sim) {
             err << "battle: " << error << "\n";
-            code = 1;
-        } else {
-            const int n = static_cast<int>(level);
-            out << sim->RunLevel(n, static_cast<float>(maxSeconds)).Json(n) << "\n";
+            return 1;
         }
-    }
-    Engine::Platform::Reset();
-    return code;
+        out << sim->RunLevel(level, static_cast<float>(maxSeconds)).Json(level) << "\n";
+        return 0;
+    });
 }
 
 }  // namespace Vexlore::Sim
