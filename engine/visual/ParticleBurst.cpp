@@ -79,7 +79,7 @@ void ParticleBurst::Emit() {
     const int n = std::max(0, count);
     particles_.reserve(particles_.size() + static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        Vec3 dir;
+        Vec3 dir(0.0f, 1.0f, 0.0f);
         const float u = Rand(), v = Rand();
         const float phi = u * 6.2831853f;
         switch (shape) {
