@@ -228,9 +228,11 @@ void HomeUI::UnderstandTutoChicken() {
 }
 
 // The drag fields that start the run: the runner's, and the HUD's, which may open after this
-// screen (the HUD hides its own when it opens).
+// screen (the HUD hides its own when it opens). The finger shows only while a drag can start the
+// run from the home screen.
 void HomeUI::SetTouchField(bool on) {
     MetaServices::SetRunnerTouchFieldImage(on);
+    Show(hand, on && !closed);
     if (GlobalUI* hud = GlobalUI::Instance())
         if (hud->touchField) hud->touchField->SetActive(on);
 }
@@ -248,8 +250,10 @@ void HomeUI::EnableTouchField() {
 }
 
 void HomeUI::CloseUpdate() {
+    closed = true;
     tweener1.Kill();
     tweener2.Kill();
+    Show(hand, false);
     Show(updateUIGO, false);
     Show(panelSelectCardStart, false);
 }

@@ -50,6 +50,8 @@ public:
     // Upgrades bought for this level.
     int dmgUpgrades = 0;
     int hpUpgrades = 0;
+    // The run has started: the home layer stays hidden, whatever switches the drag field on later.
+    bool closed = false;
     Engine::Tween tweener, tweener1, tweener2, tweener3, tweener4, tweener5, tweener6;
 
     HomeUI() = default;
