@@ -39,6 +39,9 @@ constexpr Vec3 kCameraOffset{0, 5.5f, -6.5f};
 constexpr float kCameraPitch = 28;
 // Wide enough that the hand stays in view in the battle view, below the field.
 constexpr float kCameraFieldOfView = 75;
+// The hand in the battle view, below the battle camera: high enough that the whole fan clears
+// the banner strip at the foot of the screen.
+constexpr Vec3 kBattleHandOffset{0, 7.4f, -2.4f};
 constexpr float kRunnerSpeed = 24;
 constexpr int kToastOrder = 150;
 
@@ -201,6 +204,7 @@ PlayerController* BuildRunner(Engine::Transform* parent, Card* card) {
     PlayerController* runner = root->AddComponent<PlayerController>();
     runner->dataConfig = BattleLinks::Get().dataConfig;
     runner->speed = kRunnerSpeed;
+    runner->offSetCardEnd = kBattleHandOffset;
     runner->cardPlayer = &hand->transform();
     runner->cards = &cards->transform();
     runner->cardFirstPos = &first->transform();

@@ -1,13 +1,18 @@
-// What the player sees around the start of a run: one start prompt and the home screen's finger
-// while a drag can start the run, neither once it has started.
+// What the player sees around the start of a run and in the battle view: one start prompt and the
+// home screen's finger while a drag can start the run, neither once it has started, and the hand
+// of cards clear of the banner at the foot of the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/SpriteRenderer.h"
+#include "game/battle/Card.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/Level.h"
@@ -22,6 +27,9 @@ using namespace Vexlore;
 using Vexlore::Testing::MetaScreensTest;
 
 namespace {
+
+// The banner ad strip: 150 pixels at the foot of a 1080 x 1920 screen.
+constexpr float kBannerShare = 150.f / 1920.f;
 
 class RunView : public MetaScreensTest {
 protected:
@@ -109,4 +117,37 @@ TEST_F(RunView, FingerWaitsWhileTheUpgradeLessonHoldsTheDragField) {
     game->Frames(2);
     EXPECT_TRUE(HandShown());
     EXPECT_EQ(PromptsShown(), 1);
+}
+
+TEST_F(RunView, BattleHandSitsAboveTheBanner) {
+    BootAtLevel(3, 3);
+    StartRun();
+    RunTrack();
+    game->Seconds(3);  // the camera and the hand settle in the battle view
+    PlayerController* runner = PlayerController::Instance();
+    ASSERT_FALSE(runner->listCard.empty());
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    const float bannerTop = kBannerShare * static_cast<float>(Engine::Screen::height());
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    for (const auto& ref : runner->listCard) {
+        Card* card = ref.get();
+        ASSERT_NE(card, nullptr);
+        Engine::SpriteRenderer* face = card->card.get();
+        ASSERT_NE(face, nullptr);
+        const Engine::Vec2 half = face->size * 0.5f;
+        for (Engine::Vec2 corner :
+             {Engine::Vec2(-1, -1), Engine::Vec2(1, -1), Engine::Vec2(-1, 1), Engine::Vec2(1, 1)}) {
+            const Engine::Vec3 world = face->transform().TransformPoint(Engine::Vec3(corner * half, 0));
+            const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
+            SCOPED_TRACE(card->gameObject()->name);
+            EXPECT_GT(screen.z, 0);
+            EXPECT_GE(screen.y, bannerTop);
+            EXPECT_LE(screen.y, height);
+            EXPECT_GE(screen.x, 0);
+            EXPECT_LE(screen.x, width);
+        }
+    }
 }
