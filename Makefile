@@ -3,6 +3,7 @@ BUILD    ?= build
 TYPE     ?= Release
 SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
+CMAKE_ARGS ?=
 
 .PHONY: deps configure build test play clean
 
@@ -10,7 +11,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DVEX_SANITIZE=$(SANITIZE) > $(BUILD).configure.log 2>&1 || (cat $(BUILD).configure.log; exit 1)
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DVEX_SANITIZE=$(SANITIZE) $(CMAKE_ARGS) > $(BUILD).configure.log 2>&1 || (cat $(BUILD).configure.log; exit 1)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
