@@ -55,6 +55,15 @@ float JsonFields::Float(const std::string& key) {
     return FloatAt(file_, Field(key), PathOf(key));
 }
 
+Engine::Vec3 JsonFields::Vec3(const std::string& key) {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_array() || v.size() != 3) Fail(key, "expected a list of three numbers, got " + TypeName(v));
+    Engine::Vec3 out;
+    for (int i = 0; i < 3; ++i)
+        out[i] = FloatAt(file_, v[static_cast<size_t>(i)], PathOf(key) + "[" + std::to_string(i) + "]");
+    return out;
+}
+
 float JsonFields::NonNegative(const std::string& key) {
     const float v = Float(key);
     if (v < 0) Fail(key, "must not be negative");

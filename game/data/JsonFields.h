@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "game/data/EnumTable.h"
 #include "game/data/LoadError.h"
 
@@ -23,6 +24,8 @@ public:
     bool Bool(const std::string& key);
     std::string String(const std::string& key);
     std::string NonEmptyString(const std::string& key);
+    // A list of exactly three numbers.
+    Engine::Vec3 Vec3(const std::string& key);
 
     template <class E>
     E Enum(const std::string& key) {

@@ -9,28 +9,17 @@
 namespace Vexlore {
 namespace {
 
-Engine::Vec3 ReadVec3(JsonFields& f, const std::string& key) {
-    const nlohmann::json& v = f.Field(key);
-    if (!v.is_array() || v.size() != 3)
-        f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
-    Engine::Vec3 out;
-    for (int i = 0; i < 3; ++i)
-        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)],
-                                     f.PathOf(key) + "[" + std::to_string(i) + "]");
-    return out;
-}
-
 RosterEntryData ReadRosterEntry(JsonFields& f, const LevelTemplateLoader::ModelCheck& knownModel) {
     RosterEntryData e;
     e.hp = f.Float("hp");
     e.atk = f.Float("atk");
     e.isBot = f.Bool("isBot");
-    e.position = ReadVec3(f, "position");
-    e.scale = ReadVec3(f, "scale");
+    e.position = f.Vec3("position");
+    e.scale = f.Vec3("scale");
     // A unit scaled to nothing has no body to hit and nothing to see.
     for (int i = 0; i < 3; ++i)
         if (!(e.scale[i] > 0)) f.Fail("scale", "every component must be above 0");
-    e.rotate = ReadVec3(f, "rotate");
+    e.rotate = f.Vec3("rotate");
     e.model = f.NonEmptyString("model");
     if (knownModel && !knownModel(e.model)) f.Fail("model", "no unit template named \"" + e.model + "\"");
     e.IsRotate = f.Bool("IsRotate");
@@ -48,7 +37,7 @@ void ReadTrackObjects(JsonFields& top, LevelTemplateData& level) {
         JsonFields f(top.File(), element, path);
         TrackObjectData t;
         t.kind = f.NonEmptyString("kind");
-        t.position = ReadVec3(f, "position");
+        t.position = f.Vec3("position");
         // Free for the track code; a missing one is an empty set.
         if (element.contains("params")) {
             const nlohmann::json& params = f.Field("params");
@@ -77,8 +66,8 @@ LevelTemplateResult LevelTemplateLoader::FromText(const std::string& file, const
         level->skyBox = top.Enum<SkyBox>("skyBox");
         level->castle = top.Enum<Castle>("castle");
         level->PerDifficulty = top.NonNegative("PerDifficulty");
-        level->endObj = ReadVec3(top, "endObj");
-        level->castlePosition = ReadVec3(top, "castlePosition");
+        level->endObj = top.Vec3("endObj");
+        level->castlePosition = top.Vec3("castlePosition");
         top.Objects("roster",
                     [&](JsonFields& f) { level->roster.push_back(ReadRosterEntry(f, knownModel)); });
         ReadTrackObjects(top, *level);

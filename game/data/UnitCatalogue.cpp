@@ -11,17 +11,6 @@ namespace {
 
 constexpr const char* kActions[] = {"Normal", "Rage", "Split", "Spawn"};
 
-Engine::Vec3 ReadVec3(JsonFields& f, const std::string& key) {
-    const nlohmann::json& v = f.Field(key);
-    if (!v.is_array() || v.size() != 3)
-        f.Fail(key, "expected a list of three numbers, got " + JsonFields::TypeName(v));
-    Engine::Vec3 out;
-    for (int i = 0; i < 3; ++i)
-        out[i] = JsonFields::FloatAt(f.File(), v[static_cast<size_t>(i)],
-                                     f.PathOf(key) + "[" + std::to_string(i) + "]");
-    return out;
-}
-
 Engine::Color ReadColor(JsonFields& f, const std::string& key) {
     const nlohmann::json& v = f.Field(key);
     if (!v.is_array() || (v.size() != 3 && v.size() != 4))
@@ -126,8 +115,8 @@ UnitCatalogueResult UnitCatalogueLoader::FromText(const std::string& text) {
             b.NecroMiniSpawnMax = n.IntAtLeast("NecroMiniSpawnMax", 0);
             b.childRndPos = n.NonNegative("childRndPos");
             b.attackMax = n.IntAtLeast("attackMax", 0);
-            b.boxDmgSize = ReadVec3(n, "boxDmgSize");
-            b.boxDmgOffset = ReadVec3(n, "boxDmgOffset");
+            b.boxDmgSize = n.Vec3("boxDmgSize");
+            b.boxDmgOffset = n.Vec3("boxDmgOffset");
             b.knockbackForce = n.NonNegative("knockbackForce");
             b.knockbackDuration = n.NonNegative("knockbackDuration");
             b.AttackCoolDown = Positive(n, "AttackCoolDown");
@@ -139,8 +128,8 @@ UnitCatalogueResult UnitCatalogueLoader::FromText(const std::string& text) {
             ReadBoss(s, b);
             b.numPerSplit = s.IntAtLeast("numPerSplit", 1);
             b.numSplitCount = s.IntAtLeast("numSplitCount", 0);
-            b.boxDmgSize = ReadVec3(s, "boxDmgSize");
-            b.boxDmgOffset = ReadVec3(s, "boxDmgOffset");
+            b.boxDmgSize = s.Vec3("boxDmgSize");
+            b.boxDmgOffset = s.Vec3("boxDmgOffset");
             b.childRndPos = s.NonNegative("childRndPos");
             s.Finish();
         }
