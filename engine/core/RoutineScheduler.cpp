@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -103,21 +104,18 @@ void RoutineScheduler::Finish(RoutineTask& t) {
 }
 
 void RoutineScheduler::RunFixedStep() {
-    ++passDepth_;
-    const size_t n = tasks_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineTask& t = *tasks_[i];
-        if (t.finished) continue;
-        if (!t.ownerLife->alive) {
-            Finish(t);
-            continue;
-        }
-        if (t.wait.kind == WaitKind::FixedStep) Resume(t);
-    }
-    if (--passDepth_ == 0) Compact();
+    RunPass([](const RoutineTask& t) { return t.wait.kind == WaitKind::FixedStep; });
 }
 
 void RoutineScheduler::RunFrame() {
+    RunPass([this](RoutineTask& t) {
+        return t.wait.kind != WaitKind::FixedStep && t.wait.kind != WaitKind::None && Ready(t);
+    });
+}
+
+// One pass over the routines that existed when it began: finished owners end their routines, the
+// ones whose wait is over resume. Routines started during the pass wait for the next one.
+void RoutineScheduler::RunPass(const std::function<bool(RoutineTask&)>& due) {
     ++passDepth_;
     const size_t n = tasks_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -127,7 +125,7 @@ void RoutineScheduler::RunFrame() {
             Finish(t);
             continue;
         }
-        if (t.wait.kind != WaitKind::FixedStep && t.wait.kind != WaitKind::None && Ready(t)) Resume(t);
+        if (due(t)) Resume(t);
     }
     if (--passDepth_ == 0) Compact();
 }

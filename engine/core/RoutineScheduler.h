@@ -54,6 +54,7 @@ private:
     bool Ready(RoutineTask& task) const;
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
+    void RunPass(const std::function<bool(RoutineTask&)>& due);
     void Compact();
 
     const TimeState& time_;
