@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "vex/SourceDir.h"
 
 namespace Render {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/FrameImage.h"
+#include "vex/SourceDir.h"
 
 // Boots the windowed game in a virtual display on a fresh profile, lets it load, replays the drag
 // that starts the run, and checks that the level is running and the picture it wrote is a real frame. Registered as its own test

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "render/PointerScript.h"
+#include "vex/SourceDir.h"
 
 using Render::PointerEvent;
 using Render::PointerScript;

@@ -5,6 +5,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/TextResources.h"
 #include "tests/engine/platform/PlatformFixture.h"
+#include "vex/SourceDir.h"
 
 using namespace Engine;
 using Engine::Testing::PlatformTest;

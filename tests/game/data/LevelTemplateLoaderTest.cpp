@@ -3,6 +3,7 @@
 
 #include "game/data/DataLoader.h"
 #include "game/data/LevelTemplateLoader.h"
+#include "vex/SourceDir.h"
 
 namespace Vexlore {
 namespace {

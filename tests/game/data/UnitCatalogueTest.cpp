@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/data/UnitCatalogue.h"
+#include "vex/SourceDir.h"
 
 namespace Vexlore {
 namespace {
