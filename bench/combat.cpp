@@ -1,6 +1,9 @@
 // Time of one fixed step of a combat between two armies (100, 1 000 and 10 000 units in all):
 // target search, approach, crowd pushing, melee hits on clip events, bullets and the frame around
 // them. The armies are tough enough to keep their size while the steps are timed.
+// BM_CombatFixedStep is the game; BM_CombatFixedStepLinearScan the same armies with the plain walk
+// over the opposing list as the target search, so one run gives the ratio. Both then step on with
+// the two searches side by side and report every disagreement as `mismatches`.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "game/battle/GameController.h"
+#include "game/battle/SideIndex.h"
 
 namespace {
 
@@ -34,7 +38,10 @@ struct ScratchFolder {
     std::filesystem::path folder;
 };
 
-void BM_CombatFixedStep(benchmark::State& state) {
+// The steps after the timed ones that run the grid and the plain walk side by side.
+constexpr int kCheckedSteps = 20;
+
+void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     ScratchFolder scratch;
     Engine::LogCapture quiet;
     Engine::WorldScope world;
@@ -44,18 +51,41 @@ void BM_CombatFixedStep(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    struct RestoreMode {
+        ~RestoreMode() { SideIndex::SetMode(SideIndex::Mode::Index); }
+    } restore;
+    SideIndex::SetMode(mode);
     const int total = static_cast<int>(state.range(0));
     sim->StartArmies(total, {TypeChar::Human, TypeChar::Archer, TypeChar::Dino},
                      {TypeChar::Human, TypeChar::Rifle, TypeChar::Zombie}, 1000);
     // Let the armies close in before timing.
     for (int i = 0; i < 100; ++i) sim->Step();
+    const uint64_t madeBefore = Engine::World::Current().objectsMade();
+    const float secondsBefore = Engine::World::Current().time().time;
     for (auto _ : state) sim->Step();
+    const uint64_t made = Engine::World::Current().objectsMade() - madeBefore;
+    const float seconds = Engine::World::Current().time().time - secondsBefore;
     GameController* battle = sim->battle();
     state.counters["units"] = static_cast<double>(battle->listPlayer.size() + battle->listEnemy.size());
     state.counters["objects"] = static_cast<double>(Engine::World::Current().objectCount());
+    state.counters["made_per_s"] = seconds > 0 ? static_cast<double>(made) / seconds : 0;
+    // Then a few steps more with both searches, every answer compared.
+    SideIndex::SetMode(SideIndex::Mode::Check);
+    SideIndex::ResetCounters();
+    for (int i = 0; i < kCheckedSteps; ++i) sim->Step();
+    state.counters["mismatches"] = static_cast<double>(SideIndex::mismatches());
+    state.counters["checked"] = static_cast<double>(SideIndex::checkedQueries());
     state.SetItemsProcessed(state.iterations() * total);
 }
+
+void BM_CombatFixedStep(benchmark::State& state) {
+    RunCombat(state, SideIndex::Mode::Index);
+}
+void BM_CombatFixedStepLinearScan(benchmark::State& state) {
+    RunCombat(state, SideIndex::Mode::Linear);
+}
 BENCHMARK(BM_CombatFixedStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatFixedStepLinearScan)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,6 +75,7 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunSystems(TickStage stage) {
+    ++stageSerial_;
     const size_t n = systems_.size();
     for (size_t i = 0; i < n; ++i) {
         if (systems_[i].stage != stage || !systems_[i].fn) continue;
@@ -110,8 +111,9 @@ void World::Tick(float dt) {
     t.realtime += dt;
 
     RunSystems(TickStage::Input);  // 1
-    CompletePendingLoads();        // 2
-    FlushPendingRefresh();         // 3
+    ++stageSerial_;
+    CompletePendingLoads();  // 2
+    FlushPendingRefresh();   // 3
     RunStarts();
 
     t.fixedAccumulator += t.deltaTime;  // 4
@@ -121,13 +123,17 @@ void World::Tick(float dt) {
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
 
+    ++stageSerial_;
     Pass(behaviours_, [](Behaviour& b) { b.Update(); });  // 5
+    ++stageSerial_;
     routines_->RunFrame();
     RunSystems(TickStage::AfterUpdate);
     RunSystems(TickStage::Tweens);  // 6
     RunSystems(TickStage::BeforeLateUpdate);
+    ++stageSerial_;
     Pass(behaviours_, [](Behaviour& b) { b.LateUpdate(); });  // 7
 
+    ++stageSerial_;
     ProcessDestroyQueue();  // 8
     FinishUnloads();
     CompactBehaviours();
@@ -139,8 +145,10 @@ void World::RunFixedStep() {
     const float frameDelta = t.deltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
+    ++stageSerial_;
     Pass(behaviours_, [](Behaviour& b) { b.FixedUpdate(); });
     RunSystems(TickStage::Physics);
+    ++stageSerial_;
     routines_->RunFixedStep();
     t.inFixedStep = false;
     t.deltaTime = frameDelta;

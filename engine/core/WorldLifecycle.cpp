@@ -14,6 +14,7 @@ GameObject* World::NewObject(std::string name, Scene* scene, Transform* parent) 
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* go = owned.get();
     go->slot_ = static_cast<int>(objects_.size());
+    ++objectsMade_;
     objects_.push_back(std::move(owned));
     go->scene_ = scene;
     go->transform_->parent_ = parent;

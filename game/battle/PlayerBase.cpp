@@ -140,6 +140,9 @@ void PlayerBase::Init() {
     if (!rb) rb = GetComponent<Engine::Rigidbody>();
     if (Engine::Rigidbody* body = rb.get()) body->isKinematic = false;
     if (!firePos) firePos = &transform();
+    // Combat may start before the first stat assignment: attack at the template's own rate until
+    // then rather than on every step.
+    if (!(attackCoolDown > 0)) UpdateAttackInterval();
 }
 
 void PlayerBase::SetUpDisplay() {

@@ -7,6 +7,7 @@
 #include "game/battle/BulletPool.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PlayerBase.h"
+#include "game/battle/SideIndex.h"
 #include "game/battle/SpecialAbiStat.h"
 
 namespace Vexlore {
@@ -30,19 +31,10 @@ bool InCombat() {
 PlayerBase* PlayerBase::FindClosetEnemy() {
     UnitList* enemies = listEnemy.get();
     if (!enemies) return nullptr;
-    const Engine::Vec3 here = transform().position();
-    float best = kSearchBound;
-    PlayerBase* found = nullptr;
-    for (const auto& ref : *enemies) {
-        PlayerBase* unit = ref.get();
-        if (!unit || unit->isDead()) continue;
-        const float d = glm::distance(here, unit->transform().position());
-        if (d < best) {
-            best = d;
-            found = unit;
-            target = unit;
-        }
-    }
+    // The same answer as walking the list in order and keeping each strictly nearer unit, through
+    // a grid of the opposing side.
+    PlayerBase* found = SideIndex::Nearest(*enemies, transform().position(), kSearchBound);
+    if (found) target = found;
     return found;
 }
 
