@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -34,9 +35,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // A type that leaves Update, FixedUpdate or LateUpdate as they are here is dropped from that
+    // pass after its first call, so what does nothing each frame costs nothing. Overrides do not
+    // call these.
+    virtual void Update() { emptyCallbackRan_ = true; }
+    virtual void FixedUpdate() { emptyCallbackRan_ = true; }
+    virtual void LateUpdate() { emptyCallbackRan_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -75,7 +79,14 @@ private:
     bool startQueued_ = false;
     bool refreshQueued_ = false;
     int routines_ = 0;
-    int slot_ = -1;  // index in the world's behaviour list
+    int slot_ = -1;       // index in the world's behaviour list
+    uint64_t order_ = 0;  // registration order, the order of every pass
+    // Index in each pass list of the world (Update, FixedUpdate, LateUpdate); -1 when out of it,
+    // -2 while waiting to be merged in.
+    int passSlot_[3] = {-1, -1, -1};
+    uint8_t emptyCallbacks_ = 0;  // bit k: the type does nothing in pass k
+
+    static inline bool emptyCallbackRan_ = false;
 };
 
 }  // namespace Engine

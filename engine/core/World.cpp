@@ -84,17 +84,6 @@ void World::RunSystems(TickStage stage) {
     }
 }
 
-namespace {
-template <class F>
-void Pass(const std::vector<Behaviour*>& list, F&& call) {
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->started() && b->isActiveAndEnabled()) call(*b);
-    }
-}
-}  // namespace
-
 void World::Tick(float dt) {
     if (quitting_ || tearingDown_) return;
     if (!std::isfinite(dt) || dt < 0) dt = 0;
@@ -124,14 +113,14 @@ void World::Tick(float dt) {
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
 
     ++stageSerial_;
-    Pass(behaviours_, [](Behaviour& b) { b.Update(); });  // 5
+    RunPass(kUpdatePass);  // 5
     ++stageSerial_;
     routines_->RunFrame();
     RunSystems(TickStage::AfterUpdate);
     RunSystems(TickStage::Tweens);  // 6
     RunSystems(TickStage::BeforeLateUpdate);
     ++stageSerial_;
-    Pass(behaviours_, [](Behaviour& b) { b.LateUpdate(); });  // 7
+    RunPass(kLateUpdatePass);  // 7
 
     ++stageSerial_;
     ProcessDestroyQueue();  // 8
@@ -146,7 +135,7 @@ void World::RunFixedStep() {
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
     ++stageSerial_;
-    Pass(behaviours_, [](Behaviour& b) { b.FixedUpdate(); });
+    RunPass(kFixedUpdatePass);
     RunSystems(TickStage::Physics);
     ++stageSerial_;
     routines_->RunFixedStep();
@@ -163,6 +152,7 @@ void World::RunStarts() {
         if (b->started_ || !b->enableCalled_) continue;
         b->started_ = true;
         b->Start();
+        if ((b = starts_[i].get())) SyncPasses(*b);
     }
     starts_.clear();
 }
@@ -200,7 +190,9 @@ void World::SetPaused(bool paused) {
 }
 
 void World::CompactBehaviours() {
-    if (deadBehaviourSlots_ == 0) return;
+    // Only the pause and quit walks read this list: close its gaps once they are many, so the cost
+    // stays in proportion to what was destroyed.
+    if (deadBehaviourSlots_ == 0 || deadBehaviourSlots_ * 4 < behaviours_.size()) return;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
     deadBehaviourSlots_ = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,21 @@ private:
     void ProcessDestroyQueue();
     void FinishUnloads();
     void CompactBehaviours();
+    // The per-callback lists of behaviours that are started, enabled and active (WorldPasses.cpp).
+    enum PassKind { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kPassCount };
+    struct PassList {
+        std::vector<Behaviour*> items;    // in registration order, null where one left
+        std::vector<Behaviour*> pending;  // joined since, sorted by registration order
+        size_t holes = 0;
+        bool running = false;
+    };
+    bool WantsPasses(const Behaviour& b) const;
+    // Puts the behaviour in or out of each pass list as its state now asks.
+    void SyncPasses(Behaviour& b);
+    void JoinPass(PassKind kind, Behaviour& b);
+    void LeavePass(PassKind kind, Behaviour& b);
+    void MergePass(PassKind kind);
+    void RunPass(PassKind kind);
     void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
 
@@ -162,6 +178,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     size_t deadBehaviourSlots_ = 0;
+    uint64_t nextBehaviourOrder_ = 1;
+    PassList passes_[kPassCount];
+    std::unordered_map<std::type_index, uint8_t> emptyCallbacksByType_;
     std::vector<Ref<Behaviour>> starts_;
     std::vector<Ref<Behaviour>> pendingRefresh_;
     std::vector<Ref<GameObject>> destroyObjects_;

@@ -1,5 +1,6 @@
 // Activation, wake-up and destruction of objects and behaviours.
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
@@ -39,12 +40,17 @@ void World::OnComponentAttached(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     b->slot_ = static_cast<int>(behaviours_.size());
+    b->order_ = nextBehaviourOrder_++;
+    if (auto it = emptyCallbacksByType_.find(std::type_index(typeid(*b))); it != emptyCallbacksByType_.end())
+        b->emptyCallbacks_ = it->second;
     behaviours_.push_back(b);
     RefreshBehaviour(*b);
 }
 
 void World::UnregisterBehaviour(Behaviour& b) {
     if (b.slot_ < 0 || tearingDown_) return;
+    for (int k = 0; k < kPassCount; ++k)
+        if (b.passSlot_[k] != -1) LeavePass(static_cast<PassKind>(k), b);
     behaviours_[static_cast<size_t>(b.slot_)] = nullptr;
     b.slot_ = -1;
     ++deadBehaviourSlots_;
@@ -58,6 +64,7 @@ void World::OnBehaviourEnabledChanged(Behaviour& b) {
 // OnEnable/OnDisable as it becomes active and enabled or stops being so. Re-reads the state after
 // every call, since a callback may change it.
 void World::RefreshBehaviour(Behaviour& b) {
+    SyncPasses(b);
     if (deferDepth_ > 0) {
         if (!b.refreshQueued_) {
             b.refreshQueued_ = true;
@@ -90,6 +97,7 @@ void World::RefreshBehaviour(Behaviour& b) {
     }
     // Routines end with their object's activity, not with the behaviour's enabled flag.
     if (!b.owner_->activeInHierarchy_ && b.routines_ > 0) routines_->StopAll(b);
+    SyncPasses(b);
 }
 
 void World::EndDeferAwake() {
