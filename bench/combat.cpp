@@ -38,8 +38,12 @@ struct ScratchFolder {
     std::filesystem::path folder;
 };
 
-// The steps after the timed ones that run the grid and the plain walk side by side.
-constexpr int kCheckedSteps = 20;
+// The steps after the timed ones that run the grid and the plain walk side by side;
+// VEX_BENCH_CHECKED_STEPS sets another number (0 for a profile of the timed steps alone).
+int CheckedSteps() {
+    const char* set = getenv("VEX_BENCH_CHECKED_STEPS");
+    return set && *set ? atoi(set) : 20;
+}
 
 void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     ScratchFolder scratch;
@@ -72,7 +76,7 @@ void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     // Then a few steps more with both searches, every answer compared.
     SideIndex::SetMode(SideIndex::Mode::Check);
     SideIndex::ResetCounters();
-    for (int i = 0; i < kCheckedSteps; ++i) sim->Step();
+    for (int i = 0, n = CheckedSteps(); i < n; ++i) sim->Step();
     state.counters["mismatches"] = static_cast<double>(SideIndex::mismatches());
     state.counters["checked"] = static_cast<double>(SideIndex::checkedQueries());
     state.SetItemsProcessed(state.iterations() * total);

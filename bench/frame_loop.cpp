@@ -31,6 +31,27 @@ void BM_TickWithBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWithBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The same active behaviours among ten times as many on inactive objects (pooled bullets, hidden
+// model parts): the frame should cost what is active. Reported per active behaviour.
+void BM_TickTenInactivePerActive(benchmark::State& state) {
+    WorldScope scope;
+    const int active = static_cast<int>(state.range(0));
+    GameObject* root = GameObject::Create("root");
+    GameObject* shelf = GameObject::Create("pool");
+    for (int i = 0; i < active; ++i) {
+        Transform* parent = i % 2 ? &root->transform() : nullptr;
+        GameObject::Create("unit", parent)->AddComponent<Mover>();
+        for (int k = 0; k < 10; ++k) GameObject::Create("spare", &shelf->transform())->AddComponent<Mover>();
+    }
+    scope.world().Tick(1.0f / 60);  // the Start pass, then the spares are put away
+    shelf->SetActive(false);
+    scope.world().Tick(1.0f / 60);
+    for (auto _ : state) scope.world().Tick(1.0f / 60);
+    state.counters["behaviours"] = static_cast<double>(active) * 11;
+    state.SetItemsProcessed(state.iterations() * active);
+}
+BENCHMARK(BM_TickTenInactivePerActive)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Spawning and destroying a small hierarchy each frame, as effects and bullets do.
 void BM_InstantiateAndDestroy(benchmark::State& state) {
     WorldScope scope;

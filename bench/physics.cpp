@@ -131,6 +131,34 @@ void BM_PhysicsStepCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepCrowd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The crowd with ten inactive colliders on bodies for every active one, as pooled bullets and
+// parked units are: the step should cost what is active. Reported per active collider.
+void BM_PhysicsStepTenInactivePerActive(benchmark::State& state) {
+    const int active = static_cast<int>(state.range(0));
+    Crowd crowd(active);
+    GameObject* shelf = GameObject::Create("pool");
+    for (int i = 0; i < active * 10; ++i) {
+        GameObject* go = GameObject::Create("spare", &shelf->transform());
+        go->transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+        go->AddComponent<SphereCollider>()->isTrigger = true;
+        go->AddComponent<Rigidbody>();
+    }
+    shelf->SetActive(false);
+    for (int i = 0; i < 100; ++i) {
+        crowd.Steer();
+        Physics::Simulate(0.02f);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        crowd.Steer();
+        state.ResumeTiming();
+        Physics::Simulate(0.02f);
+    }
+    state.counters["colliders"] = static_cast<double>(PhysicsWorld::Current().colliderCount());
+    state.SetItemsProcessed(state.iterations() * active);
+}
+BENCHMARK(BM_PhysicsStepTenInactivePerActive)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Ray casts from a camera above the field down at random points, as taps pick the ground or a
 // card. Arg 1: 0 every layer, 1 the "Card" layer only. Arg 2: 1 through the grid of the last
 // step (autoSyncTransforms off), 0 reading every collider's transform at the call.

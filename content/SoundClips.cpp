@@ -60,8 +60,9 @@ Engine::AudioClipPtr Make(const std::string& key) {
         {"fox", {N(Wave::Triangle, 700, 1000, 0.2f)}},
     };
     auto it = melodies.find(key);
-    if (it == melodies.end()) return Tone(key, N(Wave::Sine, 440, 440, 0.1f));
-    return Melody(key, it->second);
+    // Made on first play: most sounds of a session are never heard at all.
+    if (it == melodies.end()) return DeferredMelody(key, {N(Wave::Sine, 440, 440, 0.1f)});
+    return DeferredMelody(key, it->second);
 }
 
 // A short looping tune for the levels.
@@ -74,7 +75,7 @@ Engine::AudioClipPtr MakeMusic() {
         n.release = 0.08f;
         notes.push_back(n);
     }
-    return Melody(MusicOrigin, notes);
+    return DeferredMelody(MusicOrigin, notes);
 }
 }  // namespace
 

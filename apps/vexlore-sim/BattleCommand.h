@@ -5,7 +5,8 @@
 
 namespace Vexlore::Sim {
 
-inline constexpr const char* BattleUsage = "battle N [--max-seconds S] [--verbose]";
+inline constexpr const char* BattleUsage =
+    "battle N [--units U] [--search grid|scan|check] [--seed S] [--max-seconds S] [--verbose]";
 
 // `vexlore-sim battle N [--max-seconds S] [--verbose]`: level N's roster placed headless, combat until the
 // level ends, then one JSON line: {"level","result","seconds","allies","enemies","souls"}.

@@ -205,7 +205,9 @@ int App::RunFixed() {
     if (options_.benchFrames > 0) {
         std::vector<double> update, draw;
         for (int i = 0; i < options_.benchFrames && !world.isQuitting(); ++i) {
-            PumpEvents();
+            // Closing the window (or SIGTERM, which SDL turns into a quit) ends the run early;
+            // the frames so far are still summed up.
+            if (!PumpEvents()) break;
             feed();
             const auto a = Clock::now();
             if (benchBattle_)
@@ -223,7 +225,8 @@ int App::RunFixed() {
         const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
-            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
+            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(),
+                        battle->listEnemy.size());
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);

@@ -87,6 +87,16 @@ BattleOutcome BattleSim::RunLevel(int level, float maxSeconds) {
     return Outcome();
 }
 
+BattleOutcome BattleSim::RunArmies(int total, float maxSeconds) {
+    StartArmies(total, {TypeChar::Human, TypeChar::Archer, TypeChar::Dino},
+                {TypeChar::Human, TypeChar::Rifle, TypeChar::Zombie});
+    while (battle_->currentState() != GameState::End && combatSeconds_ < maxSeconds) {
+        Step();
+        combatSeconds_ += kStep;
+    }
+    return Outcome();
+}
+
 void BattleSim::StartArmies(int total, const std::vector<TypeChar>& allyKinds,
                             const std::vector<TypeChar>& enemyKinds, float toughness) {
     gameplay_->needLoad = false;  // no level: the armies stand on their own

@@ -41,6 +41,10 @@ public:
     void StartArmies(int total, const std::vector<TypeChar>& allyKinds,
                      const std::vector<TypeChar>& enemyKinds, float toughness = 1);
 
+    // Two armies of `total` units (the benchmark's kinds, at their own health) fought until one
+    // side is gone or `maxSeconds` of combat have passed.
+    BattleOutcome RunArmies(int total, float maxSeconds = 600);
+
     // One frame of one fixed step.
     void Step();
     float combatSeconds() const { return combatSeconds_; }

@@ -6,9 +6,14 @@
 
 namespace Engine::AudioSynth {
 
+size_t SampleCount(const Note& note, int sampleRate) {
+    if (sampleRate <= 0 || !(note.seconds > 0)) return 0;
+    return static_cast<size_t>(std::lround(static_cast<double>(note.seconds) * sampleRate));
+}
+
 std::vector<float> Render(const Note& note, int sampleRate) {
-    if (sampleRate <= 0 || !(note.seconds > 0)) return {};
-    const size_t n = static_cast<size_t>(std::lround(static_cast<double>(note.seconds) * sampleRate));
+    const size_t n = SampleCount(note, sampleRate);
+    if (n == 0) return {};
     std::vector<float> out(n);
     double phase = 0;  // in cycles
     uint32_t noise = note.seed ? note.seed : 1;
@@ -60,6 +65,19 @@ std::shared_ptr<AudioClip> Melody(std::string name, const std::vector<Note>& not
         out.insert(out.end(), part.begin(), part.end());
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(out), sampleRate);
+}
+
+std::shared_ptr<AudioClip> DeferredMelody(std::string name, const std::vector<Note>& notes, int sampleRate) {
+    size_t count = 0;
+    for (const Note& n : notes) count += SampleCount(n, sampleRate);
+    return AudioClip::Deferred(std::move(name), count, sampleRate, [notes, sampleRate] {
+        std::vector<float> out;
+        for (const Note& n : notes) {
+            std::vector<float> part = Render(n, sampleRate);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    });
 }
 
 std::shared_ptr<AudioClip> Chord(std::string name, const std::vector<Note>& notes, int sampleRate) {

@@ -32,6 +32,11 @@ std::shared_ptr<AudioClip> Tone(std::string name, const Note& note, int sampleRa
 // Notes one after another.
 std::shared_ptr<AudioClip> Melody(std::string name, const std::vector<Note>& notes,
                                   int sampleRate = kDefaultRate);
+// The same clip as Melody, with its samples made the first time they are read.
+std::shared_ptr<AudioClip> DeferredMelody(std::string name, const std::vector<Note>& notes,
+                                          int sampleRate = kDefaultRate);
+// The number of samples Render makes for the note.
+size_t SampleCount(const Note& note, int sampleRate = kDefaultRate);
 // Notes sounding together, summed and kept within -1..1.
 std::shared_ptr<AudioClip> Chord(std::string name, const std::vector<Note>& notes,
                                  int sampleRate = kDefaultRate);

@@ -23,12 +23,14 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    TurnedOrScaled();
 }
 Vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localRotation_ = Euler(degrees);
+    TurnedOrScaled();
 }
 
 Vec3 Transform::position() const {
@@ -36,12 +38,15 @@ Vec3 Transform::position() const {
 }
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (watch_) ++watchedMoves_;
+    Moved();
 }
 Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::SetRotation(Quat world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    TurnedOrScaled();
 }
 void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {
     SetPosition(world);
@@ -82,12 +87,18 @@ void Transform::LookAt(const Transform& target, Vec3 worldUp) {
 }
 void Transform::Rotate(Vec3 eulerDegrees) {
     localRotation_ = glm::normalize(localRotation_ * Euler(eulerDegrees));
+    TurnedOrScaled();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    // Kept until this transform or a parent changes; the same product as composing it afresh.
+    if (worldStale_) {
+        Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -120,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                    parent->gameObject()->name + "'");
         return;
     }
+    if (watch_) ++watchedMoves_;
     GameObject* go = gameObject();
     const Vec3 wp = position();
     const Quat wr = rotation();
@@ -130,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else if (go->scene_)
         std::erase(go->scene_->roots_, go);
     parent_ = parent;
+    Moved();
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (parent)
         parent->children_.push_back(this);
@@ -147,6 +160,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = ws;
         }
+        Moved();
     }
     go->world().RefreshHierarchy(*go);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,18 @@ public:
     ~Transform() override;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        if (watch_) ++watchedMoves_;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        TurnedOrScaled();
+    }
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
 
@@ -66,6 +74,14 @@ public:
     // Child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
 
+    // A cache of world positions (a search grid) watches the transforms it read: the counter
+    // moves whenever one of them may have changed its world position. `WatchPosition` counts
+    // the transform's own moves and reparenting; `WatchPose` also its turns and scaling, for the
+    // parents of what is watched.
+    static uint64_t watchedMoves() { return watchedMoves_; }
+    void WatchPosition() { watch_ |= kWatchPosition; }
+    void WatchPose() { watch_ |= kWatchPosition | kWatchPose; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -81,6 +97,23 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    static constexpr uint8_t kWatchPosition = 1, kWatchPose = 2;
+    void TurnedOrScaled() {
+        if (watch_ & kWatchPose) ++watchedMoves_;
+        Moved();
+    }
+    // The cached world matrix of this transform and of everything under it is out of date. A
+    // clean transform has clean parents, so the walk stops at the first one already out of date.
+    void Moved() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* child : children_) child->Moved();
+    }
+    mutable Mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
+    uint8_t watch_ = 0;
+    static inline uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace Engine

@@ -75,7 +75,6 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunSystems(TickStage stage) {
-    ++stageSerial_;
     const size_t n = systems_.size();
     for (size_t i = 0; i < n; ++i) {
         if (systems_[i].stage != stage || !systems_[i].fn) continue;
@@ -100,9 +99,8 @@ void World::Tick(float dt) {
     t.realtime += dt;
 
     RunSystems(TickStage::Input);  // 1
-    ++stageSerial_;
-    CompletePendingLoads();  // 2
-    FlushPendingRefresh();   // 3
+    CompletePendingLoads();        // 2
+    FlushPendingRefresh();         // 3
     RunStarts();
 
     t.fixedAccumulator += t.deltaTime;  // 4
@@ -112,17 +110,13 @@ void World::Tick(float dt) {
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
 
-    ++stageSerial_;
     RunPass(kUpdatePass);  // 5
-    ++stageSerial_;
     routines_->RunFrame();
     RunSystems(TickStage::AfterUpdate);
     RunSystems(TickStage::Tweens);  // 6
     RunSystems(TickStage::BeforeLateUpdate);
-    ++stageSerial_;
     RunPass(kLateUpdatePass);  // 7
 
-    ++stageSerial_;
     ProcessDestroyQueue();  // 8
     FinishUnloads();
     CompactBehaviours();
@@ -134,10 +128,8 @@ void World::RunFixedStep() {
     const float frameDelta = t.deltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    ++stageSerial_;
     RunPass(kFixedUpdatePass);
     RunSystems(TickStage::Physics);
-    ++stageSerial_;
     routines_->RunFixedStep();
     t.inFixedStep = false;
     t.deltaTime = frameDelta;

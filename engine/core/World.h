@@ -90,9 +90,6 @@ public:
     size_t objectCount() const { return objects_.size(); }
     // Objects made in this world since it was created (pools that hold keep this still).
     uint64_t objectsMade() const { return objectsMade_; }
-    // Changes at every stage of the frame (each behaviour pass, each system stage, each routine
-    // run), so a cache built from the scene in one stage can tell it is in another.
-    uint64_t stageSerial() const { return stageSerial_; }
     RoutineScheduler& routines() { return *routines_; }
 
     // ---- engine-internal (used by GameObject, Transform, Scenes, Instantiate) ----
@@ -173,7 +170,6 @@ private:
 
     uint64_t id_;
     uint64_t objectsMade_ = 0;
-    uint64_t stageSerial_ = 0;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;

@@ -191,6 +191,7 @@ void World::DestroyNow(GameObject& go) {
     else if (root->scene_)
         std::erase(root->scene_->roots_, root);
     root->transform_->parent_ = nullptr;
+    root->transform_->Moved();
     std::vector<Ref<GameObject>> doomed;
     CollectSubtree(*root, doomed);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)

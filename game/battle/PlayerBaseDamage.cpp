@@ -2,8 +2,10 @@
 // highlight while the magic circle holds the unit.
 #include "engine/base/Random.h"
 #include "engine/core/Objects.h"
+#include "engine/pool/TemplatePool.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/visual/ParticleBurst.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/GameController.h"
@@ -17,10 +19,25 @@
 namespace Vexlore {
 namespace {
 
-// A copy of an effect template as a child of the unit, at the unit's position.
+// A copy of an effect template as a child of the unit, at the unit's position. Copies come from
+// the template pool: a burst that would go by itself goes back to the pool when it has played, so
+// a long fight keeps reusing the same few effects.
 void SpawnEffect(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform& unit) {
-    if (Engine::GameObject* effect = templ.get())
-        Engine::Instantiate(*effect, unit.position(), effect->transform().rotation(), &unit);
+    Engine::GameObject* effect = templ.get();
+    if (!effect) return;
+    Engine::GameObject* made =
+        Engine::TemplatePool::Spawn(*effect, unit.position(), effect->transform().rotation(), &unit);
+    Engine::ParticleBurst* burst = made ? made->GetComponent<Engine::ParticleBurst>() : nullptr;
+    if (!burst || !burst->destroyOnFinish) return;
+    burst->destroyOnFinish = false;
+    Engine::Ref<Engine::GameObject> spawned(made);
+    Engine::Tweens::DelayedCall(
+        burst->duration,
+        [spawned] {
+            if (Engine::GameObject* go = spawned.get(); go && Engine::TemplatePool::IsSpawned(go))
+                Engine::TemplatePool::Despawn(go);
+        },
+        false);
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ PlayerBase* SideIndex::Nearest(const UnitList& list, Engine::Vec3 from, float bo
     if (g_mode == Mode::Linear || list.size() < 16) return NearestLinear(list, from, bound);
     Engine::World& world = Engine::World::Current();
     SideIndex& index = world.Extension<SideIndexes>().For(list);
-    if (!index.Fresh(list, world.id(), world.stageSerial())) {
+    if (!index.Fresh(list, world.id())) {
         index.Build(list);
-        index.Stamp(world.id(), world.stageSerial());
+        index.worldId_ = world.id();
     }
     PlayerBase* found = index.Query(list, from, bound);
     if (g_mode == Mode::Check) {
@@ -84,8 +84,8 @@ PlayerBase* SideIndex::Nearest(const UnitList& list, Engine::Vec3 from, float bo
     return found;
 }
 
-bool SideIndex::Fresh(const UnitList& list, uint64_t worldId, uint64_t stage) const {
-    if (worldId != worldId_ || stage != stage_) return false;
+bool SideIndex::Fresh(const UnitList& list, uint64_t worldId) const {
+    if (worldId != worldId_ || moves_ != Engine::Transform::watchedMoves()) return false;
     if (list.data() != listData_ || list.size() != listSize_) return false;
     if (list.empty()) return true;
     return list.front().get() == first_ && list.back().get() == last_;
@@ -106,7 +106,10 @@ void SideIndex::Build(const UnitList& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         PlayerBase* unit = list[i].get();
         if (!unit) continue;
-        const Engine::Vec3 p = unit->transform().position();
+        Engine::Transform& t = unit->transform();
+        t.WatchPosition();
+        for (Engine::Transform* up = t.parent(); up; up = up->parent()) up->WatchPose();
+        const Engine::Vec3 p = t.position();
         if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;  // never nearer than anything
         if (loose.empty()) {
             minX = maxX = p.x;
@@ -142,6 +145,7 @@ void SideIndex::Build(const UnitList& list) {
     entries_.resize(loose.size());
     std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     for (const Entry& e : loose) entries_[fill[cellOf(e.position)]++] = e;
+    moves_ = Engine::Transform::watchedMoves();
 }
 
 PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float bound) const {

@@ -5,10 +5,10 @@
 // beyond it is found. The walk stays as the reference (NearestLinear) and a mode lets tests, the
 // benchmarks and the simulator run either one, or both side by side counting every disagreement.
 //
-// The grid is a snapshot of the positions of the list's units; it is rebuilt on the first query of
-// every stage of the frame (positions move between stages: physics, tweens, routines) and whenever
-// the list itself has changed. Death is read live, so a unit that dies within a stage is skipped
-// at once, as the walk skips it.
+// The grid is a snapshot of the positions of the list's units. It watches their transforms (and
+// their parents'), and is rebuilt on the first query after any of them moved, or after the list
+// itself changed; in a fight that is once a physics step. Death is read live, so a unit that dies
+// between two queries is skipped at once, as the walk skips it.
 #include <cstdint>
 #include <vector>
 
@@ -39,12 +39,8 @@ public:
     // The grid itself, for one list; Nearest keeps one per list and stage.
     void Build(const UnitList& list);
     PlayerBase* Query(const UnitList& list, Engine::Vec3 from, float bound) const;
-    // Whether this grid was built from `list` as it stands in this stage.
-    bool Fresh(const UnitList& list, uint64_t worldId, uint64_t stage) const;
-    void Stamp(uint64_t worldId, uint64_t stage) {
-        worldId_ = worldId;
-        stage_ = stage;
-    }
+    // Whether this grid was built from `list` as it stands, in this world, with nothing moved.
+    bool Fresh(const UnitList& list, uint64_t worldId) const;
 
 private:
     struct Entry {
@@ -62,7 +58,7 @@ private:
     const void* first_ = nullptr;
     const void* last_ = nullptr;
     uint64_t worldId_ = 0;
-    uint64_t stage_ = ~uint64_t(0);
+    uint64_t moves_ = ~uint64_t(0);
 };
 
 }  // namespace Vexlore

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSynth.h"
@@ -188,4 +189,30 @@ TEST(AudioSynth, NotesHaveTheirLengthLevelAndEnvelope) {
     a.seconds = 0.25f;
     EXPECT_EQ(AudioSynth::Melody("tune", {a, b}, 8000)->samples().size(), 6000u);
     EXPECT_EQ(AudioSynth::Chord("chord", {a, b}, 8000)->samples().size(), 4000u);
+}
+
+// A deferred melody knows its length at once and makes the very samples of Melody on first read,
+// even when two threads read it together.
+TEST(AudioSynth, ADeferredMelodyMakesTheSameSamplesOnlyWhenRead) {
+    using namespace Engine::AudioSynth;
+    Note a;
+    a.wave = Wave::Noise;
+    a.seconds = 0.13f;
+    Note b;
+    b.wave = Wave::Triangle;
+    b.startHz = 300;
+    b.seconds = 0.21f;
+    b.volume = 2;  // past full scale: tamed like any clip
+    auto eager = Melody("tune", {a, b});
+    auto lazy = DeferredMelody("tune", {a, b});
+    EXPECT_FALSE(lazy->ready());
+    EXPECT_FLOAT_EQ(lazy->length(), eager->length());
+    EXPECT_FALSE(lazy->ready()) << "the length alone makes nothing";
+    const std::vector<float>* seen[2] = {};
+    std::thread other([&] { seen[1] = &lazy->samples(); });
+    seen[0] = &lazy->samples();
+    other.join();
+    EXPECT_TRUE(lazy->ready());
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(lazy->samples(), eager->samples());
 }

@@ -1,0 +1,55 @@
+// The grid behind the target search changes nothing of a fight: every shipped level's battle and
+// large headless battles end the same way, with the same survivors, souls and duration, whether
+// the units search through the grid or walk the opposing list, for several seeds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/battle/BattleSim.h"
+#include "engine/base/Random.h"
+#include "game/battle/SideIndex.h"
+#include "tests/game/profile/ProfileFixture.h"
+
+namespace Vexlore::Content {
+namespace {
+
+struct ModeScope {
+    explicit ModeScope(SideIndex::Mode mode) { SideIndex::SetMode(mode); }
+    ~ModeScope() { SideIndex::SetMode(SideIndex::Mode::Index); }
+};
+
+// One fight in a fresh profile and world: a level's roster, or two armies of `units`.
+std::string Fight(SideIndex::Mode mode, uint32_t seed, int level, int units = 0) {
+    Testing::ProfileSandbox sandbox;
+    ModeScope scope(mode);
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    if (!sim) return "no battle: " + error;
+    Engine::Random::Seed(seed);
+    const BattleOutcome out = units > 0 ? sim->RunArmies(units, 300) : sim->RunLevel(level, 300);
+    return out.Json(level);
+}
+
+class SameFightTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SameFightTest, EveryShippedLevelEndsAlikeWithTheGridAndTheWalk) {
+    const int level = GetParam();
+    for (uint32_t seed : {1u, 29u}) {
+        const std::string grid = Fight(SideIndex::Mode::Index, seed, level);
+        EXPECT_EQ(grid, Fight(SideIndex::Mode::Linear, seed, level)) << "seed " << seed;
+        EXPECT_EQ(grid.find("timeout"), std::string::npos) << grid;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SameFightTest, ::testing::Range(1, 11));
+
+TEST(SameFightArmies, AThousandUnitsFightAlikeWithTheGridAndTheWalk) {
+    for (uint32_t seed : {3u, 8u, 21u}) {
+        const std::string grid = Fight(SideIndex::Mode::Index, seed, 1, 1000);
+        EXPECT_EQ(grid, Fight(SideIndex::Mode::Linear, seed, 1, 1000)) << "seed " << seed;
+        EXPECT_EQ(grid.find("timeout"), std::string::npos) << grid;
+    }
+}
+
+}  // namespace
+}  // namespace Vexlore::Content
