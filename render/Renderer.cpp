@@ -46,7 +46,7 @@ void Renderer::Render(Engine::World& world, int width, int height) {
     scene_.Draw(world, width, height, painter_, batch_, atlasTexture_);
     widgets_->Draw(world, width, height, painter_, batch_, atlasTexture_);
     overlay_->Draw(width, height, painter_, batch_, atlasTexture_);
-    drawCalls_ = batch_.drawCalls();
+    drawCalls_ = batch_.drawCalls() + scene_.drawCalls();
     CheckGl("Renderer::Render");
 }
 

@@ -35,6 +35,7 @@ bool ScenePass::Init() {
 
 bool ScenePass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
                      GLuint atlas) {
+    drawCalls_ = 0;
     glViewport(0, 0, width, height);
     const RenderSettings& rs = RenderSettings::Of(world);
     const Color h = rs.sky.horizon;
@@ -82,6 +83,7 @@ void ScenePass::DrawSky(const Camera& cam, World& world) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
                           reinterpret_cast<const void*>(2 * sizeof(float)));
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    ++drawCalls_;
 }
 
 namespace {
@@ -169,6 +171,7 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
             continue;
         }
         DrawMesh(lit_, meshes_, *mr, model);
+        ++drawCalls_;
     }
 
     for (VisualKind k :
@@ -195,6 +198,7 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
             glEnable(GL_CULL_FACE);
             auto* mr = static_cast<MeshRenderer*>(s.visual);
             DrawMesh(lit_, meshes_, *mr, MeshMatrix(*mr));
+            ++drawCalls_;
             glDisable(GL_CULL_FACE);
             continue;
         }

@@ -22,6 +22,8 @@ public:
     // when there was no camera (the target is then only cleared to the sky).
     bool Draw(Engine::World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
               GLuint atlas);
+    // GL draw calls of the last Draw outside the quad batch (sky, lit shapes).
+    int drawCalls() const { return drawCalls_; }
 
 private:
     void DrawSky(const Engine::Camera& cam, Engine::World& world);
@@ -32,6 +34,7 @@ private:
     Shader sky_;
     MeshCache meshes_;
     GLuint skyVbo_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace Render

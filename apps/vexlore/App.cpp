@@ -203,7 +203,7 @@ int App::RunFixed() {
     Engine::World& world = Engine::World::Current();
 
     if (options_.benchFrames > 0) {
-        std::vector<double> update, draw;
+        std::vector<double> update, draw, calls;
         for (int i = 0; i < options_.benchFrames && !world.isQuitting(); ++i) {
             PumpEvents();
             feed();
@@ -218,15 +218,18 @@ int App::RunFixed() {
             const auto c = Clock::now();
             update.push_back(std::chrono::duration<double, std::milli>(b - a).count());
             draw.push_back(std::chrono::duration<double, std::milli>(c - b).count());
+            calls.push_back(renderer_->lastDrawCalls());
             t += dt;
         }
-        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
+        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw),
+                                  n = Render::Summarise(calls);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
             std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
+        std::printf("draw calls per frame: median %.0f, worst %.0f\n", n.median, n.worst);
     } else {
         // At least one frame, so the first scene is built even for --after 0.
         const long steps = std::max(1L, static_cast<long>(std::ceil(options_.after * options_.fps - 1e-9)));
