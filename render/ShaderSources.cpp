@@ -63,6 +63,60 @@ void main() {
 }
 )";
 
+// Figures: colour and extra light per vertex, already posed in world space. A rim light from
+// behind the view keeps the toy look's edges bright on any ground.
+const char* kModelVertex = R"(
+attribute vec3 aPos;
+attribute vec3 aNormal;
+attribute vec4 aColor;
+attribute vec4 aExtra;
+uniform mat4 uViewProj;
+varying vec3 vNormal;
+varying vec3 vWorld;
+varying vec4 vColor;
+varying vec4 vExtra;
+void main() {
+    vWorld = aPos;
+    vNormal = aNormal;
+    vColor = aColor;
+    vExtra = aExtra;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kModelFragment = VEX_FRAGMENT_PRECISION R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+uniform vec2 uFogRange;
+varying vec3 vNormal;
+varying vec3 vWorld;
+varying vec4 vColor;
+varying vec4 vExtra;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 l = normalize(uToLight);
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 h = normalize(l + v);
+    // Soft wrapped light: flat bright colours, shading only to show the form.
+    float diff = clamp(dot(n, l) * 0.6 + 0.4, 0.0, 1.0);
+    float nh = max(dot(n, h), 0.0);
+    float spec = pow(nh, max(vExtra.a * 128.0, 2.0)) * 0.25;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
+    vec3 amb = uAmbient * (0.85 + 0.15 * n.y);
+    vec3 c = vColor.rgb * (amb + uLightColor * diff) + uLightColor * (spec + rim) + vExtra.rgb;
+    if (uFog.w > 0.5) {
+        float d = length(uCameraPos - vWorld);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        c = mix(c, uFog.rgb, f);
+    }
+    gl_FragColor = vec4(c, vColor.a);
+}
+)";
+
 const char* kQuadVertex = R"(
 attribute vec3 aPos;
 attribute vec2 aUv;

@@ -225,7 +225,8 @@ int App::RunFixed() {
                                   n = Render::Summarise(calls);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
-            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
+            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(),
+                        battle->listEnemy.size());
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
