@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WebRequest.h"
 #include "game/battle/GameController.h"
 #include "render/RenderTarget.h"
 
@@ -114,6 +115,9 @@ void App::Draw() {
 }
 
 int App::Run() {
+    // Fixed-step runs give the same picture every time: nothing may wait on the wall clock, and the
+    // internet check is the one answer that would.
+    if (options_.fixedSteps()) Engine::WebRequest::UseGameClock(true);
     if (!OpenWindow()) return 1;
     UpdateSizes();
     if (options_.benchUnits > 0) {
