@@ -197,6 +197,8 @@ ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color
     if (!m.positions.empty()) {
         Vec3 lo = m.positions[0], hi = lo;
         for (const Vec3& p : m.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+        m.lo = lo;
+        m.hi = hi;
         m.centre = (lo + hi) * 0.5f;
         m.radius = glm::length(hi - lo) * 0.5f;
     }

@@ -24,6 +24,7 @@ struct ModelMesh {
     std::array<Engine::Vec3, Engine::kBoneCount> pivots{};
     Engine::Vec3 centre{0, 0, 0};  // of the rest pose's bounding sphere
     float radius = 0;
+    Engine::Vec3 lo{0, 0, 0}, hi{0, 0, 0};  // the rest pose's bounding box
 };
 
 // The parts of `model` shown at `tier`, accent parts in `accent`, trim in the tier's metal.

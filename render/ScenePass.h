@@ -25,6 +25,7 @@ public:
               GLuint atlas);
     // GL draw calls of the last Draw outside the quad batch (sky, lit shapes).
     int drawCalls() const { return drawCalls_ + models_.drawCalls(); }
+    ModelBatch& models() { return models_; }
 
 private:
     void DrawSky(const Engine::Camera& cam, Engine::World& world);

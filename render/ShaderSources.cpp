@@ -142,11 +142,12 @@ void main() {
 
 // Modes (vShape.w): 0 solid, 1 glyph (distance field, edge at vExtra.x), 2 rounded rectangle
 // (half size vShape.xy, corner radius vShape.z), 3 ellipse or ring (ring thickness vShape.z),
-// 4 soft dot. Filled images arrive as fans of the visible part, shaped by the same field.
+// 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from the cell). Filled images arrive as fans of the visible part, shaped by the same field.
 const char* kQuadFragment =
     "#ifdef GL_OES_standard_derivatives\n#extension GL_OES_standard_derivatives : "
     "enable\n#endif\n" VEX_FRAGMENT_PRECISION R"(
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 varying vec2 vUv;
 varying vec4 vColor;
 varying vec2 vLocal;
@@ -178,6 +179,12 @@ void main() {
         if (vShape.z > 0.0) d = abs(d + vShape.z * 0.5) - vShape.z * 0.5;
         float w = Aa(d);
         alpha = 1.0 - smoothstep(-w, w, d);
+    } else if (mode > 4.5) {
+        vec4 t = texture2D(uPictures, vUv);
+        float a = vColor.a * t.a;
+        if (a < 0.004) discard;
+        gl_FragColor = vec4(vColor.rgb * t.rgb, a);
+        return;
     } else if (mode > 3.5) {
         float t = length(vLocal) / max(vShape.x, 1e-6);
         alpha = 1.0 - smoothstep(0.35, 1.0, t);

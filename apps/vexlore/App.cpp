@@ -251,6 +251,8 @@ int App::RunFixed() {
     if (options_.screenshot.empty()) return 0;
     Draw();
     const Render::FrameImage image = Render::RenderTarget::Read(pixelW_, pixelH_);
+    if (!options_.pictures.empty() && !renderer_->pictures().Read().WritePng(options_.pictures))
+        std::fprintf(stderr, "vexlore: cannot write %s\n", options_.pictures.c_str());
     Render::RenderTarget::BindDefault();
     if (!image.WritePng(options_.screenshot)) {
         std::fprintf(stderr, "vexlore: cannot write %s\n", options_.screenshot.c_str());
