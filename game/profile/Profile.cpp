@@ -9,6 +9,7 @@
 #include "engine/platform/SafeFile.h"
 #include "engine/platform/Settings.h"
 #include "game/data/PlayerProgress.h"
+#include "game/profile/ProfileClamps.h"
 #include "game/profile/record/SaveRecordFile.h"
 #include "game/profile/store/SaveFileSet.h"
 #include "game/profile/store/SaveWriter.h"
@@ -215,6 +216,10 @@ void Profile::LoadLocal() {
     }
     if (_data->level <= 0) {
         _data->level = 1;
+        _modifed = true;
+    }
+    if (ProfileClamps::Apply(*_data)) {
+        Engine::Log::Warning("Save file " + savePath_ + " held values out of range; they were brought back");
         _modifed = true;
     }
 }
