@@ -7,6 +7,7 @@
 #include "game/battle/Card.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PlayerController.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/BotButton.h"
 #include "game/meta/CardEvolutionUi.h"
@@ -165,7 +166,7 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
     ASSERT_TRUE(game->TapWidget("LoadoutSlot2"));
     EXPECT_EQ(Profile::TakeInformationSelectedCard(2), CardType::Shield);
     EXPECT_FALSE(hud->listSelectedCard[0]->canInteract);
-    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, "card_Shield_0");
+    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, ArtSprite("card_Shield_0"));
 
     ASSERT_TRUE(game->TapWidget("BtnCloseCollection"));
     game->Seconds(1.5f);
