@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/visual/SpriteLooks.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardEvolutionUi.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/CardResultUI.h"
@@ -36,6 +37,7 @@ using Engine::Vec2;
 namespace {
 
 const Engine::Color kDark{0.1f, 0.1f, 0.15f, 1};
+const Engine::Color kOpaquePanel{0.12f, 0.14f, 0.22f, 1};
 
 Engine::Text* LeftLabel(const std::string& name, Engine::Transform* parent, const std::string& text, int size,
                         Vec2 position, Vec2 box) {
@@ -53,32 +55,32 @@ void BuildCardSection(PanelInfoCard& info, Engine::Transform* box) {
     Engine::GameObject* card = Fill("CardInfo", box);
     Engine::Transform* c = &card->transform();
     info.cardInfo = card;
-    Engine::Image* avatar = Picture("Avatar", c, kAvatar, Vec2(0, -250), Vec2(300, 300), kTop);
+    Engine::Image* avatar = Picture("Avatar", c, kAvatar, Vec2(0, -310), Vec2(300, 300), kTop);
     avatar->sprite = "rounded:0.12";
     info.avt = avatar;
-    info.groupTypeUi = Picture("Group", c, kWhite, Vec2(-330, -170), Vec2(90, 90), kTop);
-    info.rarityUi = Picture("Rarity", c, kGold, Vec2(330, -170), Vec2(90, 90), kTop);
-    Label("GroupCaption", c, "GROUP", 24, Vec2(-330, -235), Vec2(200, 32), kTop);
-    Label("RarityCaption", c, "RARITY", 24, Vec2(330, -235), Vec2(200, 32), kTop);
-    info.cardGroupUis = {{"glyph:\xE2\x9B\xA8"},
-                         {"glyph:\xE2\x9C\xA6"},
-                         {"glyph:\xE2\x9D\xA4"},
-                         {"glyph:\xE2\x9C\xB9"},
+    info.groupTypeUi = Picture("Group", c, kWhite, Vec2(-330, -250), Vec2(90, 90), kTop);
+    info.rarityUi = Picture("Rarity", c, kGold, Vec2(330, -250), Vec2(90, 90), kTop);
+    Label("GroupCaption", c, "GROUP", 24, Vec2(-330, -315), Vec2(200, 32), kTop);
+    Label("RarityCaption", c, "RARITY", 24, Vec2(330, -315), Vec2(200, 32), kTop);
+    info.cardGroupUis = {{"glyph:\xE2\x9A\x94"},
+                         {"glyph:\xE2\x99\x9E"},
+                         {"glyph:\xE2\x99\xA5"},
+                         {"glyph:\xE2\x98\x85"},
                          {"glyph:+"},
                          {"glyph:\xE2\x9C\x9A"}};
     info.rarityUis = {{"glyph:C"}, {"glyph:R"}, {"glyph:E"}, {"glyph:L"}, {"glyph:?"}};
-    Label("PowerCaption", c, "POWER", 28, Vec2(0, -440), Vec2(300, 36), kTop)->color = kGold;
-    info.txtPower = Label("Power", c, "0", 60, Vec2(0, -490), Vec2(400, 70), kTop);
+    Label("PowerCaption", c, "POWER", 28, Vec2(0, -485), Vec2(300, 36), kTop)->color = kGold;
+    info.txtPower = Label("Power", c, "0", 60, Vec2(0, -535), Vec2(400, 70), kTop);
     const char* names[] = {"Attack", "Health", "Crit damage", "Crit chance", "Attack speed", "Range"};
     for (int i = 0; i < 6; ++i) {
-        Engine::Text* value = Label(std::string("Stat") + names[i], c, "", 32, Vec2(140, -555.f - 42.f * i),
+        Engine::Text* value = Label(std::string("Stat") + names[i], c, "", 32, Vec2(140, -600.f - 42.f * i),
                                     Vec2(360, 40), kTop);
         value->alignment = Engine::TextAnchor::MiddleLeft;
         LeftLabel("Name", &value->transform(), std::string(names[i]) + ":", 32, Vec2(-300, 0), Vec2(260, 40));
         info.cardStatUis.push_back({value});
     }
-    Label("EvolutionCaption", c, "EVOLUTIONS", 26, Vec2(0, -815), Vec2(400, 34), kTop);
-    Engine::GameObject* strip = Node("Evolution", c, Vec2(0, -930), Vec2(900, 180), kTop);
+    Label("EvolutionCaption", c, "EVOLUTIONS", 26, Vec2(0, -850), Vec2(400, 34), kTop);
+    Engine::GameObject* strip = Node("Evolution", c, Vec2(0, -960), Vec2(900, 180), kTop);
     auto* evo = strip->AddComponent<CardEvolutionUi>();
     evo->panelInfoCard = &info;
     Engine::GameObject* row = Node("Row", &strip->transform(), Vec2(0), Vec2(900, 180));
@@ -106,12 +108,12 @@ void BuildTalentSection(PanelInfoCard& info, Engine::Transform* box) {
     Engine::GameObject* talent = Fill("TalentInfo", box);
     Engine::Transform* t = &talent->transform();
     info.talentInfo = talent;
-    Engine::Image* avatar = Picture("TalentAvatar", t, kTalentAvatar, Vec2(0, -250), Vec2(300, 300), kTop);
+    Engine::Image* avatar = Picture("TalentAvatar", t, kTalentAvatar, Vec2(0, -310), Vec2(300, 300), kTop);
     avatar->sprite = "rounded:0.12";
     info.talentAvt = avatar;
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject* starGo =
-            Node("Star" + std::to_string(i), t, Vec2(-160.f + 80.f * i, -450), Vec2(70, 70), kTop);
+            Node("Star" + std::to_string(i), t, Vec2(-160.f + 80.f * i, -510), Vec2(70, 70), kTop);
         auto* star = starGo->AddComponent<TalentStar>();
         Engine::Image* img = Picture("Img", &starGo->transform(), kWhite, Vec2(0), Vec2(70, 70));
         img->gameObject()->SetActive(false);
@@ -119,11 +121,11 @@ void BuildTalentSection(PanelInfoCard& info, Engine::Transform* box) {
         star->tierSprites = {"talent_star_0", "talent_star_1", "talent_star_2", "talent_star_3"};
         info.talentStars.emplace_back(star);
     }
-    info.statTxt = Label("StatTxt", t, "", 40, Vec2(0, -560), Vec2(880, 60), kTop);
+    info.statTxt = Label("StatTxt", t, "", 40, Vec2(0, -610), Vec2(880, 60), kTop);
     Engine::Button* prev =
-        MakeButton("BtnPrevTalent", t, "<", kGrey, Vec2(-380, -250), Vec2(100, 120), kTop, 60);
+        MakeButton("BtnPrevTalent", t, "<", kGrey, Vec2(-380, -310), Vec2(100, 120), kTop, 60);
     Engine::Button* next =
-        MakeButton("BtnNextTalent", t, ">", kGrey, Vec2(380, -250), Vec2(100, 120), kTop, 60);
+        MakeButton("BtnNextTalent", t, ">", kGrey, Vec2(380, -310), Vec2(100, 120), kTop, 60);
     Engine::Ref<PanelInfoCard> ref(&info);
     prev->onClick.AddListener([ref] {
         if (ref) ref->ChangeTalent(-1);
@@ -136,11 +138,11 @@ void BuildTalentSection(PanelInfoCard& info, Engine::Transform* box) {
 void BuildInfoCard(Engine::Transform* root, PanelInfoCard*& out) {
     Engine::Image* dim = Dim("PanelInfoCard", root);
     auto* info = dim->gameObject()->AddComponent<PanelInfoCard>();
-    Engine::Image* box = Box("Box", &dim->transform(), kPanel, Vec2(0, 60), Vec2(980, 1560));
+    Engine::Image* box = Box("Box", &dim->transform(), kOpaquePanel, Vec2(0, 60), Vec2(980, 1560));
     box->sprite = "rounded:0.05";
     Engine::Transform* b = &box->transform();
     info->nameCard = Label("Name", b, "", 46, Vec2(0, -50), Vec2(760, 64), kTop);
-    info->des = Label("Des", b, "", 30, Vec2(0, -110), Vec2(860, 44), kTop);
+    info->des = Label("Des", b, "", 30, Vec2(0, -120), Vec2(860, 80), kTop);
     BuildCardSection(*info, b);
     BuildTalentSection(*info, b);
     info->talentInfo->SetActive(false);
@@ -191,7 +193,7 @@ PanelLevelCardDetail* BuildOdds(Engine::Transform* root,
     Engine::Image* dim = Dim("PanelLevelCardDetail", root);
     auto* odds = dim->gameObject()->AddComponent<PanelLevelCardDetail>();
     odds->summoningRateCollection = std::move(rates);
-    Engine::Image* box = Box("Content", &dim->transform(), kPanel, Vec2(0, 80), Vec2(900, 1000));
+    Engine::Image* box = Box("Content", &dim->transform(), kOpaquePanel, Vec2(0, 80), Vec2(900, 1000));
     box->sprite = "rounded:0.06";
     odds->Content = &box->transform();
     Engine::Transform* b = &box->transform();
@@ -243,10 +245,9 @@ CardResultUI* ResultTile(Engine::Transform* parent) {
     pic->sprite = "rounded:0.15";
     tile->avt = pic;
     tile->txtName = Label("Name", &go->transform(), "", 24, Vec2(0, -66), Vec2(186, 30));
-    tile->txtDesc = Label("Desc", &go->transform(), "", 18, Vec2(0, -104), Vec2(180, 50));
-    Engine::GameObject* frame = Node("Process", &go->transform(), Vec2(0, 24), Vec2(180, 34), kBottom);
-    tile->objProcess = frame;
-    tile->fill = Bar("Fill", &go->transform(), kGreen, Vec2(-10, 24), Vec2(150, 30), kBottom);
+    tile->txtDesc = Label("Desc", &go->transform(), "", 20, Vec2(0, -104), Vec2(180, 56));
+    tile->fill = Bar("Process", &go->transform(), kGreen, Vec2(-10, 24), Vec2(150, 30), kBottom);
+    tile->objProcess = tile->fill->transform().parent()->gameObject();
     tile->txtProcess = Label("ProcessTxt", &go->transform(), "", 22, Vec2(-10, 24), Vec2(150, 30), kBottom);
     Engine::Image* arrow =
         Icon("ArrowUp", &go->transform(), "\xE2\x96\xB2", kGreen, Vec2(78, 24), 34, kBottom);
@@ -289,7 +290,7 @@ PanelSummonCard* BuildResults(Engine::Transform* root, std::shared_ptr<const Sum
     next->gameObject()->SetActive(false);
     summon->continueBtt = next->gameObject();
 
-    Engine::Image* barBox = Box("ProcessBarPanelSummon", d, kPanel, Vec2(0, 80), Vec2(900, 360));
+    Engine::Image* barBox = Box("ProcessBarPanelSummon", d, kOpaquePanel, Vec2(0, 80), Vec2(900, 360));
     barBox->sprite = "rounded:0.1";
     auto* bar = barBox->gameObject()->AddComponent<ProcessBarPanelSummon>();
     bar->summoningRateCollection = std::move(rates);
@@ -312,7 +313,11 @@ PanelSummonCard* BuildResults(Engine::Transform* root, std::shared_ptr<const Sum
     return summon;
 }
 
-void RegisterStarLooks() {
+void RegisterLooks() {
+    // What a card or talent picture the art lacks looks like.
+    if (!Engine::SpriteLooks::IsRegistered(kArtPlaceholder))
+        Engine::SpriteLooks::Register(
+            kArtPlaceholder, {Engine::SpriteShape::Rounded(0.15f), Engine::Color(0.55f, 0.65f, 0.9f, 1)});
     const Engine::Color tiers[] = {
         {0.8f, 0.55f, 0.3f, 1}, {0.8f, 0.82f, 0.88f, 1}, {1.f, 0.8f, 0.2f, 1}, {0.4f, 0.9f, 1.f, 1}};
     for (int i = 0; i < 4; ++i)
@@ -324,7 +329,7 @@ void RegisterStarLooks() {
 }  // namespace
 
 void BuildCollectionOverlays(GlobalUI& hud, Engine::Transform* hudRoot, Engine::GameObject& shopPanel) {
-    RegisterStarLooks();
+    RegisterLooks();
     BattleAssets* assets = BattleAssets::Current();
     std::shared_ptr<const SummoningRateCollection> rates =
         assets ? assets->data->game->summoningRateCollection : nullptr;

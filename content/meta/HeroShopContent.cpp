@@ -121,19 +121,25 @@ StatInfo* StrengthPanel(const std::string& name, Engine::Transform* parent, Vec2
     return info;
 }
 
+void Opaque(Engine::GameObject& panel) {
+    if (auto* image = panel.GetComponent<Engine::Image>()) image->color.a = 1;
+}
+
 void BuildHeroPanel(Engine::GameObject& panelGo) {
     Engine::Transform* p = &panelGo.transform();
+    Opaque(panelGo);
+    Label("NumCardCaption", p, "TALENTS", 30, Vec2(-420, -420), Vec2(200, 40), kTop);
     auto* hero = panelGo.AddComponent<PanelHero>();
     if (BattleAssets* assets = BattleAssets::Current())
         hero->rollRatioConfig = assets->data->game->rollRatioConfig;
-    hero->statInfo = StrengthPanel("StatInfo", p, Vec2(0, -125), false);
-    hero->numCardTxt = Label("NumCard", p, "", 30, Vec2(-300, -380), Vec2(400, 40), kTop);
-    Icon("Soul", p, "S", kSoul, Vec2(250, -380), 50, kTop);
-    hero->soulTxt = Label("Souls", p, "0", 36, Vec2(370, -380), Vec2(180, 44), kTop);
+    hero->statInfo = StrengthPanel("StatInfo", p, Vec2(0, -250), false);
+    hero->numCardTxt = Label("NumCard", p, "", 30, Vec2(-240, -420), Vec2(200, 40), kTop);
+    Icon("Soul", p, "S", kSoul, Vec2(250, -420), 50, kTop);
+    hero->soulTxt = Label("Souls", p, "0", 36, Vec2(370, -420), Vec2(180, 44), kTop);
     hero->soulTxt->alignment = Engine::TextAnchor::MiddleLeft;
 
     const float height = panelGo.GetComponent<Engine::RectTransform>()->rect().height;
-    const float scrollTop = 420, scrollBottom = 180;
+    const float scrollTop = 460, scrollBottom = 180;
     Engine::ScrollRect* scroll = nullptr;
     Engine::Transform* content =
         VerticalScroll("Talents", p, Vec2(0, -scrollTop - (height - scrollTop - scrollBottom) / 2),
@@ -158,6 +164,7 @@ void BuildHeroPanel(Engine::GameObject& panelGo) {
 
 void BuildShopPanel(Engine::GameObject& panelGo) {
     Engine::Transform* p = &panelGo.transform();
+    Opaque(panelGo);
     auto* shop = panelGo.AddComponent<PanelShop>();
     if (BattleAssets* assets = BattleAssets::Current(); assets && assets->data->game->shopPrices)
         shop->SetPrices(*assets->data->game->shopPrices);
@@ -181,7 +188,7 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
         box->sprite = "rounded:0.12";
         box->raycastTarget = false;
         Engine::Transform* b = &box->transform();
-        Engine::Text* title = LeftLabel("Title", b, offers[i].title, 38, Vec2(-30, 50), Vec2(380, 50));
+        Engine::Text* title = LeftLabel("Title", b, offers[i].title, 32, Vec2(-30, 50), Vec2(390, 50));
         title->color = i == 2 ? kSoul : (i == 1 ? kBlue : kWhite);
         Engine::Text* name = LeftLabel("Name", b, "", 32, Vec2(-30, -10), Vec2(380, 44));
         Engine::Button* buy =

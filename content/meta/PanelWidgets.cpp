@@ -18,15 +18,6 @@ namespace Vexlore::Content::PanelUi {
 using namespace MetaUi;
 using Engine::Vec2;
 
-std::string ArtSprite(const std::string& avatarName) {
-    return avatarName;
-}
-
-bool ArtResolves(const std::string& avatarName) {
-    const std::string sprite = ArtSprite(avatarName);
-    return !sprite.empty() && (Engine::SpriteLooks::IsRegistered(sprite) || Engine::Sprites::Find(sprite));
-}
-
 Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Color color, Vec2 position,
                        Vec2 size, Vec2 anchor) {
     Engine::Image* image = Box(name, parent, color, position, size, anchor);

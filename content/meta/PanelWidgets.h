@@ -12,14 +12,8 @@ namespace Vexlore::Content::PanelUi {
 
 inline const Engine::Color kTrack{0.05f, 0.06f, 0.1f, 0.9f};
 inline const Engine::Color kCardFace{0.22f, 0.27f, 0.42f, 1};
-inline const Engine::Color kAvatar{0.55f, 0.65f, 0.9f, 1};
-inline const Engine::Color kTalentAvatar{0.62f, 0.45f, 0.95f, 1};
-
-// The sprite a card or talent picture is drawn with: its avatar name, which the art atlas
-// registers. Every screen asks here, so the atlas plugs in at one place.
-std::string ArtSprite(const std::string& avatarName);
-// Whether the art has a picture for that avatar name.
-bool ArtResolves(const std::string& avatarName);
+inline const Engine::Color kAvatar{1, 1, 1, 1};
+inline const Engine::Color kTalentAvatar{0.85f, 0.75f, 1, 1};
 
 // A picture box: keeps its aspect, does not catch the pointer.
 Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Color color,
