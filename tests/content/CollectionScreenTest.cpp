@@ -50,6 +50,7 @@ TEST_F(CollectionScreensTest, TheCardsTabShowsTheCardsByGroupInProfileOrder) {
     EXPECT_EQ(sword->txtLevel->text, "level 7");
     EXPECT_EQ(sword->textCurrentCard->text, "4/6");
     EXPECT_EQ(sword->group, CardGroup::Equipment);
+    EXPECT_EQ(sword->imgCard->sprite, "card_Sword_1");  // the art's picture of tier 1
     const auto& equipment = *std::find_if(panel->cardGroups.begin(), panel->cardGroups.end(),
                                           [](const auto& g) { return g.group == CardGroup::Equipment; });
     EXPECT_EQ(equipment.numTxt->text, "2/10");
@@ -157,7 +158,7 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
     hud->listSelectedCard[2]->SaveSelectedCardData();
     EXPECT_FALSE(Profile::HasSelectedCard(2));
 
-    panel->TileOf(CardType::Shield)->OnClickSelectCardNew();
+    ASSERT_TRUE(game->TapWidget("CardTile_Chicken"));
     ASSERT_TRUE(game->TapWidget("BtnUse"));
     EXPECT_FALSE(panel->panelInfoCard->gameObject()->activeSelf());
     for (const auto& slot : hud->listSelectedCard) {
@@ -165,9 +166,9 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
         EXPECT_TRUE(slot->imgSelectableOutline->activeSelf());
     }
     ASSERT_TRUE(game->TapWidget("LoadoutSlot2"));
-    EXPECT_EQ(Profile::TakeInformationSelectedCard(2), CardType::Shield);
+    EXPECT_EQ(Profile::TakeInformationSelectedCard(2), CardType::Chicken);
     EXPECT_FALSE(hud->listSelectedCard[0]->canInteract);
-    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, ArtSprite("card_Shield_0"));
+    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, "card_Chicken_0");
 
     ASSERT_TRUE(game->TapWidget("BtnCloseCollection"));
     game->Seconds(1.5f);
@@ -179,7 +180,7 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
     ASSERT_EQ(referee->currentState(), GameState::Running);
     game->Frames(5);
     EXPECT_TRUE(std::any_of(runner->listCard.begin(), runner->listCard.end(),
-                            [](const auto& card) { return card && card->cardType == CardType::Shield; }));
+                            [](const auto& card) { return card && card->cardType == CardType::Chicken; }));
 }
 
 TEST_F(CollectionScreensTest, TheOddsTablePagesWithoutBoundsAndShowsTwoDecimals) {
