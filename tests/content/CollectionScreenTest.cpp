@@ -4,6 +4,8 @@
 
 #include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/battle/BattleLinks.h"
 #include "game/battle/Card.h"
 #include "game/battle/GameController.h"
@@ -259,4 +261,26 @@ TEST_F(CollectionScreensTest, AMultiplyCardSelectedShowsMaxAndNoLevelUp) {
     EXPECT_EQ(tile->txtLevel->text, "MAX");
     EXPECT_FALSE(tile->objInfoLvUp->activeSelf());
     EXPECT_FALSE(tile->imgArrowUp->gameObject()->activeSelf());
+}
+
+TEST_F(CollectionScreensTest, TheCardListScrollsWhenLongerThanTheScreen) {
+    BootMidGame();
+    for (const CardData& card : BattleLinks::Config().collectionCard) {
+        Profile::CreateDataCard(card.cardType, true, 1);
+        Profile::SaveDataCard(card.cardType, true, 1);
+    }
+    OpenTab("Card");
+    PanelCollection* panel = Collection();
+    game->Frames(2);
+    Engine::ScrollRect* scroll = panel->scrollRect.get();
+    auto* content = scroll->content.get();
+    auto* view = Engine::RectTransform::Of(*scroll->gameObject());
+    ASSERT_GT(content->rect().height, 2 * view->rect().height);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-3);  // at the top
+    const Engine::Vec2 middle = game->ScreenCenterOf("CardList");
+    const float y0 = content->anchoredPosition().y;
+    game->Drag(middle, middle + Engine::Vec2(0, 400), 8);
+    game->Seconds(0.5f);
+    EXPECT_GT(content->anchoredPosition().y, y0 + 100);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f);
 }
