@@ -35,6 +35,14 @@ protected:
             },
             10);
     }
+    // The login calendar comes up by itself from level counter 3: take today's reward as a
+    // player would before doing anything else.
+    void ClaimTodayIfShown() {
+        if (!Active("PanelDaily")) return;
+        game->TapWidget("BtnClaimDaily");
+        if (Active("PanelBonusDaily")) game->TapWidget("BtnClaimBonus");
+        game->Frame();
+    }
     bool Active(const std::string& name) const {
         Engine::GameObject* go = game->Find(name, true);
         return go && go->activeInHierarchy();
