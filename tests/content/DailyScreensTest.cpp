@@ -147,6 +147,7 @@ TEST_F(DailyScreensTest, TheCalendarClaimsOnceADay) {
     EXPECT_FALSE(Active("PanelBonusDaily"));
 
     // Opened again the same day: collected, nothing more to claim.
+    game->Seconds(1);  // the video's loading cover fades away
     ASSERT_TRUE(game->TapWidget("BtnDailyReward"));
     game->Frame();
     EXPECT_TRUE(Active("PanelDaily"));

@@ -43,6 +43,12 @@ protected:
         if (Active("PanelBonusDaily")) game->TapWidget("BtnClaimBonus");
         game->Frame();
     }
+    // Or close it without claiming, leaving the coins as they are.
+    void CloseDailyIfShown() {
+        if (!Active("PanelDaily")) return;
+        game->TapWidget("BtnCloseDaily");
+        game->Frame();
+    }
     bool Active(const std::string& name) const {
         Engine::GameObject* go = game->Find(name, true);
         return go && go->activeInHierarchy();
