@@ -221,7 +221,7 @@ int App::RunFixed() {
     Engine::World& world = Engine::World::Current();
 
     if (options_.benchFrames > 0) {
-        std::vector<double> update, draw;
+        std::vector<double> update, draw, calls;
         for (int i = 0; i < options_.benchFrames && !world.isQuitting(); ++i) {
             PumpEvents();
             feed();
@@ -236,9 +236,11 @@ int App::RunFixed() {
             const auto c = Clock::now();
             update.push_back(std::chrono::duration<double, std::milli>(b - a).count());
             draw.push_back(std::chrono::duration<double, std::milli>(c - b).count());
+            calls.push_back(renderer_->lastDrawCalls());
             t += dt;
         }
-        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
+        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw),
+                                  n = Render::Summarise(calls);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
             std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(),
@@ -246,6 +248,7 @@ int App::RunFixed() {
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
+        std::printf("draw calls per frame: median %.0f, worst %.0f\n", n.median, n.worst);
     } else {
         // At least one frame, so the first scene is built even for --after 0.
         const long steps = std::max(1L, static_cast<long>(std::ceil(options_.after * options_.fps - 1e-9)));
@@ -262,6 +265,8 @@ int App::RunFixed() {
     if (options_.screenshot.empty()) return 0;
     Draw();
     const Render::FrameImage image = Render::RenderTarget::Read(pixelW_, pixelH_);
+    if (!options_.pictures.empty() && !renderer_->pictures().Read().WritePng(options_.pictures))
+        std::fprintf(stderr, "vexlore: cannot write %s\n", options_.pictures.c_str());
     Render::RenderTarget::BindDefault();
     if (!image.WritePng(options_.screenshot)) {
         std::fprintf(stderr, "vexlore: cannot write %s\n", options_.screenshot.c_str());

@@ -251,7 +251,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         ButtonOverlay(*button);
         Label("Caption", &button->transform(), s.caption, 42, Vec2(0, 22), Vec2(460, 56))->color =
             Engine::Color(0.1f, 0.1f, 0.15f, 1);
-        Icon("Coin", &button->transform(), "$", kGold, Vec2(-50, -32), 44);
+        Icon("Coin", &button->transform(), "$", Engine::Color(0.8f, 0.5f, 0.05f, 1), Vec2(-50, -32), 44);
         Label("Price", &button->transform(), std::to_string(s.price), 34, Vec2(20, -32), Vec2(140, 44))
             ->color = Engine::Color(0.1f, 0.1f, 0.15f, 1);
         Engine::Ref<PanelCollection> ref(collection);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleLinks.h"
 #include "game/battle/Card.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PlayerController.h"
@@ -212,4 +213,49 @@ TEST_F(CollectionScreensTest, ALockedTabSaysAtWhichLevelItOpens) {
     const auto& recent = Engine::Toast::Recent();
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent.back(), "Opens at level 5");
+}
+
+TEST_F(CollectionScreensTest, ResultTilesShowLockedMaxedAndReadyCards) {
+    BootMidGame();
+    OpenTab("Card");
+    const DataConfig& config = BattleLinks::Config();
+    const auto result = [&](CardType type, int level) {
+        CardResultCollection r;
+        r.cardData = *config.FindCard(type);
+        r.cardInfo = CardInformation(type, level > 0, level);
+        return r;
+    };
+    Profile::SetCardCount(CardType::Shield, 7);  // 7 of the 2 a level-1 Shield needs
+    Profile::SaveDataCard(CardType::Chicken, true, 20);
+    PanelSummonCard* results = Collection()->panelSummonCard.get();
+    results->Shows({result(CardType::Spider2099, 0), result(CardType::Chicken, 20),
+                    result(CardType::Chicken, 20), result(CardType::Shield, 1)},
+                   TypePanel::Collection);
+    game->Seconds(0.3f);
+    const auto tiles = results->Tiles();
+    ASSERT_EQ(tiles.size(), 3u);                                  // one per card, in order of first draw
+    EXPECT_FALSE(tiles[0]->txtSell->gameObject()->activeSelf());  // still locked: no count, no bar
+    EXPECT_FALSE(tiles[0]->txtProcess->gameObject()->activeSelf());
+    EXPECT_EQ(tiles[1]->txtSell->text, "+2");
+    EXPECT_EQ(tiles[1]->txtProcess->text, "MAX");
+    EXPECT_TRUE(tiles[1]->max->activeSelf());
+    EXPECT_FALSE(tiles[1]->imgArrowUp->gameObject()->activeSelf());
+    EXPECT_EQ(tiles[2]->txtProcess->text, "7/2");
+    EXPECT_FLOAT_EQ(tiles[2]->fill->fillAmount, 1);
+    EXPECT_TRUE(tiles[2]->imgArrowUp->gameObject()->activeSelf());
+}
+
+TEST_F(CollectionScreensTest, AMultiplyCardSelectedShowsMaxAndNoLevelUp) {
+    BootMidGame();
+    OpenTab("Card");
+    PanelCollection* panel = Collection();
+    Profile::SaveDataCard(CardType::x_x_3, true, 1);
+    panel->RebuildTiles();
+    CardInformationTile* tile = panel->TileOf(CardType::x_x_3);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->objInfoCard->activeSelf());  // not one of the cards whose information is hidden
+    tile->OnSelectedCard();
+    EXPECT_EQ(tile->txtLevel->text, "MAX");
+    EXPECT_FALSE(tile->objInfoLvUp->activeSelf());
+    EXPECT_FALSE(tile->imgArrowUp->gameObject()->activeSelf());
 }
