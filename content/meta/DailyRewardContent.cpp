@@ -74,10 +74,10 @@ void BuildDailyRewardPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
             const bool last = day.id == 6;
             const int row = day.id < 4 ? 0 : 1;
             const int column = day.id < 4 ? day.id : day.id - 4;
-            const Vec2 size = last ? Vec2(420, 300) : Vec2(210, 300);
-            const float x =
-                row == 0 ? -345.f + 230.f * column : -230.f + 230.f * column + (last ? 115.f : 0.f);
-            hud.listDailyReward.emplace_back(DaySlot(day, box, Vec2(x, -150.f - 330.f * row), size));
+            const Vec2 size = last ? Vec2(440, 300) : Vec2(210, 300);
+            // Four days on the first row, three on the second with the last one twice as wide.
+            const float x = row == 0 ? -345.f + 230.f * column : (last ? 230.f : -335.f + 230.f * column);
+            hud.listDailyReward.emplace_back(DaySlot(day, box, Vec2(x, -300.f - 330.f * row), size));
         }
     }
     hud.txtTimeCountdown = Label("Countdown", box, "", 36, Vec2(0, 230), Vec2(800, 50), kBottom);
