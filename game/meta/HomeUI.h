@@ -80,6 +80,7 @@ public:
     Engine::GameObject* BtnAds3Cards() override;
     bool IsTutorialChickenShown() override;
     void ShowTutorialChickenConfirm() override;
+    void HideTutorialChicken() override;
 
     // The factors the upgrades give the allies: 1 + the bonus per buy for each upgrade.
     float DamageFactor() const { return 1.f + DamageConfig().bonusPerBuy * static_cast<float>(dmgUpgrades); }
