@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WebRequest.h"
 #include "game/battle/GameController.h"
 #include "render/Gl.h"
 
@@ -22,6 +23,9 @@ GameLoop::~GameLoop() {
 }
 
 bool GameLoop::Start() {
+    // Fixed-step runs give the same picture every time: nothing may wait on the wall clock, and the
+    // internet check is the one answer that would.
+    if (options_.fixedSteps()) Engine::WebRequest::UseGameClock(true);
     renderer_ = std::make_unique<Render::Renderer>();
     if (!renderer_->Init()) {
         std::fprintf(stderr, "vexlore: the renderer did not start (see the log above)\n");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PointerRouter.h"
+#include "WindowInput.h"
 #include "content/battle/BattleSim.h"
 #include "render/AppOptions.h"
 #include "render/PointerScript.h"
@@ -12,7 +12,7 @@
 // The frame loop the window and the browser page share: the game's boot (or a bench battle),
 // the sizes the engine and the ad views see, the pointer feed, fixed steps with a pointer script,
 // bench timings, and drawing. The platform layer around it opens the GL context, turns its own
-// events into PointerRouter calls and presents the frames; it calls in here once per frame.
+// events into WindowInput calls and presents the frames; it calls in here once per frame.
 class GameLoop {
 public:
     explicit GameLoop(Render::AppOptions options);
@@ -21,7 +21,7 @@ public:
     GameLoop& operator=(const GameLoop&) = delete;
 
     const Render::AppOptions& options() const { return options_; }
-    PointerRouter& input() { return input_; }
+    WindowInput& input() { return input_; }
 
     // With a current GLES2 / WebGL 1 context: the renderer, the pointer script, then the game as it
     // boots (or the bench battle of --bench-units). False, with a message on stderr, when one fails.
@@ -55,7 +55,7 @@ private:
     void FeedScript();
 
     Render::AppOptions options_;
-    PointerRouter input_;
+    WindowInput input_;
     std::unique_ptr<Render::Renderer> renderer_;
     std::unique_ptr<Vexlore::Content::BattleSim> benchBattle_;  // --bench-units
     Render::PointerScript script_;

@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
 #include "BattleCommand.h"
+#include "EconomyCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
 
@@ -11,6 +12,8 @@ const std::vector<SimCommand>& Commands() {
         {"run", RunUsage, RunCommand},
         {"battle", BattleUsage, RunBattleCommand},
         {"level", LevelUsage, RunLevelCommand},
+        {"summon", SummonUsage, RunSummonCommand},
+        {"levelup", LevelUpUsage, RunLevelUpCommand},
     };
     return commands;
 }

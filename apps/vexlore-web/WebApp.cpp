@@ -10,6 +10,7 @@
 #include "game/battle/GameController.h"
 #include "game/profile/Profile.h"
 #include "nlohmann/json.hpp"
+#include "render/OverlayLayout.h"
 
 bool WebApp::Start() {
     if (!canvas_.Open()) return false;
@@ -73,4 +74,29 @@ std::string WebApp::ProfileJson() {
                         {"playCount", data->playCount},
                         {"firstTime", data->firstTime}};
     return j.dump();
+}
+
+std::string WebApp::OverlayJson() const {
+    const int w = canvas_.pixelWidth(), h = canvas_.pixelHeight();
+    const double sx = static_cast<double>(canvas_.cssWidth()) / w,
+                 sy = static_cast<double>(canvas_.cssHeight()) / h;
+    auto css = [&](const Engine::Rect& r) {
+        return nlohmann::json{
+            {"x", r.x * sx}, {"y", (h - r.y - r.height) * sy}, {"w", r.width * sx}, {"h", r.height * sy}};
+    };
+    nlohmann::json out = nlohmann::json::object();
+    if (auto dialog = Render::CurrentDialogLayout(w, h)) {
+        nlohmann::json buttons = nlohmann::json::array();
+        for (size_t i = 0; i < dialog->buttons.size(); ++i) {
+            nlohmann::json b = css(dialog->buttons[i]);
+            b["label"] = i < dialog->labels.size() ? dialog->labels[i] : "";
+            buttons.push_back(b);
+        }
+        out["dialog"] = {{"title", dialog->title}, {"buttons", buttons}};
+    }
+    if (auto ad = Render::CurrentAdLayout(w, h)) {
+        out["ad"] = {{"title", ad->title}, {"close", css(ad->close)}};
+        if (ad->watch) out["ad"]["watch"] = css(*ad->watch);
+    }
+    return out.dump();
 }

@@ -16,6 +16,10 @@ public:
     bool Start();
     // The profile as the page's test reads it: {"level":…,"coins":…,"playCount":…,"firstTime":…}.
     static std::string ProfileJson();
+    // What overlays the page shows now, in the canvas's CSS pixels from its top-left corner, so
+    // the page's test knows where to tap: {"dialog":{"title":…,"buttons":[{"label":…,"x":…,"y":…,
+    // "w":…,"h":…}]},"ad":{"title":…,"close":{…},"watch":{…}}} (null parts are absent).
+    std::string OverlayJson() const;
 
 private:
     static void Frame(void* self);

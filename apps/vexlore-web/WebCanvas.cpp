@@ -28,7 +28,7 @@ EM_JS(void, vex_install_back_button, (), {
         });
 });
 
-PointerRouter* backRouter = nullptr;
+WindowInput* backRouter = nullptr;
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vex_web_back() {
@@ -91,7 +91,7 @@ Engine::Vec2 WebCanvas::FromClient(long x, long y) const {
 
 EM_BOOL WebCanvas::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     auto* canvas = static_cast<WebCanvas*>(self);
-    PointerRouter& router = canvas->router_;
+    WindowInput& router = canvas->router_;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;

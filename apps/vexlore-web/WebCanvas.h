@@ -1,7 +1,7 @@
 #pragma once
 #include <emscripten/html5.h>
 
-#include "apps/host/PointerRouter.h"
+#include "apps/host/WindowInput.h"
 
 // The page's canvas as the game's screen: a WebGL 1 context, a drawing buffer of the canvas's
 // CSS size times the device pixel ratio (sharp on high-density phones), and the page's touch,
@@ -10,7 +10,7 @@
 // back key; a hidden page pauses the game.
 class WebCanvas {
 public:
-    explicit WebCanvas(PointerRouter& router) : router_(router) {}
+    explicit WebCanvas(WindowInput& router) : router_(router) {}
     // False (and a line on the console) when the browser gives no WebGL 1 context.
     bool Open();
     // Fits the drawing buffer to the canvas's size on the page; true when the size changed.
@@ -35,7 +35,7 @@ private:
     // A position in the page's client pixels in the drawing buffer's pixels.
     Engine::Vec2 FromClient(long x, long y) const;
 
-    PointerRouter& router_;
+    WindowInput& router_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     int cssW_ = 1, cssH_ = 1, pixelW_ = 1, pixelH_ = 1;
     bool mouseDown_ = false;

@@ -27,6 +27,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_profile() {
     return text.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_overlay() {
+    static std::string text;
+    text = app ? app->OverlayJson() : "{}";
+    return text.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int vex_web_syncs() {
     return WebStorage::syncsDone();
 }

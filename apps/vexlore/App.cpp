@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,27 @@
 #include "render/RenderTarget.h"
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+std::optional<Render::WindowChange> WindowChangeOf(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Render::WindowChange::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Render::WindowChange::FocusGained;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Render::WindowChange::Minimised;
+        case SDL_WINDOWEVENT_RESTORED:
+            return Render::WindowChange::Restored;
+        case SDL_WINDOWEVENT_HIDDEN:
+            return Render::WindowChange::Hidden;
+        case SDL_WINDOWEVENT_SHOWN:
+            return Render::WindowChange::Shown;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
 
 App::~App() {
     loop_.Shutdown();
@@ -73,20 +95,12 @@ bool App::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && !fixed) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!world.isPaused()) Engine::Log::Info("Window in the background: game paused");
-                    world.SetPaused(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    if (world.isPaused()) Engine::Log::Info("Window in front again: game resumed");
-                    world.SetPaused(false);
-                    break;
-                default:
-                    break;
-            }
+            if (auto change = WindowChangeOf(e.window.event))
+                if (auto background = presence_.Apply(*change)) {
+                    Engine::Log::Info(*background ? "Window in the background: game paused"
+                                                  : "Window in front again: game resumed");
+                    world.SetPaused(*background);
+                }
         }
         if (!fixed) input_.Handle(e);
     }

@@ -5,6 +5,7 @@
 #include "SdlInput.h"
 #include "apps/host/GameLoop.h"
 #include "render/AppOptions.h"
+#include "render/WindowPresence.h"
 
 // The game in a window: SDL2 with an OpenGL ES 2 context around the shared GameLoop. Interactive
 // runs pace themselves to the game's target frame rate on the wall clock; screenshot and bench
@@ -26,6 +27,7 @@ private:
 
     GameLoop loop_;
     SdlInput input_;
+    Render::WindowPresence presence_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     AudioDevice audio_;

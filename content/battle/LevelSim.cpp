@@ -174,7 +174,7 @@ void LevelSim::PlayHand(LevelRunOutcome& out, float deadline) {
         GameController* battle = GameController::Instance();
         if (!battle) return std::nullopt;
         for (const auto& u : bots ? battle->listEnemy : battle->listPlayer)
-            if (u && !u->isDead()) return u->transform().position();
+            if (u && !u->isDead() && u->capsule && u->capsule->enabled()) return u->transform().position();
         return std::nullopt;
     };
     while (inStrategy() && time_ < deadline) {

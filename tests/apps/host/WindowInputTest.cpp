@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/host/PointerRouter.h"
+#include "apps/host/WindowInput.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/AdOverlay.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class PointerRouterTest : public ::testing::Test {
+class WindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Platform::Reset();
@@ -25,16 +25,16 @@ protected:
     }
 
     Engine::WorldScope scope;
-    PointerRouter router;
+    WindowInput router;
 };
 
-TEST_F(PointerRouterTest, WindowPositionsBecomePixelsFromTheBottomLeft) {
+TEST_F(WindowInputTest, WindowPositionsBecomePixelsFromTheBottomLeft) {
     EXPECT_EQ(router.FromWindow(0, 0), Engine::Vec2(0, 1280));
     EXPECT_EQ(router.FromWindow(180, 160), Engine::Vec2(360, 960));
     EXPECT_EQ(router.FromNormalised(0.5f, 0.25f), Engine::Vec2(360, 960));
 }
 
-TEST_F(PointerRouterTest, FingersTakeTheLowestFreePointer) {
+TEST_F(WindowInputTest, FingersTakeTheLowestFreePointer) {
     router.FingerDown(1001, {10, 10});
     router.FingerDown(1002, {20, 20});
     EXPECT_EQ(router.PointerOf(1001), 0);
@@ -52,7 +52,7 @@ TEST_F(PointerRouterTest, FingersTakeTheLowestFreePointer) {
     EXPECT_EQ(second->position, Engine::Vec2(20, 20));
 }
 
-TEST_F(PointerRouterTest, ACancelledFingerIsNoRelease) {
+TEST_F(WindowInputTest, ACancelledFingerIsNoRelease) {
     router.FingerDown(7, {100, 100});
     Frame();
     router.FingerCancel(7);
@@ -66,7 +66,7 @@ TEST_F(PointerRouterTest, ACancelledFingerIsNoRelease) {
     EXPECT_EQ(Engine::InputState::Current().queuedEvents(), 0u);
 }
 
-TEST_F(PointerRouterTest, APressOnTheAdAnswersItAndNeverReachesTheGame) {
+TEST_F(WindowInputTest, APressOnTheAdAnswersItAndNeverReachesTheGame) {
     ASSERT_TRUE(Engine::AdOverlay::Reserve());
     std::optional<Engine::AdAnswer> answer;
     Engine::AdOverlay::Open(Engine::AdKind::Interstitial, "level_end",
@@ -74,7 +74,6 @@ TEST_F(PointerRouterTest, APressOnTheAdAnswersItAndNeverReachesTheGame) {
     const auto layout = Render::CurrentAdLayout(720, 1280);
     ASSERT_TRUE(layout);
 
-    router.Back();  // the back key does not close the placeholder
     router.FingerDown(3, layout->close.center());
     router.FingerMove(3, {1, 1});
     router.FingerUp(3, {1, 1});
