@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/GamePictures.h"
 #include "content/SceneTable.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scenes.h"
@@ -47,6 +48,7 @@ void Boot() {
 
 void Start() {
     SceneTable::RegisterWithEngine();
+    GamePictures::EnsureRegistered();
     ServiceLinks::Install();
     InstallPlatformPump();
     Engine::Scenes::Load("GameManager");

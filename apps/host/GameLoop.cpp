@@ -116,6 +116,7 @@ void GameLoop::BenchFrame() {
     const auto c = Clock::now();
     update_.push_back(std::chrono::duration<double, std::milli>(b - a).count());
     draw_.push_back(std::chrono::duration<double, std::milli>(c - b).count());
+    calls_.push_back(renderer_->lastDrawCalls());
     time_ += 1.0 / options_.fps;
 }
 
@@ -124,13 +125,15 @@ bool GameLoop::BenchDone() const {
 }
 
 void GameLoop::PrintBench() const {
-    const Render::TimeSummary u = Render::Summarise(update_), d = Render::Summarise(draw_);
+    const Render::TimeSummary u = Render::Summarise(update_), d = Render::Summarise(draw_),
+                              n = Render::Summarise(calls_);
     std::printf("frames %zu at %dx%d", update_.size(), pixelWidth(), pixelHeight());
     if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
         std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
     std::printf("\n");
     std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
     std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
+    std::printf("draw calls per frame: median %.0f, worst %.0f\n", n.median, n.worst);
     std::fflush(stdout);
 }
 

@@ -38,7 +38,7 @@ public:
     // A fixed step measured: the update and the drawing (finished, not just handed over).
     void BenchFrame();
     bool BenchDone() const;
-    // "frames N at WxH", then the update and draw medians and worsts.
+    // "frames N at WxH", then the update and draw medians and worsts and the draw calls.
     void PrintBench() const;
     // "game state: Running" and the like, when a battle exists.
     void PrintState() const;
@@ -50,6 +50,7 @@ public:
     void Shutdown();
     // Drops the renderer's GL objects; the platform layer calls it before closing the context.
     void ReleaseRenderer() { renderer_.reset(); }
+    Render::Renderer& renderer() { return *renderer_; }
 
 private:
     void FeedScript();
@@ -61,6 +62,6 @@ private:
     Render::PointerScript script_;
     std::unique_ptr<Render::PointerScriptPlayer> player_;
     double time_ = 0;
-    std::vector<double> update_, draw_;
+    std::vector<double> update_, draw_, calls_;
     bool shutDown_ = false;
 };

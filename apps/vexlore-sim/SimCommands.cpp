@@ -4,6 +4,7 @@
 #include "EconomyCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
+#include "SaveLoopCommand.h"
 
 namespace Vexlore::Sim {
 
@@ -14,6 +15,7 @@ const std::vector<SimCommand>& Commands() {
         {"level", LevelUsage, RunLevelCommand},
         {"summon", SummonUsage, RunSummonCommand},
         {"levelup", LevelUpUsage, RunLevelUpCommand},
+        {"save-loop", SaveLoopUsage, SaveLoopCommand},
     };
     return commands;
 }

@@ -170,6 +170,8 @@ int App::RunFixed() {
     if (options.screenshot.empty()) return 0;
     loop_.Draw();
     const Render::FrameImage image = Render::RenderTarget::Read(loop_.pixelWidth(), loop_.pixelHeight());
+    if (!options.pictures.empty() && !loop_.renderer().pictures().Read().WritePng(options.pictures))
+        std::fprintf(stderr, "vexlore: cannot write %s\n", options.pictures.c_str());
     Render::RenderTarget::BindDefault();
     if (!image.WritePng(options.screenshot)) {
         std::fprintf(stderr, "vexlore: cannot write %s\n", options.screenshot.c_str());

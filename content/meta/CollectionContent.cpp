@@ -18,6 +18,7 @@
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/MetaHooks.h"
 #include "game/meta/PanelCollection.h"
 #include "game/meta/PanelUtil.h"
 
@@ -203,7 +204,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::ScrollRect* scroll = nullptr;
     const float scrollTop = 445, scrollBottom = 200;
     const float height = (top - bottom) - scrollTop - scrollBottom;
-    Engine::Transform* content = VerticalScroll("Cards", p, Vec2(0, -scrollTop - height / 2),
+    Engine::Transform* content = VerticalScroll("CardList", p, Vec2(0, -scrollTop - height / 2),
                                                 Vec2(kScrollWidth, height), &scroll, 10, kTop);
     collection->scrollRect = scroll;
     for (const GroupSpec& spec : Groups()) {
@@ -251,7 +252,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         ButtonOverlay(*button);
         Label("Caption", &button->transform(), s.caption, 42, Vec2(0, 22), Vec2(460, 56))->color =
             Engine::Color(0.1f, 0.1f, 0.15f, 1);
-        Icon("Coin", &button->transform(), "$", kGold, Vec2(-50, -32), 44);
+        Icon("Coin", &button->transform(), "$", Engine::Color(0.8f, 0.5f, 0.05f, 1), Vec2(-50, -32), 44);
         Label("Price", &button->transform(), std::to_string(s.price), 34, Vec2(20, -32), Vec2(140, 44))
             ->color = Engine::Color(0.1f, 0.1f, 0.15f, 1);
         Engine::Ref<PanelCollection> ref(collection);
@@ -269,6 +270,12 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         });
     }
     panel->gameObject()->SetActive(false);
+    // The HUD asks its locked tiles to re-check their prices after a purchase.
+    if (!MetaHooks::Get().recheckLockedTiles)
+        MetaHooks::Get().recheckLockedTiles = [] {
+            if (GlobalUI* ui = GlobalUI::Instance(); ui && ui->panelCollection)
+                if (auto* c = ui->panelCollection->GetComponent<PanelCollection>()) c->RecheckLockedTiles();
+        };
 }
 
 }  // namespace Vexlore::Content

@@ -195,7 +195,8 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.txtSoul = CurrencyBar("Soul", &home->transform(), "S", kSoul, Vec2(0, -60));
     Engine::GameObject* gemBar = Node("GemBar", &home->transform(), Vec2(360, -60), Vec2(300, 80), kTop);
     Engine::Image* gemIcon = nullptr;
-    hud.gemTxt = CurrencyBar("Gem", &gemBar->transform(), "G", kGem, Vec2(0, 0), &gemIcon);
+    // The pill sits in its bar (its centre on the bar's centre), not half above the screen's edge.
+    hud.gemTxt = CurrencyBar("Gem", &gemBar->transform(), "G", kGem, Vec2(0, -40), &gemIcon);
     hud.gemBarObj = gemBar;
     hud.gemTarget = &gemIcon->transform();
 
@@ -240,7 +241,7 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.UILevelTxtGameplay = playTitle;
     Engine::GameObject* moneyBar = Node("MoneyBar", &play->transform(), Vec2(-360, -60), Vec2(300, 80), kTop);
     Engine::Image* coinIcon = nullptr;
-    hud.moneyTxt = CurrencyBar("Money", &moneyBar->transform(), "$", kGold, Vec2(0, 0), &coinIcon);
+    hud.moneyTxt = CurrencyBar("Money", &moneyBar->transform(), "$", kGold, Vec2(0, -40), &coinIcon);
     hud.moneyBarObj = moneyBar;
     hud.moneyTarget = &coinIcon->transform();
     hud.btnReplay =

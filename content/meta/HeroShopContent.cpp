@@ -26,6 +26,9 @@ using Engine::Vec2;
 namespace {
 
 const Engine::Color kDark{0.1f, 0.1f, 0.15f, 1};
+// Currency discs on buttons of their own colour.
+const Engine::Color kDeepGold{0.8f, 0.5f, 0.05f, 1};
+const Engine::Color kDeepSoul{0.45f, 0.2f, 0.8f, 1};
 const Vec2 kTalentTile{230, 300};
 
 Engine::Text* LeftLabel(const std::string& name, Engine::Transform* parent, const std::string& text, int size,
@@ -148,10 +151,10 @@ void BuildHeroPanel(Engine::GameObject& panelGo) {
     hero->cardHeroPref = TalentTemplate(p);
 
     Engine::Text* price = nullptr;
-    hero->x1 = SummonButton("BtnTalent1", p, "SUMMON 1", "S", kSoul, Vec2(-255, 85), &price);
+    hero->x1 = SummonButton("BtnTalent1", p, "SUMMON 1", "S", kDeepSoul, Vec2(-255, 85), &price);
     hero->numSoulTxt = price;
     Engine::Text* priceTen = nullptr;
-    hero->x10 = SummonButton("BtnTalent10", p, "SUMMON 10", "S", kSoul, Vec2(255, 85), &priceTen);
+    hero->x10 = SummonButton("BtnTalent10", p, "SUMMON 10", "S", kDeepSoul, Vec2(255, 85), &priceTen);
     priceTen->text = "950";
     Engine::Ref<PanelHero> ref(hero);
     hero->x1->onClick.AddListener([ref] {
@@ -195,7 +198,8 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
             MakeButton("BtnBuy", b, "", i == 2 ? kSoul : kGold, Vec2(-180, 0), Vec2(300, 130), Vec2(1, 0.5f));
         ButtonOverlay(*buy);
         Label("Caption", &buy->transform(), "BUY", 40, Vec2(0, 24), Vec2(280, 50))->color = kDark;
-        Icon("Currency", &buy->transform(), i == 2 ? "S" : "$", i == 2 ? kSoul : kGold, Vec2(-60, -28), 40);
+        Icon("Currency", &buy->transform(), i == 2 ? "S" : "$", i == 2 ? kDeepSoul : kDeepGold,
+             Vec2(-60, -28), 40);
         Engine::Text* cost = Label("Cost", &buy->transform(), "", 32, Vec2(20, -28), Vec2(160, 44));
         cost->color = kDark;
         Engine::Ref<PanelShop> ref(shop);

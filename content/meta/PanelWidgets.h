@@ -13,7 +13,7 @@ namespace Vexlore::Content::PanelUi {
 inline const Engine::Color kTrack{0.05f, 0.06f, 0.1f, 0.9f};
 inline const Engine::Color kCardFace{0.22f, 0.27f, 0.42f, 1};
 inline const Engine::Color kAvatar{1, 1, 1, 1};
-inline const Engine::Color kTalentAvatar{0.85f, 0.75f, 1, 1};
+inline const Engine::Color kTalentAvatar{1, 1, 1, 1};
 
 // A picture box: keeps its aspect, does not catch the pointer.
 Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Color color,

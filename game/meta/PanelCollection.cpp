@@ -83,6 +83,8 @@ void PanelCollection::RebuildTiles() {
         if (group == cardGroups.end() || !baseCardInfo || !group->content) continue;
         Show(group->activeGroup, true);
         auto* tile = Engine::Instantiate(*baseCardInfo, group->content.get());
+        // Named after its card, so a tutorial or a tool finds the tile of a card.
+        tile->gameObject()->name = "CardTile_" + ToString(record.cardType);
         tile->gameObject()->SetActive(true);
         listCardInfo.emplace_back(tile);
         tile->Init(this);

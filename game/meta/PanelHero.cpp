@@ -180,6 +180,7 @@ void PanelHero::UpdateCardList() {
     for (const CardHeroConfig& talent : hero->listCardHeroConfig) {
         if (!Profile::GetUnLockStat(talent.nameCard) || !cardHeroPref || !content) continue;
         auto* tile = Engine::Instantiate(*cardHeroPref, content.get());
+        tile->gameObject()->name = "TalentTile_" + talent.nameCard;
         tile->gameObject()->SetActive(true);
         tile->Init(talent, this);
         listCardHero.emplace_back(tile);

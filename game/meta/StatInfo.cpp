@@ -39,7 +39,11 @@ std::string Whole(float v) {
 void StatBar::Init(const MainStatConfig& config, const std::string& text) {
     statConfig = config;
     typeBonus = config.cardHeroType;
-    if (avt) avt->sprite = ArtSprite(config.avt);
+    if (avt) {
+        // A stat without a picture shows its name alone.
+        avt->gameObject()->SetActive(ArtResolves(config.avt));
+        avt->sprite = config.avt;
+    }
     SetText(nameStat, config.nameStat);
     UpdateStat(text);
 }

@@ -4,6 +4,9 @@
 
 #include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/battle/BattleLinks.h"
 #include "game/battle/Card.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PlayerController.h"
@@ -49,6 +52,7 @@ TEST_F(CollectionScreensTest, TheCardsTabShowsTheCardsByGroupInProfileOrder) {
     EXPECT_EQ(sword->txtLevel->text, "level 7");
     EXPECT_EQ(sword->textCurrentCard->text, "4/6");
     EXPECT_EQ(sword->group, CardGroup::Equipment);
+    EXPECT_EQ(sword->imgCard->sprite, "card_Sword_1");  // the art's picture of tier 1
     const auto& equipment = *std::find_if(panel->cardGroups.begin(), panel->cardGroups.end(),
                                           [](const auto& g) { return g.group == CardGroup::Equipment; });
     EXPECT_EQ(equipment.numTxt->text, "2/10");
@@ -156,7 +160,7 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
     hud->listSelectedCard[2]->SaveSelectedCardData();
     EXPECT_FALSE(Profile::HasSelectedCard(2));
 
-    panel->TileOf(CardType::Shield)->OnClickSelectCardNew();
+    ASSERT_TRUE(game->TapWidget("CardTile_Chicken"));
     ASSERT_TRUE(game->TapWidget("BtnUse"));
     EXPECT_FALSE(panel->panelInfoCard->gameObject()->activeSelf());
     for (const auto& slot : hud->listSelectedCard) {
@@ -164,9 +168,9 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
         EXPECT_TRUE(slot->imgSelectableOutline->activeSelf());
     }
     ASSERT_TRUE(game->TapWidget("LoadoutSlot2"));
-    EXPECT_EQ(Profile::TakeInformationSelectedCard(2), CardType::Shield);
+    EXPECT_EQ(Profile::TakeInformationSelectedCard(2), CardType::Chicken);
     EXPECT_FALSE(hud->listSelectedCard[0]->canInteract);
-    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, ArtSprite("card_Shield_0"));
+    EXPECT_EQ(hud->listSelectedCard[2]->imgSelectedCard->sprite, "card_Chicken_0");
 
     ASSERT_TRUE(game->TapWidget("BtnCloseCollection"));
     game->Seconds(1.5f);
@@ -178,7 +182,7 @@ TEST_F(CollectionScreensTest, ACardPutInALoadoutSlotIsDealtWhenTheRunStarts) {
     ASSERT_EQ(referee->currentState(), GameState::Running);
     game->Frames(5);
     EXPECT_TRUE(std::any_of(runner->listCard.begin(), runner->listCard.end(),
-                            [](const auto& card) { return card && card->cardType == CardType::Shield; }));
+                            [](const auto& card) { return card && card->cardType == CardType::Chicken; }));
 }
 
 TEST_F(CollectionScreensTest, TheOddsTablePagesWithoutBoundsAndShowsTwoDecimals) {
@@ -212,4 +216,71 @@ TEST_F(CollectionScreensTest, ALockedTabSaysAtWhichLevelItOpens) {
     const auto& recent = Engine::Toast::Recent();
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent.back(), "Opens at level 5");
+}
+
+TEST_F(CollectionScreensTest, ResultTilesShowLockedMaxedAndReadyCards) {
+    BootMidGame();
+    OpenTab("Card");
+    const DataConfig& config = BattleLinks::Config();
+    const auto result = [&](CardType type, int level) {
+        CardResultCollection r;
+        r.cardData = *config.FindCard(type);
+        r.cardInfo = CardInformation(type, level > 0, level);
+        return r;
+    };
+    Profile::SetCardCount(CardType::Shield, 7);  // 7 of the 2 a level-1 Shield needs
+    Profile::SaveDataCard(CardType::Chicken, true, 20);
+    PanelSummonCard* results = Collection()->panelSummonCard.get();
+    results->Shows({result(CardType::Spider2099, 0), result(CardType::Chicken, 20),
+                    result(CardType::Chicken, 20), result(CardType::Shield, 1)},
+                   TypePanel::Collection);
+    game->Seconds(0.3f);
+    const auto tiles = results->Tiles();
+    ASSERT_EQ(tiles.size(), 3u);                                  // one per card, in order of first draw
+    EXPECT_FALSE(tiles[0]->txtSell->gameObject()->activeSelf());  // still locked: no count, no bar
+    EXPECT_FALSE(tiles[0]->txtProcess->gameObject()->activeSelf());
+    EXPECT_EQ(tiles[1]->txtSell->text, "+2");
+    EXPECT_EQ(tiles[1]->txtProcess->text, "MAX");
+    EXPECT_TRUE(tiles[1]->max->activeSelf());
+    EXPECT_FALSE(tiles[1]->imgArrowUp->gameObject()->activeSelf());
+    EXPECT_EQ(tiles[2]->txtProcess->text, "7/2");
+    EXPECT_FLOAT_EQ(tiles[2]->fill->fillAmount, 1);
+    EXPECT_TRUE(tiles[2]->imgArrowUp->gameObject()->activeSelf());
+}
+
+TEST_F(CollectionScreensTest, AMultiplyCardSelectedShowsMaxAndNoLevelUp) {
+    BootMidGame();
+    OpenTab("Card");
+    PanelCollection* panel = Collection();
+    Profile::SaveDataCard(CardType::x_x_3, true, 1);
+    panel->RebuildTiles();
+    CardInformationTile* tile = panel->TileOf(CardType::x_x_3);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->objInfoCard->activeSelf());  // not one of the cards whose information is hidden
+    tile->OnSelectedCard();
+    EXPECT_EQ(tile->txtLevel->text, "MAX");
+    EXPECT_FALSE(tile->objInfoLvUp->activeSelf());
+    EXPECT_FALSE(tile->imgArrowUp->gameObject()->activeSelf());
+}
+
+TEST_F(CollectionScreensTest, TheCardListScrollsWhenLongerThanTheScreen) {
+    BootMidGame();
+    for (const CardData& card : BattleLinks::Config().collectionCard) {
+        Profile::CreateDataCard(card.cardType, true, 1);
+        Profile::SaveDataCard(card.cardType, true, 1);
+    }
+    OpenTab("Card");
+    PanelCollection* panel = Collection();
+    game->Frames(2);
+    Engine::ScrollRect* scroll = panel->scrollRect.get();
+    auto* content = scroll->content.get();
+    auto* view = Engine::RectTransform::Of(*scroll->gameObject());
+    ASSERT_GT(content->rect().height, 2 * view->rect().height);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-3);  // at the top
+    const Engine::Vec2 middle = game->ScreenCenterOf("CardList");
+    const float y0 = content->anchoredPosition().y;
+    game->Drag(middle, middle + Engine::Vec2(0, 400), 8);
+    game->Seconds(0.5f);
+    EXPECT_GT(content->anchoredPosition().y, y0 + 100);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f);
 }
