@@ -9,7 +9,7 @@ set_target_properties(vexlore-web PROPERTIES OUTPUT_NAME vexlore SUFFIX .js
 set(VEX_WEB_FONT /usr/share/fonts/truetype/dejavu)
 target_link_options(vexlore-web PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -lidbfs.js -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${VEX_WEB_FONT}/DejaVuSans.ttf@${VEX_WEB_FONT}/DejaVuSans.ttf"
