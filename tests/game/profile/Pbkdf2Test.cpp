@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <openssl/sha.h>
 
 #include "game/profile/crypto/Pbkdf2.h"
 #include "game/profile/crypto/Sha1.h"
+#include "game/profile/crypto/Sha256.h"
 #include "tests/game/profile/SaveTestData.h"
 
 namespace Vexlore {
@@ -93,6 +95,28 @@ TEST(Sha1, MatchesPublishedDigests) {
     for (size_t at = 0, step = 1; at < text.size(); at += step, step = step * 2 + 1)
         pieces.Update(Bytes(text.substr(at, step)));
     EXPECT_EQ(pieces.Final(), Sha1::Of(Bytes(text)));
+}
+
+TEST(Sha256, MatchesPublishedDigestsAndTheLinkedLibrary) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Sha256::Digest d = Sha256::Of(Bytes(text));
+        EXPECT_EQ(Testing::ToHex(d.data(), d.size()), expected) << text;
+    }
+    // Every length across the padding's edges, against OpenSSL's.
+    for (size_t n = 0; n < 200; ++n) {
+        std::string text(n, '\0');
+        for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>(i * 13 + n);
+        unsigned char theirs[SHA256_DIGEST_LENGTH];
+        SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), theirs);
+        const Sha256::Digest ours = Sha256::Of(Bytes(text));
+        EXPECT_TRUE(std::equal(ours.begin(), ours.end(), theirs)) << n << " bytes";
+    }
 }
 
 }  // namespace
