@@ -41,7 +41,7 @@ bool GameLoop::Start() {
     player_ = std::make_unique<Render::PointerScriptPlayer>(script_.events);
     if (options_.benchUnits > 0) {
         std::string error;
-        benchBattle_ = StartBenchBattle(options_.benchUnits, error);
+        benchBattle_ = StartBenchBattle(options_.benchUnits, error, options_.showcase);
         if (!benchBattle_) {
             std::fprintf(stderr, "vexlore: %s\n", error.c_str());
             return false;
