@@ -19,7 +19,6 @@ public:
 
     // Number of syncs finished, for the page's test.
     static int syncsDone();
-
-private:
+    // Names, sizes and times of everything in the folder, hashed: a change shows as a new value.
     static uint64_t Signature();
 };
