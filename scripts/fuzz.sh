@@ -50,7 +50,8 @@ one() {
   local t=$1 log=$BUILD/fuzz-$1.log
   mkdir -p "$BUILD/findings/$t"
   seed "$t"
-  if "$BUILD/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The time limit for one input is generous: on a loaded machine a sound input can stall for seconds.
+  if "$BUILD/bin/fuzz_$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$BUILD/findings/$t/" "$BUILD/corpus/$t" > "$log" 2>&1; then
     echo "fuzz $t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
   else

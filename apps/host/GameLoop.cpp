@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/WebRequest.h"
 #include "game/battle/GameController.h"
+#include "render/GameColumn.h"
 #include "render/Gl.h"
 
 using Clock = std::chrono::steady_clock;
@@ -55,10 +56,11 @@ bool GameLoop::Start() {
 
 void GameLoop::Resize(int windowW, int windowH, int pixelW, int pixelH) {
     input_.SetSizes(windowW, windowH, pixelW, pixelH);
-    Engine::Screen::SetResolution(pixelWidth(), pixelHeight());
+    // The game sees its portrait column only, whatever the window's shape.
+    const Render::GameColumn column = Render::GameColumn::Fit(pixelWidth(), pixelHeight());
+    Engine::Screen::SetResolution(column.width, column.height);
     // The ad views are sized in phone points; keep them a phone-like share of the screen.
-    Engine::MrecView::SetPixelDensity(static_cast<float>(std::min(pixelWidth(), pixelHeight() * 9 / 16)) /
-                                      360.0f);
+    Engine::MrecView::SetPixelDensity(static_cast<float>(column.width) / 360.0f);
 }
 
 void GameLoop::Step(float dt) {

@@ -117,7 +117,7 @@ int App::Run() {
 }
 
 int App::RunInteractive() {
-    if (!audio_.Open()) Engine::Log::Info("Playing without sound");
+    audio_.Open();  // without a device it says so once and the game plays on silent
     SDL_GL_SetSwapInterval(1);
     Engine::World& world = Engine::World::Current();
     auto last = Clock::now();

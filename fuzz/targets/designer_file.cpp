@@ -1,5 +1,6 @@
 // One designer file at a time: the first byte picks the file, the rest replaces its text, and every
-// other file is the shipped one, so each reader is reached with the others valid.
+// other file is the shipped one, so each reader is reached with the others valid. The error must
+// point at the file that was changed.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, std::string> texts = Fuzz::ShippedDesignerFiles();
     texts[file] = std::string(Fuzz::AsText(data + 1, size - 1));
     auto result = DataLoader::LoadFromTexts(texts);
-    if (!result.Ok() && result.error.file != file)
-        Fuzz::Finding("a bad " + file + " is blamed on another file: " + result.error.Describe());
+    // A check across files may name the row of the other file, but then it names this one too.
+    if (!result.Ok() && result.error.file != file && result.error.message.find(file) == std::string::npos)
+        Fuzz::Finding("a bad " + file + " is blamed on another file alone: " + result.error.Describe());
     return 0;
 }
