@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
 #include "BattleCommand.h"
+#include "CampaignCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
 
@@ -11,6 +12,7 @@ const std::vector<SimCommand>& Commands() {
         {"run", RunUsage, RunCommand},
         {"battle", BattleUsage, RunBattleCommand},
         {"level", LevelUsage, RunLevelCommand},
+        {"campaign", CampaignUsage, RunCampaignCommand},
     };
     return commands;
 }
