@@ -119,6 +119,7 @@ int RunCampaignCommand(const Args& args, std::ostream& out, std::ostream& err) {
     long rssFirst = 0, rssLast = 0;
     std::set<std::string> cardsInWins;
     bool stuck = false;
+    std::vector<int> notCleared;
     for (int level = a.first; level <= a.last && !stuck; ++level) {
         bool won = false;
         for (int attempt = 1; attempt <= a.tries && !won; ++attempt) {
@@ -129,16 +130,22 @@ int RunCampaignCommand(const Args& args, std::ostream& out, std::ostream& err) {
             won = record.result == "win";
             if (won)
                 for (CardType c : record.played) cardsInWins.insert(ToString(c));
-            if (record.result == "timeout") break;  // the screens stuck: trying again will not help
+            stuck = record.stuck;
+            if (stuck) break;
         }
         if (!a.save.empty() && !StoreSaveFile(a.save, err)) return 1;
-        if (!won) {
-            stuck = true;
-            break;
-        }
-        ++cleared;
         if (level == a.first) rssFirst = Content::ResidentKb();
         rssLast = Content::ResidentKb();
+        if (!won) {
+            notCleared.push_back(level);
+            // Only a screen that stuck ends the campaign; a level lost K times is left behind.
+            if (stuck || (level < a.last && !run.SkipTo(level + 1))) {
+                stuck = true;
+                break;
+            }
+            continue;
+        }
+        ++cleared;
     }
 
     nlohmann::ordered_json summary;
@@ -154,6 +161,8 @@ int RunCampaignCommand(const Args& args, std::ostream& out, std::ostream& err) {
     summary["rssFirstKb"] = rssFirst;
     summary["rssLastKb"] = rssLast;
     summary["peakRssKb"] = Content::PeakResidentKb();
+    summary["notCleared"] = notCleared;
+    summary["stuck"] = stuck;
     summary["cardsInWins"] = cardsInWins;
     summary["errors"] = session.errors();
     out << summary.dump() << "\n";

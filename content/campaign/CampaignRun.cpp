@@ -196,6 +196,16 @@ bool CampaignRun::PassResultScreens(float maxSeconds) {
     return false;
 }
 
+bool CampaignRun::SkipTo(int level) {
+    // As a lost level restarts: the screens close and Gameplay is built again, now for `level`.
+    Profile::SetLevel(level);
+    SceneManager::CloseScene(SceneID::HomeUI);
+    SceneManager::CloseScene(SceneID::GlobalUI);
+    SceneManager::ReloadScene(SceneID::Gameplay);
+    input_->Frames(2);
+    return ReachHome(60);
+}
+
 CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     const auto wallStart = std::chrono::steady_clock::now();
     CampaignLevelRecord record;
@@ -231,6 +241,12 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     record.played = outcome.played;
     record.seconds = driver.time();
     if (record.result != "timeout" && !PassResultScreens(60)) record.result = "timeout";
+    // A fight that does not end, or screens that stick, are left the way a player leaves them:
+    // the level is started again (and a screen that cannot even be left ends the campaign).
+    if (record.result == "timeout") {
+        input_->Release();
+        record.stuck = !SkipTo(Profile::Level());
+    }
     record.coins = Profile::CoinAmount();
     record.souls = Profile::SoulAmount();
     record.rssKb = ResidentKb();

@@ -30,9 +30,10 @@ struct CampaignLevelRecord {
     int enemies = 0;
     long long coins = 0;  // the profile's currencies once the result screens are through
     long long souls = 0;
-    float seconds = 0;  // game time from the start drag to the end of the fight
-    double wallMs = 0;  // real time for the whole level, screens and spending included
-    long rssKb = 0;     // resident memory of the process after the level
+    float seconds = 0;   // game time from the start drag to the end of the fight
+    double wallMs = 0;   // real time for the whole level, screens and spending included
+    long rssKb = 0;      // resident memory of the process after the level
+    bool stuck = false;  // the game could not be brought back to a home screen
     std::vector<CardType> played;
     std::vector<std::string> spent;  // what the meta bot bought before the level
 
@@ -53,6 +54,10 @@ public:
     // One level from the home screen: the meta bot spends, the run, the fight, and the result
     // screens through to the next home screen. `attempt` only labels the record.
     CampaignLevelRecord PlayLevel(int attempt, float maxSeconds = 300);
+
+    // From the home screen, on to the home screen of `level` without playing the one between (a
+    // campaign that could not clear a level goes on after its last try).
+    bool SkipTo(int level);
 
     // Taps the middle of the named active widget as a finger would; false when there is none.
     bool Tap(const std::string& widget);
