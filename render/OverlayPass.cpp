@@ -32,6 +32,34 @@ void Button(QuadPainter& p, const Rect& r, const std::string& text, Color fill, 
     Label(p, r, text, 52 * s, {1, 1, 1, 1}, true);
 }
 
+// Lines of text from the top of a box down, each wrapped to its width and centred.
+void Paragraphs(QuadPainter& p, const Rect& box, const std::vector<std::string>& lines, float size, Color c) {
+    float top = box.y + box.height;
+    for (const std::string& line : lines) {
+        LayoutOptions o;
+        o.size = size;
+        o.wrapWidth = box.width;
+        o.align = HAlign::Center;
+        const TextBlock b = LayoutText(p.font(), {TextRun{DecodeUtf8(line), c, false, 1}}, o);
+        p.Text(kIdentity, b, {box.x, top}, {1, 1, 1, 1});
+        top -= b.height + size * 0.6f;
+    }
+}
+
+void Dialog(QuadPainter& p, const DialogLayout& d, float w, float h, float s) {
+    p.Rect(kIdentity, {0, 0}, {w, h}, {0.02f, 0.02f, 0.05f, 0.72f});
+    const Rect& pr = d.panel;
+    p.Rect(kIdentity, pr.min() + Vec2(0, -10 * s), pr.max() + Vec2(0, -10 * s), {0, 0, 0, 0.35f},
+           QuadMode::RoundedRect, 40 * s);
+    p.Rect(kIdentity, pr.min(), pr.max(), {0.97f, 0.97f, 0.99f, 1}, QuadMode::RoundedRect, 40 * s);
+    Label(p, d.titleBox, d.title, d.titleSize, {0.12f, 0.14f, 0.22f, 1}, true);
+    Paragraphs(p, d.linesBox, d.lines, d.lineSize, {0.25f, 0.28f, 0.36f, 1});
+    for (size_t i = 0; i < d.buttons.size(); ++i) {
+        const Color fill = i == 0 ? Color{0.16f, 0.55f, 0.32f, 1} : Color{0.45f, 0.49f, 0.58f, 1};
+        Button(p, d.buttons[i], i < d.labels.size() ? d.labels[i] : std::string(), fill, s);
+    }
+}
+
 }  // namespace
 
 void OverlayPass::Draw(int width, int height, QuadPainter& painter, QuadBatch& batch, GLuint atlas) {
@@ -75,6 +103,8 @@ void OverlayPass::Draw(int width, int height, QuadPainter& painter, QuadBatch& b
         Button(painter, ad->close, "Close", {0.75f, 0.25f, 0.25f, 1}, s);
         if (ad->watch) Button(painter, *ad->watch, "Watch", {0.2f, 0.65f, 0.3f, 1}, s);
     }
+
+    if (auto dialog = CurrentDialogLayout(width, height)) Dialog(painter, *dialog, w, h, s);
 
     if (const std::string toast = Toast::Visible(); !toast.empty()) {
         LayoutOptions o;

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WebRequest.h"
 #include "game/battle/GameController.h"
 #include "render/RenderTarget.h"
 
@@ -114,6 +115,9 @@ void App::Draw() {
 }
 
 int App::Run() {
+    // Fixed-step runs give the same picture every time: nothing may wait on the wall clock, and the
+    // internet check is the one answer that would.
+    if (options_.fixedSteps()) Engine::WebRequest::UseGameClock(true);
     if (!OpenWindow()) return 1;
     UpdateSizes();
     if (options_.benchUnits > 0) {
@@ -223,7 +227,8 @@ int App::RunFixed() {
         const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
-            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(), battle->listEnemy.size());
+            std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(),
+                        battle->listEnemy.size());
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);

@@ -1,10 +1,5 @@
 #include "SdlInput.h"
 
-#include "engine/input/Input.h"
-#include "engine/platform/AdOverlay.h"
-#include "render/OverlayLayout.h"
-
-using Engine::Input;
 using Engine::Vec2;
 
 void SdlInput::SetSizes(int windowW, int windowH, int pixelW, int pixelH) {
@@ -12,6 +7,7 @@ void SdlInput::SetSizes(int windowW, int windowH, int pixelW, int pixelH) {
     windowH_ = windowH > 0 ? windowH : 1;
     pixelW_ = pixelW > 0 ? pixelW : 1;
     pixelH_ = pixelH > 0 ? pixelH : 1;
+    router_.SetScreen(pixelW_, pixelH_);
 }
 
 Vec2 SdlInput::FromWindow(float x, float y) const {
@@ -39,30 +35,19 @@ int SdlInput::FingerPointer(SDL_FingerID finger, bool create) {
 }
 
 void SdlInput::PointerDown(int id, Vec2 p) {
-    const Render::OverlayHit hit = Render::HitOverlay(pixelW_, pixelH_, p);
-    if (hit != Render::OverlayHit::None) {
-        Render::AnswerOverlay(hit);
-        swallowed_[id] = true;
-        return;
-    }
-    swallowed_.erase(id);
-    Input::FeedPointerDown(id, p);
+    router_.Down(id, p);
 }
 
 void SdlInput::PointerMove(int id, Vec2 p) {
-    if (swallowed_.count(id)) return;
-    Input::FeedPointerMove(id, p);
+    router_.Move(id, p);
 }
 
 void SdlInput::PointerUp(int id, Vec2 p) {
-    if (swallowed_.erase(id)) return;
-    Input::FeedPointerUp(id, p);
+    router_.Up(id, p);
 }
 
 void SdlInput::Back() {
-    // The back key closes nothing of the ad's; the placeholder waits for its own buttons.
-    if (Engine::AdOverlay::Current()) return;
-    Input::FeedBackKey();
+    router_.Back();
 }
 
 bool SdlInput::Handle(const SDL_Event& e) {

@@ -4,11 +4,12 @@
 #include <map>
 
 #include "engine/base/Math.h"
+#include "render/PointerRouter.h"
 
 // Turns SDL's mouse, touch and key events into the engine's pointer and key feed: the mouse is
 // pointer 0, fingers take the lowest free pointer ids, Escape (and the Android back key) is the
-// back key. Presses that land on the platform's overlays (the ad placeholder, the medium
-// rectangle) answer them instead and never reach the game.
+// back key. The router gives the platform's overlays (dialogs, the ad placeholder, the medium
+// rectangle, the banner) the first look at every press and at the back key.
 class SdlInput {
 public:
     // Window size in SDL's units and the drawable size in pixels, for converting positions.
@@ -29,6 +30,5 @@ private:
 
     int windowW_ = 1, windowH_ = 1, pixelW_ = 1, pixelH_ = 1;
     std::map<SDL_FingerID, int> fingers_;
-    // Pointers whose press an overlay took; their moves and release are swallowed too.
-    std::map<int, bool> swallowed_;
+    Render::PointerRouter router_;
 };

@@ -100,6 +100,7 @@ void AdMediation::SetUserId(const std::string& id) {
 }
 void AdMediation::SetConsent(bool consent) {
     S().consent = consent;
+    Log::Info(consent ? "Ad mediation: personalised ads" : "Ad mediation: non-personalised ads (no consent)");
 }
 void AdMediation::SetMetaData(const std::string& key, const std::string& value) {
     S().meta[key] = value;

@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 struct State {
     bool collection = true;
+    bool personalisedAds = true;
     std::string userId;
 };
 State& S() {
@@ -32,6 +33,16 @@ void Analytics::SetCollectionEnabled(bool enabled) {
 
 bool Analytics::CollectionEnabled() {
     return S().collection;
+}
+
+void Analytics::SetPersonalisedAds(bool allowed) {
+    S().personalisedAds = allowed;
+    Log::Info(allowed ? "Analytics: personalised ads allowed"
+                      : "Analytics: non-personalised mode (no consent for personalised ads)");
+}
+
+bool Analytics::PersonalisedAds() {
+    return S().personalisedAds;
 }
 
 void Analytics::SetUserId(const std::string& id) {

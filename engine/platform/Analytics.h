@@ -15,6 +15,10 @@ public:
     static void CheckAndFixDependenciesAsync(std::function<void(bool available)> done);
     static void SetCollectionEnabled(bool enabled);  // on by default; off drops events
     static bool CollectionEnabled();
+    // Whether the player's data may be used for ads (consent); off keeps analytics to
+    // non-personalised measurement.
+    static void SetPersonalisedAds(bool allowed);
+    static bool PersonalisedAds();
     static void SetUserId(const std::string& id);
     static const std::string& UserId();
     static void LogEvent(const std::string& name, const EventParams& params = {});

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/PlatformDialog.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/detail/JsonFile.h"
 #include "engine/platform/detail/ServiceDelay.h"
@@ -17,8 +18,10 @@ struct State {
     bool infoUpdated = false;
     ConsentStatus status = ConsentStatus::Unknown;
     std::optional<ConsentChoice> answer;
+    bool dismissedWithBack = false;  // this run goes on without an answer
     bool showing = false;
-    uint64_t dialogId = 0;  // tells a stale auto-answer from the dialog on screen
+    uint64_t dialogId = 0;      // tells a stale auto-answer from the dialog on screen
+    uint64_t windowDialog = 0;  // the dialog the window draws
     Consent::Done dismissed;
 };
 State& S() {
@@ -50,10 +53,31 @@ void AutoAnswer(uint64_t dialogId, ConsentChoice choice) {
     if (S().showing && S().dialogId == dialogId) Consent::Answer(choice);
 }
 
+void Dismiss(ConsentChoice* choice);
+
+DialogSpec ConsentDialog() {
+    DialogSpec d;
+    d.title = "Your privacy";
+    d.lines = {"We and our ad partners would like to use your device's data to show ads that suit you.",
+               "Decline, and you still get every ad and reward, just not personalised ones."};
+    d.buttons = {"Accept", "Decline"};
+    return d;
+}
+
 void OpenDialog() {
     auto& s = S();
     s.showing = true;
     uint64_t id = ++s.dialogId;
+    s.windowDialog = PlatformDialog::Open(ConsentDialog(), [id](int button) {
+        if (!S().showing || S().dialogId != id) return;
+        if (button == 0) {
+            Consent::Answer(ConsentChoice::Accept);
+        } else if (button == 1) {
+            Consent::Answer(ConsentChoice::Decline);
+        } else {
+            Dismiss(nullptr);
+        }
+    });
     Log::Info("Consent dialog shown");
     const auto& settings = Settings::Get();
     switch (settings.consentAnswer) {
@@ -69,6 +93,25 @@ void OpenDialog() {
                                   [id] { AutoAnswer(id, ConsentChoice::Accept); });
             break;
     }
+}
+
+// Closes the dialog with the player's choice, or without one (the back key): then nothing is stored,
+// this run shows ads that are not personalised, and the next start asks again.
+void Dismiss(ConsentChoice* choice) {
+    auto& s = S();
+    s.showing = false;
+    PlatformDialog::Close(s.windowDialog);
+    s.windowDialog = 0;
+    if (choice) {
+        StoreAnswer(*choice);
+        s.answer = *choice;
+        s.status = ConsentStatus::Obtained;
+    } else {
+        Log::Info("Consent dialog closed with the back key: no answer stored, ads not personalised");
+        s.dismissedWithBack = true;
+    }
+    MainThread::Post([done = std::move(s.dismissed)] { Detail::Notify(done, std::string()); });
+    s.dismissed = nullptr;
 }
 
 }  // namespace
@@ -125,6 +168,18 @@ void Consent::LoadAndShowFormIfRequired(Done dismissed) {
 bool Consent::CanRequestAds() {
     switch (S().status) {
         case ConsentStatus::NotRequired:
+        case ConsentStatus::Obtained:
+            return true;  // declined: ads all the same, not personalised
+        case ConsentStatus::Required:
+            return S().dismissedWithBack;
+        default:
+            return false;
+    }
+}
+
+bool Consent::PersonalisedAds() {
+    switch (S().status) {
+        case ConsentStatus::NotRequired:
             return true;
         case ConsentStatus::Obtained:
             return S().answer == ConsentChoice::Accept;
@@ -149,12 +204,13 @@ bool Consent::Answer(ConsentChoice choice) {
     }
     Log::Info(std::string("Consent dialog answered: ") +
               (choice == ConsentChoice::Accept ? "accept" : "decline"));
-    s.showing = false;
-    StoreAnswer(choice);
-    s.answer = choice;
-    s.status = ConsentStatus::Obtained;
-    MainThread::Post([done = std::move(s.dismissed)] { Detail::Notify(done, std::string()); });
-    s.dismissed = nullptr;
+    Dismiss(&choice);
+    return true;
+}
+
+bool Consent::Back() {
+    if (!S().showing) return false;
+    Dismiss(nullptr);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/GameAnalytics.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/MrecView.h"
+#include "engine/platform/PlatformDialog.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Settings.h"
@@ -90,6 +91,7 @@ void Platform::Reset() {
     WebRequest::Shutdown();
     MainThread::Clear();
     AdOverlay::Reset();
+    PlatformDialog::Reset();
     AdMediation::Reset();
     MrecView::Reset();
     Consent::Reset();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/detail/HttpGet.h"
+#include "engine/platform/detail/ServiceDelay.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +34,8 @@ struct Request {
 };
 
 struct State {
+    bool gameClock = false;
+    bool gameClockLogged = false;
     std::vector<std::shared_ptr<Request>> active;
     std::vector<std::shared_ptr<Request>> abandoned;  // answered by time-out, worker still running
 
@@ -57,6 +61,29 @@ void Join(Request& r) {
     if (r.worker.joinable()) r.worker.join();
 }
 
+void AnswerOnGameClock(WebRequest::Callback done) {
+    State& s = S();
+    if (!s.gameClockLogged) {
+        s.gameClockLogged = true;
+        Log::Info("Web requests answer on the game clock in this run; the network is not used");
+    }
+    Detail::AnswerLater([done = std::move(done)] {
+        WebResponse response;
+        if (Settings::Get().networkReachable) {
+            response.result = WebResult::Success;
+            response.status = 204;
+        } else {
+            response.error = "Cannot resolve destination host (networkReachable is off)";
+        }
+        if (!done) return;
+        try {
+            done(response);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Web request callback failed: ") + e.what());
+        }
+    });
+}
+
 }  // namespace
 
 const char* WebResultName(WebResult result) {
@@ -74,6 +101,10 @@ const char* WebResultName(WebResult result) {
 }
 
 void WebRequest::Get(const std::string& url, float timeoutSeconds, Callback done) {
+    if (S().gameClock) {
+        AnswerOnGameClock(std::move(done));
+        return;
+    }
     if (!(timeoutSeconds > 0.f) || timeoutSeconds > kMaxTimeout) timeoutSeconds = kMaxTimeout;
     auto r = std::make_shared<Request>();
     r->url = url;
@@ -145,6 +176,14 @@ void WebRequest::Pump() {
 
 void WebRequest::Shutdown() {
     S().StopAll();
+}
+
+void WebRequest::UseGameClock(bool on) {
+    S().gameClock = on;
+}
+
+bool WebRequest::UsingGameClock() {
+    return S().gameClock;
 }
 
 }  // namespace Engine

@@ -17,7 +17,14 @@ public:
     using Callback = std::function<void(const WebResponse&)>;
 
     static void Get(const std::string& url, float timeoutSeconds, Callback done);
+    // Requests on their way to the network (game-clock answers are not counted).
     static size_t InFlight();
+
+    // Runs that must give the same result every time (fixed-step screenshots and benches) leave
+    // the network out: each request is answered after the service delay on the game's clock, as
+    // connected (HTTP 204) when the networkReachable setting is on, else as a connection error.
+    static void UseGameClock(bool on);
+    static bool UsingGameClock();
 
     // Delivers finished answers; Platform::Update calls it.
     static void Pump();

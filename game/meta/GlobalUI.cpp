@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/EventManager.h"
@@ -34,6 +35,11 @@ int LevelCoins() {
     const Gameplay* gameplay = Gameplay::Instance();
     return gameplay ? gameplay->CoinsEarned - gameplay->CoinsLost : 0;
 }
+
+// Whether this run of the game has offered the offline reward yet (one world is one run).
+struct OfflineRun {
+    bool offered = false;
+};
 
 }  // namespace
 
@@ -72,6 +78,13 @@ void GlobalUI::OnEnable() {
     const std::string quit = Engine::PreferenceStore::Main().GetString("LastQuitTime", "");
     const std::optional<DateTime> logout = ProfileTime::Parse(quit);
     Profile::SetLogOutTime(logout ? *logout : ProfileTime::Now());
+    // Only time away from the game pays: the reward is offered at the first level of a run, and
+    // every level start stamps the time, so a run that ends without a pause or quit call (killed
+    // by the system) still counts from its last level, not from the run before it.
+    OfflineRun& run = Engine::World::Current().Extension<OfflineRun>();
+    offerOffline_ = !run.offered;
+    run.offered = true;
+    SaveQuitTime();
 
     const int level = Profile::Level();
     if (level == 2 && tutorialUpgradeHero && !tutorialUpgradeHero->Done())

@@ -137,6 +137,8 @@ private:
                      const Engine::Ref<Engine::Transform>& target);
     void FinishOfflineClaim(int coins);
 
+    // The first HUD of this run: the one that may offer the offline reward.
+    bool offerOffline_ = false;
     Engine::Tween adsMoneyPulse_;
     Engine::Tween titleMove_, titleScale_;
 };

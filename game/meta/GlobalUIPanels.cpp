@@ -164,7 +164,7 @@ int GlobalUI::OfflineRewardNow() {
 }
 
 void GlobalUI::ShowOfflineReward() {
-    offlineReward = OfflineRewardNow();
+    offlineReward = offerOffline_ ? OfflineRewardNow() : 0;
     if (offlineReward <= 0) {
         Show(panelOffline, false);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "game/profile/Profile.h"
 
@@ -59,7 +60,9 @@ bool HudRules::CardCheck(bool cardTabUnlocked, int coins, const std::vector<Card
 }
 
 int HudRules::NumSoulNeed(int countStatRolled) {
-    return 2 * countStatRolled + 1;
+    // Worked out wide: a count far beyond play still gives a price instead of wrapping.
+    const int64_t need = 2 * static_cast<int64_t>(std::max(countStatRolled, 0)) + 1;
+    return static_cast<int>(std::min<int64_t>(need, INT32_MAX));
 }
 
 bool HudRules::HeroCheck(bool heroTabUnlocked, int souls, int countStatRolled) {

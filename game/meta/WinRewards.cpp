@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/util/Money.h"
+
 namespace Vexlore {
 
 float WinRewards::MultiplierAt(float x) {
@@ -21,7 +23,7 @@ void WinRewards::StepArrow(float& x, int& direction, float ratio, float defaultA
 
 int WinRewards::VideoExtra(float multiply, int amount) {
     if (amount <= 0) return 0;
-    return static_cast<int>(std::trunc((static_cast<double>(multiply) - 1.0) * amount));
+    return Money::Times(static_cast<double>(multiply) - 1.0, amount);
 }
 
 bool WinRewards::UnlockProgress(const std::vector<CardUnlockData>& list, int level, int& index,

@@ -12,6 +12,7 @@
 #include "game/meta/MetaServices.h"
 #include "game/meta/WinRewards.h"
 #include "game/profile/Profile.h"
+#include "game/util/Money.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
@@ -76,9 +77,9 @@ void WinUI::Start() {
     hammers_ = MetaServices::AllyCount();
 
     // Banked at once: the video only ever adds on top.
-    Profile::SetCoinAmount(Profile::CoinAmount() + BaseCoins());
-    Profile::SetSoulAmount(Profile::SoulAmount() + BaseSouls());
-    Profile::SetHammerAmount(Profile::HammerAmount() + BaseHammers());
+    Profile::SetCoinAmount(Money::Add(Profile::CoinAmount(), BaseCoins()));
+    Profile::SetSoulAmount(Money::Add(Profile::SoulAmount(), BaseSouls()));
+    Profile::SetHammerAmount(Money::Add(Profile::HammerAmount(), BaseHammers()));
 
     StartRoutine([this]() -> Engine::Routine { return ArrowRoutine(); });
 
@@ -132,7 +133,7 @@ int WinUI::BaseCoins() const {
     const Gameplay* gameplay = Gameplay::Instance();
     const int earned = gameplay ? gameplay->CoinsEarned : coinsEarned_;
     const int lost = gameplay ? gameplay->CoinsLost : coinLost;
-    return earned + coinReward_ - lost;
+    return Money::Sub(Money::Add(earned, coinReward_), lost);
 }
 
 int WinUI::BaseSouls() const {
@@ -195,10 +196,12 @@ void WinUI::OnWatchAd() {
     MetaServices::ShowRewardedVideo("WinBonusGems", [self](RewardedVideoState state) {
         if (state != RewardedVideoState::Watched || !self || self->closing_) return;
         WinUI& ui = *self;
-        Profile::SetCoinAmount(Profile::CoinAmount() + WinRewards::VideoExtra(ui.multiply, ui.BaseCoins()));
-        Profile::SetSoulAmount(Profile::SoulAmount() + WinRewards::VideoExtra(ui.multiply, ui.BaseSouls()));
-        Profile::SetHammerAmount(Profile::HammerAmount() +
-                                 WinRewards::VideoExtra(ui.multiply, ui.BaseHammers()));
+        Profile::SetCoinAmount(
+            Money::Add(Profile::CoinAmount(), WinRewards::VideoExtra(ui.multiply, ui.BaseCoins())));
+        Profile::SetSoulAmount(
+            Money::Add(Profile::SoulAmount(), WinRewards::VideoExtra(ui.multiply, ui.BaseSouls())));
+        Profile::SetHammerAmount(
+            Money::Add(Profile::HammerAmount(), WinRewards::VideoExtra(ui.multiply, ui.BaseHammers())));
         MetaServices::LogEvent("mutiply_gold_reward_watch_" + std::to_string(Profile::Level()));
         // The multiplied amounts stay on screen while the coins of the run are cleared.
         ui.ShowAmounts(ui.multiply);

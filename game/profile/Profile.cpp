@@ -8,6 +8,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "game/data/PlayerProgress.h"
+#include "game/profile/ProfileClamps.h"
 #include "game/profile/record/SaveRecordFile.h"
 
 namespace Vexlore {
@@ -134,6 +135,10 @@ void Profile::LoadLocal() {
     }
     if (_data->level <= 0) {
         _data->level = 1;
+        _modifed = true;
+    }
+    if (ProfileClamps::Apply(*_data)) {
+        Engine::Log::Warning("Save file " + savePath_ + " held values out of range; they were brought back");
         _modifed = true;
     }
 }

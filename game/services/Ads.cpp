@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Consent.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Toast.h"
 #include "game/core/boot/Config.h"
@@ -42,7 +43,8 @@ void Ads::Init() {
         Engine::AdMediation::SetUserId(advertisingId);
         Engine::Analytics::SetUserId(advertisingId);
         Engine::AdMediation::StartAdQuality(appKey);
-        Engine::AdMediation::SetConsent(true);
+        // The player's answer: declined consent still gets ads, non-personalised ones.
+        Engine::AdMediation::SetConsent(Engine::Consent::PersonalisedAds());
         Engine::AdMediation::SetMetaData("do_not_sell", "false");
         Engine::AdMediation::SetMetaData("is_child_directed", "false");
         AttributionEvents::Start();

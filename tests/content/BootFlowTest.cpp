@@ -9,7 +9,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/platform/AdMediation.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/PlatformDialog.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/boot/Config.h"
 #include "game/core/boot/GameManager.h"
@@ -19,6 +22,7 @@
 #include "game/core/navigation/SceneManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/Ads.h"
+#include "game/services/Analytics.h"
 #include "tests/support/GameHarness.h"
 
 using namespace Vexlore;
@@ -123,27 +127,43 @@ TEST(BootFlow, WithTheInternetTheCheckSucceeds) {
 }
 
 TEST(BootFlow, WithoutTheServicesTheGameStillReachesGameplayWithoutAds) {
-    for (bool declined : {false, true}) {
-        HarnessOptions o = ShellOnly();
-        if (declined)
-            o.consentAnswer = "decline";
-        else
-            o.servicesAvailable = false;
-        GameHarness game(o);
-        ASSERT_TRUE(game.BootToGameplay()) << declined;
-        game.Seconds(2);
-        auto* gm = Engine::FindObjectOfType<GameManager>();
-        EXPECT_EQ(gm->state(),
-                  declined ? GameManager::State::None : GameManager::State::InitializingServices);
-        EXPECT_EQ(Config::Instance()->_state, Config::State::None);
-        EXPECT_EQ(Ads::Instance()->CurrentState(), Ads::State::NotInitialized);
-        EXPECT_FALSE(Ads::Instance()->IsBannerDisplaying());
-        EXPECT_TRUE(game.IsOpen(SceneID::Gameplay));
-        EXPECT_FALSE(game.Screens()->Held(SceneID::Loading)) << "Loading did not come back";
-        std::vector<RewardedVideoState> got;
-        Ads::ShowRewardedVideo("UsingCard", [&](RewardedVideoState s) { got.push_back(s); });
-        EXPECT_EQ(got, (std::vector<RewardedVideoState>{RewardedVideoState::NotReady}));
-    }
+    HarnessOptions o = ShellOnly();
+    o.servicesAvailable = false;
+    GameHarness game(o);
+    ASSERT_TRUE(game.BootToGameplay());
+    game.Seconds(2);
+    auto* gm = Engine::FindObjectOfType<GameManager>();
+    EXPECT_EQ(gm->state(), GameManager::State::InitializingServices);
+    EXPECT_EQ(Config::Instance()->_state, Config::State::None);
+    EXPECT_EQ(Ads::Instance()->CurrentState(), Ads::State::NotInitialized);
+    EXPECT_FALSE(Ads::Instance()->IsBannerDisplaying());
+    EXPECT_TRUE(game.IsOpen(SceneID::Gameplay));
+    EXPECT_FALSE(game.Screens()->Held(SceneID::Loading)) << "Loading did not come back";
+    std::vector<RewardedVideoState> got;
+    Ads::ShowRewardedVideo("UsingCard", [&](RewardedVideoState s) { got.push_back(s); });
+    EXPECT_EQ(got, (std::vector<RewardedVideoState>{RewardedVideoState::NotReady}));
+}
+
+// The player declines in the dialog (the press the window makes): the services start all the
+// same, ads and analytics not personalised; rewarded videos play, nothing piles up.
+TEST(BootFlow, ADeclinedConsentStartsTheServicesWithoutPersonalisedAds) {
+    HarnessOptions o = ShellOnly();
+    o.consentAnswer = "ask";
+    GameHarness game(o);
+    ASSERT_TRUE(game.RunUntil([] { return Engine::PlatformDialog::Current().has_value(); }, 5));
+    ASSERT_TRUE(Engine::PlatformDialog::Press(1));  // "Decline"
+    ASSERT_TRUE(game.BootToGameplay());
+    ASSERT_TRUE(game.RunUntil([] { return Engine::AdMediation::IsInitialized(); }, 5));
+    EXPECT_EQ(Engine::FindObjectOfType<GameManager>()->state(), GameManager::State::Initialized);
+    EXPECT_FALSE(Engine::AdMediation::Consent());
+    EXPECT_FALSE(Engine::Analytics::PersonalisedAds());
+    EXPECT_TRUE(game.Log().Contains("non-personalised"));
+    game.Seconds(1);
+    EXPECT_TRUE(Analytics::PendingEvents().empty());
+    std::vector<RewardedVideoState> got;
+    Ads::ShowRewardedVideo("UsingCard", [&](RewardedVideoState s) { got.push_back(s); });
+    game.Seconds(2);  // the video answers itself (autoAnswerSeconds)
+    EXPECT_EQ(got, (std::vector<RewardedVideoState>{RewardedVideoState::Watched}));
 }
 
 TEST(BootFlow, ServicesReadyAfterLoadingDoNotReplayIt) {

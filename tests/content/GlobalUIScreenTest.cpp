@@ -76,6 +76,37 @@ TEST_F(MetaScreensTest, OfflineRewardPlainClaimAndUnderAnHour) {
     EXPECT_FALSE(Active("PanelOffline"));
 }
 
+TEST_F(MetaScreensTest, OfflineRewardPaysOnlyForTimeAway) {
+    Boot([] {
+        Profile::SetLevel(4);
+        QuitAgo(13h);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    EXPECT_TRUE(Active("PanelOffline"));
+    ASSERT_TRUE(game->TapWidget("BtnClaim"));
+    // Opening the HUD stamped the time: a run killed later counts from this level, not from the
+    // last session's quit.
+    const auto stamped = ProfileTime::Parse(Engine::PreferenceStore::Main().GetString("LastQuitTime", ""));
+    ASSERT_TRUE(stamped.has_value());
+    EXPECT_LT(std::chrono::abs(*stamped - ProfileTime::Now()), 5s);
+
+    // The next level of the same run offers nothing, whatever the stored time says.
+    QuitAgo(13h);
+    SceneManager::CloseScene(SceneID::GlobalUI);
+    ASSERT_TRUE(game->RunUntil([&] { return !game->IsOpen(SceneID::GlobalUI); }, 5));
+    ASSERT_TRUE(Open({SceneID::GlobalUI}));
+    EXPECT_EQ(GlobalUI::Instance()->offlineReward, 0);
+    EXPECT_FALSE(Active("PanelOffline"));
+
+    // The next run of the game (the harness's restart boots it again, with the stored time
+    // set back 13 hours once more) is welcomed back.
+    game->Restart();
+    ASSERT_TRUE(game->BootToGameplay());
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    EXPECT_EQ(GlobalUI::Instance()->offlineReward, 24001);
+    EXPECT_TRUE(Active("PanelOffline"));
+}
+
 TEST_F(MetaScreensTest, CardBadgeAt99And100Coins) {
     Boot([] {
         Profile::SetLevel(4);

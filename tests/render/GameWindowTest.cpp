@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/platform/PlatformDialog.h"
 #include "render/FrameImage.h"
+#include "render/OverlayLayout.h"
 #include "vex/SourceDir.h"
 
 // Boots the windowed game in a virtual display on a fresh profile, lets it load, replays the drag
-// that starts the run, and checks that the level is running and the picture it wrote is a real frame. Registered as its own test
-// (vexlore_screenshot) where xvfb-run exists; the plain unit-test run skips it.
+// that starts the run, and checks that the level is running and the picture it wrote is a real frame.
+// Registered as its own test (vexlore_screenshot) where xvfb-run exists; the plain unit-test run skips it.
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,6 +23,69 @@ namespace fs = std::filesystem;
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+
+// Runs the game in the virtual display on `dir`/data for `after` seconds of game time, with an
+// optional pointer script; the picture goes to `dir`/frame.png and the output to `dir`/log.txt.
+// Returns the output, or fails the test when no picture came.
+std::string RunGame(const fs::path& dir, double after, const std::string& script) {
+    const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string env =
+        "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
+    std::string cmd = env + "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
+                      (dir / "data").string() + "' --screenshot '" + (dir / "frame.png").string() +
+                      "' --after " + std::to_string(after);
+    if (!script.empty()) cmd += " --script '" + script + "'";
+    cmd += " > '" + (dir / "log.txt").string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::stringstream log;
+    log << std::ifstream(dir / "log.txt").rdbuf();
+    EXPECT_EQ(rc, 0) << "the game did not write its screenshot:\n" << log.str();
+    return log.str();
+}
+
+// The colour at a point given in screen pixels with the origin bottom-left.
+std::array<int, 3> Pixel(const Render::FrameImage& img, Engine::Vec2 p) {
+    const int x = static_cast<int>(p.x), y = img.height - 1 - static_cast<int>(p.y);
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+}
+
+// A new player: no settings file, a fresh data folder, nobody answering anything but the finger.
+// The consent dialog must be on screen within a few seconds, and a tap on Accept must lead home.
+TEST(GameWindow, ANewPlayerSeesTheConsentDialogAndATapOnAcceptLeadsHome) {
+    if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
+        GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
+    const fs::path dir = fs::temp_directory_path() / ("vexlore_consent_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    // Where Accept is drawn in the 540 x 960 window (the layout depends on the button count only).
+    const Render::DialogLayout layout =
+        Render::LayoutDialog(Engine::DialogSpec{"", {}, {"Accept", "Decline"}}, 540, 960);
+    const Engine::Vec2 accept = layout.buttons[0].center();
+
+    std::string log = RunGame(dir, 2.0, "");
+    EXPECT_NE(log.find("Consent dialog shown"), std::string::npos) << log;
+    Render::FrameImage img = Render::FrameImage::ReadPng((dir / "frame.png").string());
+    ASSERT_EQ(img.width, 540);
+    // The green Accept button and the white panel around it are in the picture.
+    const auto green = Pixel(img, accept + Engine::Vec2(-150, 0));
+    EXPECT_GT(green[1], green[0] + 40) << "no Accept button drawn";
+    const auto panel = Pixel(img, {layout.panel.x + 12, layout.panel.center().y});
+    EXPECT_GT(panel[0] + panel[1] + panel[2], 600) << "no dialog panel drawn";
+    EXPECT_FALSE(fs::exists(dir / "data" / "settings.json"));
+
+    // The same start again (nothing was answered), now with a tap on Accept.
+    std::ofstream(dir / "tap.txt") << "1.5 down " << accept.x << " " << accept.y << "\n1.6 up " << accept.x
+                                   << " " << accept.y << "\n";
+    log = RunGame(dir, 9.0, (dir / "tap.txt").string());
+    EXPECT_NE(log.find("Consent dialog answered: accept"), std::string::npos) << log;
+    EXPECT_NE(log.find("game state: Wait"), std::string::npos) << "the home screen was not reached:\n" << log;
+    img = Render::FrameImage::ReadPng((dir / "frame.png").string());
+    EXPECT_NE(Pixel(img, accept + Engine::Vec2(-150, 0)), green) << "the dialog is still drawn";
+    EXPECT_LT(Render::Analyse(img).dominantShare, 0.7f);
+    fs::remove_all(dir);
 }
 
 TEST(GameWindow, ScriptedDragStartsTheRunAndThePictureIsARealFrame) {

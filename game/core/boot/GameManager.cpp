@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Consent.h"
 #include "engine/platform/GameAnalytics.h"
 #include "engine/platform/SocialNetwork.h"
 #include "engine/tween/Tweens.h"
@@ -86,6 +87,8 @@ void GameManager::StartServices() {
                 return;
             }
             Engine::Analytics::SetCollectionEnabled(true);
+            // A declined consent still starts the services, without the player's data.
+            Engine::Analytics::SetPersonalisedAds(Engine::Consent::PersonalisedAds());
             flag->store(true);
         });
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/platform/Consent.h"
+#include "engine/platform/PlatformDialog.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 using namespace Engine;
@@ -34,8 +35,10 @@ protected:
 
 }  // namespace
 
+// Either answer lets ads be requested (a declined consent gets non-personalised ones); the window
+// draws the dialog and a press on its button is the answer.
 TEST_F(ConsentTest, ThePlayerAnswersTheDialog) {
-    for (auto [choice, allowed] :
+    for (auto [choice, personalised] :
          {std::pair{ConsentChoice::Accept, true}, std::pair{ConsentChoice::Decline, false}}) {
         Consent::ForgetAnswer();
         Platform::Reset();
@@ -50,14 +53,48 @@ TEST_F(ConsentTest, ThePlayerAnswersTheDialog) {
         EXPECT_EQ(Consent::Status(), ConsentStatus::Required);
         ASSERT_TRUE(Consent::DialogShowing());
         EXPECT_FALSE(run.formError) << "waits for the player";
-        EXPECT_TRUE(Consent::Answer(choice));
+        const auto dialog = PlatformDialog::Current();
+        ASSERT_TRUE(dialog) << "the window has nothing to draw";
+        EXPECT_EQ(dialog->buttons, (std::vector<std::string>{"Accept", "Decline"}));
+        EXPECT_FALSE(dialog->title.empty());
+        EXPECT_EQ(dialog->lines.size(), 2u);
+        EXPECT_FALSE(PlatformDialog::Press(2)) << "no third button";
+        EXPECT_TRUE(PlatformDialog::Press(choice == ConsentChoice::Accept ? 0 : 1));
+        EXPECT_FALSE(PlatformDialog::Current());
+        Frames(1);
         EXPECT_FALSE(Consent::DialogShowing());
         EXPECT_FALSE(run.formError);
         Frames(1);
         EXPECT_EQ(run.formError, "");
-        EXPECT_EQ(Consent::CanRequestAds(), allowed);
+        EXPECT_TRUE(Consent::CanRequestAds());
+        EXPECT_EQ(Consent::PersonalisedAds(), personalised);
         EXPECT_FALSE(Consent::Answer(choice)) << "nothing left to answer";
+
+        Platform::Reset();  // the next start remembers the answer and asks nothing
+        Settings::Mutable().serviceDelaySeconds = 0.f;
+        Start(4);
+        EXPECT_EQ(last.formError, "");
+        EXPECT_FALSE(PlatformDialog::Current());
+        EXPECT_EQ(Consent::PersonalisedAds(), personalised);
     }
+}
+
+// The back key closes the dialog as a phone's would: the game goes on (ads, not personalised),
+// nothing is stored, and the next start asks again.
+TEST_F(ConsentTest, TheBackKeyClosesTheDialogWithoutAnAnswer) {
+    auto run = Start(3);
+    ASSERT_TRUE(PlatformDialog::Current());
+    EXPECT_TRUE(PlatformDialog::Back());
+    Frames(2);
+    EXPECT_EQ(last.formError, "");
+    EXPECT_FALSE(Consent::DialogShowing());
+    EXPECT_TRUE(Consent::CanRequestAds());
+    EXPECT_FALSE(Consent::PersonalisedAds());
+
+    Platform::Reset();
+    Settings::Mutable().serviceDelaySeconds = 0.f;
+    Start(3);
+    EXPECT_TRUE(PlatformDialog::Current()) << "asked again";
 }
 
 TEST_F(ConsentTest, AnAnswerIsRememberedAcrossRuns) {
@@ -81,13 +118,14 @@ TEST_F(ConsentTest, EachConfiguredAnswer) {
         bool updateFails;
         bool formFails;
         bool canRequestAds;
+        bool personalised;
     } cases[] = {
-        {ConsentAnswer::Accept, true, false, false, true},
-        {ConsentAnswer::Decline, true, false, false, false},
-        {ConsentAnswer::UpdateError, true, true, false, false},
-        {ConsentAnswer::FormError, true, false, true, false},
-        {ConsentAnswer::NotRequired, true, false, false, true},
-        {ConsentAnswer::Ask, false, false, false, true},
+        {ConsentAnswer::Accept, true, false, false, true, true},
+        {ConsentAnswer::Decline, true, false, false, true, false},
+        {ConsentAnswer::UpdateError, true, true, false, false, false},
+        {ConsentAnswer::FormError, true, false, true, false, false},
+        {ConsentAnswer::NotRequired, true, false, false, true, true},
+        {ConsentAnswer::Ask, false, false, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
@@ -104,7 +142,9 @@ TEST_F(ConsentTest, EachConfiguredAnswer) {
             EXPECT_EQ(run.formError->empty(), !c.formFails);
         }
         EXPECT_EQ(Consent::CanRequestAds(), c.canRequestAds);
+        EXPECT_EQ(Consent::PersonalisedAds(), c.personalised);
         EXPECT_FALSE(Consent::DialogShowing());
+        EXPECT_FALSE(PlatformDialog::Current());
     }
 }
 

@@ -176,3 +176,33 @@ TEST(HttpResponseTest, ReadsBodiesByLengthChunksOrClose) {
     EXPECT_EQ(server.result, WebResult::ProtocolError);
     EXPECT_EQ(server.error, "HTTP/1.1 503 Service Unavailable");
 }
+
+// Fixed-step runs: a request to an address that would hang answers after the service delay on
+// the frames' clock, however slow or fast the machine is, and the network setting picks the answer.
+TEST_F(WebRequestTest, OnTheGameClockAnAnswerComesAfterTheServiceDelayOfGameTime) {
+    struct Case {
+        bool reachable;
+        WebResult result;
+        int status;
+    };
+    for (const Case& c : {Case{true, WebResult::Success, 204}, Case{false, WebResult::ConnectionError, 0}}) {
+        SCOPED_TRACE(c.reachable ? "network reachable" : "no network");
+        Settings::Mutable().networkReachable = c.reachable;
+        Settings::Mutable().serviceDelaySeconds = 0.45f;
+        LocalServer silent("", false);
+        WebRequest::UseGameClock(true);
+        std::optional<WebResponse> answer;
+        WebRequest::Get(silent.Url(), 10.f, [&](const WebResponse& r) { answer = r; });
+        EXPECT_EQ(WebRequest::InFlight(), 0u);
+        Frames(4, 0.1f);                                              // 0.4 s of game time
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // wall time does not count
+        Frames(1, 0.f);
+        EXPECT_FALSE(answer);
+        Frames(1, 0.1f);
+        WebRequest::UseGameClock(false);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, c.result);
+        EXPECT_EQ(answer->status, c.status);
+        EXPECT_EQ(silent.Requests(), 0) << "the network was used";
+    }
+}

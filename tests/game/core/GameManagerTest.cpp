@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Consent.h"
 #include "game/core/boot/Config.h"
 #include "game/core/boot/GameManager.h"
@@ -75,16 +76,20 @@ TEST_F(GameManagerTest, WithoutTheServiceStackBootWaitsForever) {
     EXPECT_EQ(adsInits, 0);
 }
 
+// A declined consent is an answer too: boot goes on, with the services not personalised.
 TEST_F(GameManagerTest, TheConsentStepStartsBootWhenAdsMayBeRequested) {
     struct Case {
         Engine::ConsentAnswer answer;
         bool boots;
         bool paused;  // the game clock stood still while the form was up
+        bool personalised;
     };
     const Case cases[] = {
-        {Engine::ConsentAnswer::Accept, true, true},      {Engine::ConsentAnswer::Decline, false, true},
-        {Engine::ConsentAnswer::FormError, true, true},   {Engine::ConsentAnswer::UpdateError, true, false},
-        {Engine::ConsentAnswer::NotRequired, true, true},
+        {Engine::ConsentAnswer::Accept, true, true, true},
+        {Engine::ConsentAnswer::Decline, true, true, false},
+        {Engine::ConsentAnswer::FormError, true, true, false},
+        {Engine::ConsentAnswer::UpdateError, true, false, false},
+        {Engine::ConsentAnswer::NotRequired, true, true, true},
     };
     for (const Case& c : cases) {
         world_.reset();
@@ -107,6 +112,7 @@ TEST_F(GameManagerTest, TheConsentStepStartsBootWhenAdsMayBeRequested) {
         EXPECT_EQ(paused, c.paused) << expected;
         EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.f) << expected;
         EXPECT_EQ(builds["Loading"], 1) << "Loading opens once, whatever the answer: " << expected;
+        EXPECT_EQ(Engine::Analytics::PersonalisedAds(), c.personalised) << expected;
     }
 }
 

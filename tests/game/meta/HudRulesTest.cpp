@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 
 #include "game/meta/HudRules.h"
 #include "game/profile/Profile.h"
@@ -76,6 +77,9 @@ TEST(HudRules, CardBadgeAt99And100Coins) {
 TEST(HudRules, HeroBadgeAndTypeAmount) {
     EXPECT_EQ(HudRules::NumSoulNeed(0), 1);
     EXPECT_EQ(HudRules::NumSoulNeed(3), 7);
+    // A count no play reaches (a hostile save before the load clamps it) still gives a price.
+    EXPECT_EQ(HudRules::NumSoulNeed(1073741824), INT32_MAX);
+    EXPECT_EQ(HudRules::NumSoulNeed(-4), 1);
     EXPECT_TRUE(HudRules::HeroCheck(true, 7, 3));
     EXPECT_FALSE(HudRules::HeroCheck(true, 6, 3));
     EXPECT_FALSE(HudRules::HeroCheck(false, 70, 3));

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "game/meta/WinRewards.h"
+#include "game/util/Money.h"
 
 using Vexlore::CardUnlockData;
+using Vexlore::Money;
 using Vexlore::WinRewards;
 
 TEST(WinRewards, MultiplierBounds) {
@@ -56,10 +58,17 @@ TEST(WinRewards, VideoExtraIsTruncated) {
         int extra;
     };
     const Case cases[] = {
-        {3, 150, 300},   {3, 3, 6},    {3, 4, 8},     // the big multiplier
-        {1.5f, 150, 75}, {1.5f, 3, 1}, {1.5f, 4, 2},  // 1.5 x 3 souls: 1.5 extra, truncated to 1
-        {2, 7, 7},       {1.5f, 1, 0}, {3, 0, 0},
+        {3, 150, 300},
+        {3, 3, 6},
+        {3, 4, 8},  // the big multiplier
+        {1.5f, 150, 75},
+        {1.5f, 3, 1},
+        {1.5f, 4, 2},  // 1.5 x 3 souls: 1.5 extra, truncated to 1
+        {2, 7, 7},
+        {1.5f, 1, 0},
+        {3, 0, 0},
         {2, -30, 0},  // a loss that cost coins: the video adds nothing rather than taking more
+        {3, 2147483647, Money::kLimit},  // a reward far beyond play stops at the limit
     };
     for (const Case& c : cases)
         EXPECT_EQ(WinRewards::VideoExtra(c.multiply, c.amount), c.extra) << c.multiply << " x " << c.amount;
