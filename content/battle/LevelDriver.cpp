@@ -136,7 +136,7 @@ void LevelDriver::PlayHand(LevelRunOutcome& out, float deadline) {
         GameController* battle = GameController::Instance();
         if (!battle) return std::nullopt;
         for (const auto& u : bots ? battle->listEnemy : battle->listPlayer)
-            if (u && !u->isDead()) return u->transform().position();
+            if (u && !u->isDead() && u->capsule && u->capsule->enabled()) return u->transform().position();
         return std::nullopt;
     };
     while (Phase() == GameState::Strategy && time_ < deadline) {

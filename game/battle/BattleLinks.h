@@ -38,6 +38,9 @@ public:
     virtual void CalculateDailyMission() = 0;
     // Turns the battle to Combat when either side list is empty.
     virtual void CheckWinGameAfterCard() = 0;
+    // The battle leaves the card phase: a card still under the finger goes back to the hand and
+    // the circle goes away without resolving it.
+    virtual void LetGoOfHeldCard() {}
     // The per-level counters `timeWin` and `spiderKilled`.
     virtual void AddTimeWin(int amount) = 0;
     virtual void AddSpiderKilled(int amount) = 0;

@@ -91,8 +91,9 @@ void Card::RefreshFace() {
     if (!text) return;
     std::string name = row ? row->GetName(level) : std::string();
     if (name.empty()) name = ToString(cardType);
+    // The face tells what the card does. The dealt `amount` is drawn but no card applies it (an
+    // amount or multiply card takes its N from its own name), so it is not shown.
     text->text = name;
-    if (amount > 0) text->text += "\nx" + std::to_string(static_cast<int>(std::lround(amount)));
 }
 
 int Card::SortingOrder() const {

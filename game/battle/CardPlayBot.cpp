@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
 #include "game/battle/Card.h"
 #include "game/battle/GameController.h"
 #include "game/battle/MagicCircle.h"
@@ -75,7 +76,8 @@ std::optional<Engine::Vec3> CardPlayBot::SuggestTarget(CardType type) {
     const UnitList& side = onEnemy ? battle->listEnemy : battle->listPlayer;
     for (const auto& ref : side) {
         const PlayerBase* u = ref.get();
-        if (!u || u->isDead()) continue;
+        // A unit whose capsule is off (a UFO pulling it, a clone still popping in) cannot be held.
+        if (!u || u->isDead() || !u->capsule || !u->capsule->enabled()) continue;
         if (onEnemy && !bossSpell && circle &&
             std::find(circle->listCardVeriyfyChicken.begin(), circle->listCardVeriyfyChicken.end(),
                       u->typeChar) != circle->listCardVeriyfyChicken.end())

@@ -71,8 +71,13 @@ void GameController::ChangeState(GameState newState) {
     // The level is over: a combat check still waiting from the last card must not start a
     // second win (or loss) of the same level.
     if (currentState_ == GameState::End) return;
+    if (currentState_ == GameState::Strategy) LetGoOfHeldCard();
     currentState_ = newState;
     RunEntryActions(newState);
+}
+
+void GameController::LetGoOfHeldCard() {
+    if (RunnerLink* runner = BattleLinks::Get().runner.get()) runner->LetGoOfHeldCard();
 }
 
 void GameController::ChangeToCombat() {
@@ -142,7 +147,16 @@ void GameController::Update() {
             break;
         case GameState::Strategy:
             DropGone(listPlayer);
-            if (listPlayer.empty()) LoseAtOnce();
+            DropGone(listEnemy);
+            if (listPlayer.empty()) {
+                LoseAtOnce();
+            } else if (listEnemy.empty()) {
+                // The enemy side is gone, whatever took its last unit (a UFO's pull, a poison
+                // tick, a minus card's shrink after the card's own check): the fight turns to
+                // Combat, which declares the win on the next frame.
+                if (RunnerLink* runner = BattleLinks::Get().runner.get()) runner->CheckWinGameAfterCard();
+                if (currentState_ == GameState::Strategy) ChangeState(GameState::Combat);
+            }
             break;
         case GameState::Combat:
             DropGone(listPlayer);
@@ -157,6 +171,7 @@ void GameController::Update() {
 }
 
 void GameController::LoseAtOnce() {
+    LetGoOfHeldCard();
     currentState_ = GameState::End;
     RunEntryActions(GameState::End);
     if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Lose();

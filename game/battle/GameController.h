@@ -68,6 +68,8 @@ private:
     void EnterStrategy();
     void EnterCombat();
     void EnterEnd();
+    // A card under the finger goes back to the hand when the card phase ends.
+    void LetGoOfHeldCard();
     void LoseAtOnce();
     void LoseInCombat();
     void WinInCombat();

@@ -105,11 +105,33 @@ void MagicCircle::Update() {
     Engine::Camera* cam = Engine::Camera::main();
     if (!cam) return;
     const Engine::Ray ray = cam->ScreenPointToRay(Engine::Input::mousePosition());
+    // A finger over a unit's body means that unit: the circle goes to its feet. The ground ray
+    // alone would land behind it, and only a press below the unit would reach it.
+    if (PlayerBase* under = UnitUnderRay(ray)) {
+        transform().SetPosition(under->transform().position() + Engine::Vec3(0, kLift, 0));
+        return;
+    }
     Engine::RaycastHit found;
     if (Engine::Physics::Raycast(ray, &found, kRayLength, layer)) {
         hit = found;
         transform().SetPosition(found.point + Engine::Vec3(0, kLift, kPush));
     }
+}
+
+PlayerBase* MagicCircle::UnitUnderRay(const Engine::Ray& ray) {
+    PlayerBase* nearest = nullptr;
+    float best = kRayLength;
+    for (const Engine::RaycastHit& h :
+         Engine::Physics::RaycastAll(ray, kRayLength, Engine::LayerMask::kDefaultRaycastLayers,
+                                     Engine::QueryTriggerInteraction::Ignore)) {
+        if (!h.collider || h.distance >= best) continue;
+        if (!h.collider->CompareTag("Player") && !h.collider->CompareTag("Enemy")) continue;
+        PlayerBase* unit = UnitOn(*h.collider);
+        if (!unit || unit->isDead()) continue;
+        best = h.distance;
+        nearest = unit;
+    }
+    return nearest;
 }
 
 void MagicCircle::OnTriggerEnter(Engine::Collider& other) {

@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/battle/PlayerBase.h"
 #include "game/data/CardEnums.h"
@@ -103,6 +104,8 @@ public:
     PlayerBase* SpawnPlayerByType(TypeChar typeChar, bool isBot, UnitPoolLink* pool);
     // (ally change, enemy change) if the card were dropped now.
     std::pair<float, float> CalculateChangePower() const;
+    // The living unit whose body the ray meets first; null when it meets none.
+    static PlayerBase* UnitUnderRay(const Engine::Ray& ray);
     // The held unit nearest the circle (the earlier one on ties); null when none is held.
     PlayerBase* NearestHeld() const;
     // The units a divide card over these held units takes away, last held first.
@@ -116,8 +119,9 @@ private:
     void LaunchSpell(CardType type);
     void ResolveCannon(PlayerBase* item);
     void ResolveDivide(CardType type);
-    void ResolvePerUnit(CardType type, PlayerBase* u);
-    void ApplyCardEffect(CardType type, PlayerBase* u);
+    // Both return the unit that stands there afterwards: a transformed unit's successor, else u.
+    PlayerBase* ResolvePerUnit(CardType type, PlayerBase* u);
+    PlayerBase* ApplyCardEffect(CardType type, PlayerBase* u);
     void EvolveGrowth(PlayerBase* u);
     void CardAbility(CardType type, PlayerBase* u);
     void CloseCard(Card& card, CardType type);

@@ -93,7 +93,10 @@ void MagicCircle::Resolve() {
     const CardType type = card->cardType;
     PlayerBase* item = NearestHeld();
     const bool spellLike = std::find(listCardSpell.begin(), listCardSpell.end(), type) != listCardSpell.end();
-    if (!(spellLike || !item->isBot) || !VerifyCardBoss(type, listHold)) {
+    // The chicken is a curse for the enemy: it may skip the ally rule, but it is not turned on
+    // the player's own army.
+    const bool curseOnAlly = type == CardType::Chicken && !item->isBot;
+    if (!(spellLike || !item->isBot) || curseOnAlly || !VerifyCardBoss(type, listHold)) {
         Refuse(*card);
         for (const auto& ref : UnitList(listHold))
             if (PlayerBase* u = ref.get()) u->CancelHold();
@@ -110,8 +113,13 @@ void MagicCircle::Resolve() {
     } else if (CardFamily::IsDivide(type)) {
         ResolveDivide(type);
     } else {
-        for (const auto& ref : UnitList(listHold))
-            if (PlayerBase* u = ref.get()) ResolvePerUnit(type, u);
+        // A transformed unit has gone back to the pool; its successor takes its place in the
+        // held list, so the closing steps (the collect effect) land on the unit now standing.
+        for (size_t i = 0; i < listHold.size(); ++i)
+            if (PlayerBase* u = listHold[i].get()) {
+                PlayerBase* standing = ResolvePerUnit(type, u);
+                if (i < listHold.size()) listHold[i] = Engine::Ref<PlayerBase>(standing);
+            }
     }
     CloseCard(*card, type);
 }
@@ -128,6 +136,8 @@ void MagicCircle::ShrinkAway(PlayerBase* unit, float duration, bool fromGroup) {
                 if (PlayerBase* first = side.front().get()) RemoveFrom(first->adj, u);
         }
         u->gameObject()->SetActive(false);
+        // The side lost a unit: the power bar shows the new totals.
+        EventManager::Annouce(EventType::ChangePower);
     });
 }
 

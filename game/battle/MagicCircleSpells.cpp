@@ -123,7 +123,7 @@ void MagicCircle::ResolveCannon(PlayerBase* item) {
     SetCapsule(item, true);
 }
 
-void MagicCircle::ResolvePerUnit(CardType type, PlayerBase* u) {
+PlayerBase* MagicCircle::ResolvePerUnit(CardType type, PlayerBase* u) {
     u->CancelHold();
     Engine::Transform& t = u->transform();
     Engine::Ref<PlayerBase> ref(u);
@@ -140,10 +140,10 @@ void MagicCircle::ResolvePerUnit(CardType type, PlayerBase* u) {
         }
         SetCapsule(u, true);
     }
-    ApplyCardEffect(type, u);
+    return ApplyCardEffect(type, u);
 }
 
-void MagicCircle::ApplyCardEffect(CardType type, PlayerBase* u) {
+PlayerBase* MagicCircle::ApplyCardEffect(CardType type, PlayerBase* u) {
     switch (type) {
         case CardType::Shield:
             u->ShieldUp(true, 0);
@@ -182,16 +182,18 @@ void MagicCircle::ApplyCardEffect(CardType type, PlayerBase* u) {
             break;
         case CardType::Evolve:
             EvolveGrowth(u);
-            return;
+            return u;
         case CardType::Bee:
         case CardType::Spider:
             CardAbility(type, u);
-            return;
+            return u;
         default:
-            if (UnitTransformation::IsTransformCard(type)) UnitTransformation::Transform(u, type);
-            return;
+            if (UnitTransformation::IsTransformCard(type))
+                if (PlayerBase* n = UnitTransformation::Transform(u, type)) return n;
+            return u;
     }
     u->CalculateStats();
+    return u;
 }
 
 void MagicCircle::EvolveGrowth(PlayerBase* u) {

@@ -27,6 +27,9 @@ void SpawnEffect(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform
 
 void PlayerBase::TakeDamage(float dmg, bool updatePower, StatusIcon crit, SpecialAbiStat* effect,
                             PlayerBase* attacker) {
+    // A hit that lands after the death (a guided shot or a delayed blow already under way) finds
+    // a corpse: it has died once and nothing more happens to it.
+    if (isDead()) return;
     // 1. the unit's own damage-triggered abilities (reflect, block)
     if (dmg > 0) CheckExecuteSpecial(SpecialTrigger::TakeDmg, this, attacker, dmg);
     // 2. a block absorbs the whole hit
@@ -76,6 +79,8 @@ void PlayerBase::FlashHit() {
 }
 
 void PlayerBase::Dead() {
+    // Once per life: a second call (a UFO pull ending on a unit already killed) changes nothing.
+    if (isDead()) return;
     // 1.
     HidePowerLabel();
     if (isBot)
@@ -89,7 +94,7 @@ void PlayerBase::Dead() {
     PlayAnim("Dead");
     if (IsArcher() && animBow) animBow->Play("None");
     if (Engine::Collider* c = capsule.get()) c->SetEnabled(false);
-    // 4. a late hit re-runs these steps; the soul and the spider kill count once
+    // 4. the soul and the spider kill count once per unit, also across pool lives
     GameController* battle = GameController::Instance();
     if (isBot) {
         if (battle) battle->RemovePlayer(this);
@@ -143,6 +148,9 @@ void PlayerBase::OnTriggerEnter(Engine::Collider& other) {
 void PlayerBase::ContactBullet(Engine::Collider& other) {
     Bullet* bullet = other.gameObject()->GetComponentInParent<Bullet>(true);
     if (!bullet || bullet->ofPlayer != isBot) return;
+    // A guided shot hits its own target when it lands (the shooter's blow); touching it on the
+    // way in is not a second hit. Other foes it passes through are struck as usual.
+    if (bullet->guided() && bullet->TargetEnemy.get() == this) return;
     bullet->gameObject()->SetActive(false);
     TakeDamage(static_cast<float>(bullet->damage), false, StatusIcon::NONE, nullptr, nullptr);
 }

@@ -44,8 +44,11 @@ void PlayerBase::AssignBaseStat(const std::vector<CardData>& list, bool firstAss
     const auto card = UnitCard();
     const CardData* row = card ? CardBuffs::FindRow(*card, list) : nullptr;
     if (!row) {
+        // The hero's attack-speed talent is the player's: only an ally takes it out here, for
+        // CalculateStats to add back. An enemy keeps its template's speed.
         if (firstAssign)
-            baseAtkSpd = (isBase || isPlusClone) ? atkSpeed : atkSpeed - CardBuffs::GetHeroBuffs().atkSpeed;
+            baseAtkSpd =
+                (isBase || isPlusClone || isBot) ? atkSpeed : atkSpeed - CardBuffs::GetHeroBuffs().atkSpeed;
         return;
     }
     const CardType type = *card;

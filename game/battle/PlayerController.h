@@ -147,6 +147,7 @@ public:
     void AnimBtnX3Card();
     void StartCombat();
     void CheckWinGameAfterCard() override;
+    void LetGoOfHeldCard() override;
     void ActionDragToUnit(Engine::Vec3 pos);
     void CalculateDailyMission() override;
 

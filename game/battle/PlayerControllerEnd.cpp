@@ -191,6 +191,24 @@ void PlayerController::CheckWinGameAfterCard() {
         if (Card* card = c.get()) card->gameObject()->SetActive(false);
 }
 
+void PlayerController::LetGoOfHeldCard() {
+    if (!isHoldCard) return;
+    isHoldCard = false;
+    MagicCircle* circle = Circle();
+    Card* held = circle ? circle->currentCard.get() : currentCard.get();
+    // Without a card the circle switching off only lets go of the units it holds.
+    if (circle) circle->currentCard.Reset();
+    if (held) {
+        held->OnPointerUp();
+        if (Engine::SpriteRenderer* glow = held->effect.get()) glow->color.a = 0;
+    } else if (circle) {
+        circle->gameObject()->SetActive(false);
+    }
+    if (circle) circle->currentCard = held;
+    UpdateListPos2();
+    ShowDragHint(false);
+}
+
 void PlayerController::ActionDragToUnit(Engine::Vec3 pos) {
     dragToUnitMove.Kill();
     Engine::Transform* hint = dragToUnit.get();

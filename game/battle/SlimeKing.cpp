@@ -14,6 +14,12 @@ void SlimeKing::OnCloned(const Engine::CloneMap& map) {
     BossBase::OnCloned(map);
     map.Remap(_slimeKingPrefab);
     children_.clear();
+    hasSplit_ = false;
+}
+
+void SlimeKing::OnDisable() {
+    BossBase::OnDisable();
+    hasSplit_ = false;
 }
 
 void SlimeKing::Attack() {
@@ -40,7 +46,9 @@ void SlimeKing::EndCombat(const EventData& data) {
 }
 
 void SlimeKing::Split() {
-    if (numSplitCount <= 0 || numPerSplit <= 0) return;
+    // One split per slime, by a Split phase or by its death, whichever comes first: the children
+    // carry the remaining splits, so a king of 2 splits makes at most 2 children and 4 grandchildren.
+    if (hasSplit_ || numSplitCount <= 0 || numPerSplit <= 0) return;
     SlimeKing* templ = _slimeKingPrefab.get();
     if (!templ) return;
     Level* level = Level::Instance();
@@ -48,6 +56,7 @@ void SlimeKing::Split() {
     const Engine::Vec3 from = parent.position();
     const Engine::Vec3 parentScale = parent.localScale();
     const int childSplits = numSplitCount - 1;
+    hasSplit_ = true;
     for (int i = 0; i < numPerSplit; ++i) {
         // 1.
         SlimeKing* child = Engine::Instantiate(*templ, from, parent.rotation());
@@ -69,6 +78,7 @@ void SlimeKing::Split() {
         child->isKnockedBack = false;
         child->_curPhaseIndex = 0;
         child->soulCollected = false;
+        child->hasSplit_ = false;
         // 4.
         child->Init();
         if (InfoUi* info = child->curInfoUi.get()) info->ShowPowerLabel(true);

@@ -26,12 +26,17 @@ public:
     void EndCombat(const EventData& data) override;
     void Split() override;
     void OnCloned(const Engine::CloneMap& map) override;
+    // Put away (the pool's reset): the next life may split again.
+    void OnDisable() override;
 
     // Children made by this slime so far.
     const std::vector<Engine::Ref<SlimeKing>>& children() const { return children_; }
+    // This slime has made its children.
+    bool hasSplit() const { return hasSplit_; }
 
 private:
     std::vector<Engine::Ref<SlimeKing>> children_;
+    bool hasSplit_ = false;
 };
 
 }  // namespace Vexlore

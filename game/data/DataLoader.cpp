@@ -24,7 +24,7 @@ const std::vector<std::string>& DataLoader::Files() {
     using namespace DataReaders;
     static const std::vector<std::string> files = {kCards,       kAbilities, kCardUnlocks, kHero,
                                                    kStatLabels,  kCardNew,   kSummoning,   kRollRatio,
-                                                   kLevelConfig, kLevels,    kModels};
+                                                   kLevelConfig, kLevels,    kModels,      kShop};
     return files;
 }
 
@@ -70,6 +70,7 @@ LoadResult DataLoader::LoadFromTexts(const std::map<std::string, std::string>& t
         ReadLevelConfig(kLevelConfig, json(kLevelConfig), *data);
         ReadLevelNames(kLevels, text(kLevels), *data);
         ReadModels(kModels, json(kModels), *data);
+        ReadShop(kShop, json(kShop), *data);
     } catch (const DataLoadFailure& failure) {
         return {nullptr, failure.error};
     } catch (const std::exception& e) {

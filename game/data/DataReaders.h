@@ -19,6 +19,7 @@ inline constexpr const char* kRollRatio = "data/roll_ratio.json";
 inline constexpr const char* kLevelConfig = "data/level_config.json";
 inline constexpr const char* kLevels = "data/Levels.csv";
 inline constexpr const char* kModels = "data/models.json";
+inline constexpr const char* kShop = "data/shop.json";
 
 // Parses JSON text; a syntax error names the line and column.
 nlohmann::json ParseJson(const std::string& file, const std::string& text);
@@ -34,5 +35,6 @@ void ReadRollRatio(const std::string& file, const nlohmann::json& root, GameData
 void ReadLevelConfig(const std::string& file, const nlohmann::json& root, GameData& out);
 void ReadLevelNames(const std::string& file, const std::string& text, GameData& out);  // after level config
 void ReadModels(const std::string& file, const nlohmann::json& root, GameData& out);
+void ReadShop(const std::string& file, const nlohmann::json& root, GameData& out);
 
 }  // namespace Vexlore::DataReaders

@@ -12,6 +12,7 @@
 #include "game/data/LevelConfig.h"
 #include "game/data/ModelByLevel.h"
 #include "game/data/RollRatioConfig.h"
+#include "game/data/ShopPrices.h"
 #include "game/data/SpecialAbi.h"
 #include "game/data/StatBarData.h"
 #include "game/data/SummoningRateCollection.h"
@@ -30,6 +31,7 @@ struct GameData {
     std::vector<std::string> levelNames;       // the "Level" column of the "Levels" table, in file order
     std::shared_ptr<DataLevelSO> dataLevelSO;  // template names keyed 1..N, in level name order
     std::shared_ptr<ModelByLevelConfig> modelByLevelConfig;
+    std::shared_ptr<const ShopPrices> shopPrices;
 
     // The assets of the data container, in its list order (Init not yet run).
     std::vector<std::shared_ptr<Data>> ContainerData() const {

@@ -77,10 +77,13 @@ void BoxKey::OpenChest() {
 }
 
 void BoxKey::ReceiveCard(int index) {
-    if (index == 0) {
-        Profile::SaveDataCard(CardType::Spider2099, true, 1);
-    } else if (index == 1) {
-        Profile::SaveDataCard(CardType::SpiderGwen, true, 1);
+    if (index == 0 || index == 1) {
+        const CardType card = index == 0 ? CardType::Spider2099 : CardType::SpiderGwen;
+        // A card the player already plays keeps the level it was raised to.
+        bool unlocked = false;
+        int level = 0;
+        Profile::TakeDataCharacter(card, unlocked, level);
+        Profile::SaveDataCard(card, true, std::max(level, 1));
     } else {
         Profile::SetGemAmount(Profile::GemAmount() + PanelOpenBox::kBestGems);
         RefreshGems();

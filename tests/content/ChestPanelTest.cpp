@@ -128,3 +128,15 @@ TEST_F(ChestPanelTest, DecliningReturnsToTheWinPanel) {
     EXPECT_TRUE(WinUI::Instance()->panelWin->activeSelf());
     EXPECT_FALSE(WinUI::Instance()->panelOpenChest->activeSelf());
 }
+
+TEST_F(ChestPanelTest, TheBestRewardKeepsTheLevelOfACardAlreadyOwned) {
+    PanelOpenBox* panel = OpenChests(0, {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.1f});
+    ASSERT_NE(panel, nullptr);
+    Profile::SaveDataCard(CardType::Spider2099, true, 7);
+    for (int i = 0; i < 9; ++i) {
+        if (panel->keyCount == 0) BuyKeys(*panel);
+        Open(*panel, i);
+    }
+    ASSERT_EQ(Profile::RewardIndex(), 1);
+    EXPECT_EQ(Profile::TakeDataCharacter(CardType::Spider2099), 7);
+}

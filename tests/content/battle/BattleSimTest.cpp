@@ -4,6 +4,7 @@
 #include "content/battle/BattleAssets.h"
 #include "content/battle/BattleSim.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "engine/core/Objects.h"
 #include "game/battle/MuntantZombie.h"
 #include "game/battle/NecromancerBoss.h"
 #include "game/battle/SlimeKing.h"
@@ -64,6 +65,41 @@ TEST_P(BattleSimTest, LevelIsFoughtToItsEnd) {
     }
     EXPECT_GT(out.seconds, 0);
     EXPECT_GE(out.souls, 0);
+}
+
+TEST(SlimeKingFight, TheShippedKingsStayWithinTheirSplitBound) {
+    Testing::ProfileSandbox sandbox;
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    ASSERT_TRUE(sim) << error;
+    const auto* shippedKing = sim->assets().Unit(kSlimeKing)->GetComponent<SlimeKing>();
+    ASSERT_NE(shippedKing, nullptr);
+    Level* ten = (*sim->assets().dataLevelSO->GetLevel(10))->GetComponent<Level>();
+    int shipped = 0;
+    // The shipped king as it is, on health the level's allies can get through, so that its Split
+    // phase and its death both come in the fight.
+    for (BossInfo& e : ten->saveBossData->bossData)
+        if (e.model && e.model->GetComponent<SlimeKing>()) {
+            shipped += 1;
+            e.hp = 60;
+            e.atk = 1;
+        }
+    ASSERT_GT(shipped, 0) << "level 10 ships a slime king";
+    // One split per slime: generation g holds numPerSplit^g kings, down to the last split.
+    int perKing = 0, generation = 1;
+    for (int g = 0; g <= shippedKing->numSplitCount; ++g, generation *= shippedKing->numPerSplit)
+        perKing += generation;
+
+    BattleOutcome out = sim->RunLevel(10, 300);
+    EXPECT_NE(out.result, "timeout") << out.Json(10);
+    // The dead stay in the scene until the level goes, so every king of the fight is counted.
+    int kings = 0, split = 0;
+    for (SlimeKing* king : Engine::FindObjectsOfType<SlimeKing>(true)) {
+        kings += 1;
+        split += king->hasSplit() ? 1 : 0;
+    }
+    EXPECT_LE(kings, shipped * perKing) << out.Json(10);
+    EXPECT_GT(split, 0) << "the kings did split " << out.Json(10);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BattleSimTest, ::testing::Values(1, 4, 7, 10));

@@ -74,8 +74,9 @@ TEST(RunnerContentTest, TheGameplaySceneCarriesTheRunnerAndTheCameraRig) {
     // A dealt card wears its name.
     runner->GetSelectedCard(CardType::Sword);
     ASSERT_EQ(runner->listCard.size(), 1u);
-    EXPECT_NE(runner->listCard[0]->label->text.find("\nx3"), std::string::npos);
     EXPECT_FALSE(runner->listCard[0]->label->text.empty());
+    EXPECT_EQ(runner->listCard[0]->label->text.find("\nx3"), std::string::npos)
+        << "no count that the card does not apply";
 }
 
 TEST(RunnerContentTest, EveryShippedTrackObjectBecomesItsGateTrapOrPickUp) {

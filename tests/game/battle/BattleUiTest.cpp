@@ -92,6 +92,30 @@ TEST_F(BattleUiTest, ThePowerBarFollowsChangePower) {
     EXPECT_EQ(bar->playerPowerTxt->text, "300");
 }
 
+TEST_F(BattleUiTest, ThePowerBarShowsTheTotalsAfterMinusAndDivideCards) {
+    Advance(1.1f);
+    WithPower(Ally(), {0, 0, -10}, 30);
+    std::vector<PlayerBase*> enemies;
+    for (int i = 0; i < 5; ++i) enemies.push_back(WithPower(Enemy(), {1.1f * i, 0, 0}, 30));
+    MakeBar();
+    EnterStrategy();
+    Step(3);
+    ASSERT_EQ(bar->enemyPowerTxt->text, "150");
+    const struct {
+        CardType card;
+        Engine::Vec3 at;
+        float radius;
+        const char* enemies;
+    } plays[] = {{CardType::Plus_2_M, {0.55f, 0, 0}, 1.2f, "90"},
+                 {CardType::x_d_2, {3.85f, 0, 0}, 1.2f, "60"}};
+    for (const auto& p : plays) {
+        Play(p.card, p.at, p.radius);
+        Step(30);
+        EXPECT_EQ(bar->enemyPowerTxt->text, p.enemies) << ToString(p.card);
+        EXPECT_EQ(bar->playerPowerTxt->text, "30");
+    }
+}
+
 TEST_F(BattleUiTest, ThePreviewShowsLossesRedForAlliesAndGreenForEnemies) {
     Advance(1.1f);
     // Held in this order; a divide by two takes the last two held.

@@ -119,11 +119,27 @@ TEST_F(BulletTest, GuidedShotLandsAfterOneSecondAndTheShooterHits) {
     kit.Frames(26);
     EXPECT_FALSE(b->gameObject()->activeSelf());
     EXPECT_EQ(pool->bulletPool->countInactive(), 1);
-    // Touching the target on arrival hurts it like any opposing unit it passes; the shooter's
-    // own hit follows 0.35 s after landing.
-    EXPECT_FLOAT_EQ(foe->currentHealth, 91);
+    // One hit per shot: touching its own target is not a hit; the shooter's blow follows 0.35 s
+    // after landing.
+    EXPECT_FLOAT_EQ(foe->currentHealth, 100);
     kit.Seconds(0.4f);
-    EXPECT_FLOAT_EQ(foe->currentHealth, 82);
+    EXPECT_FLOAT_EQ(foe->currentHealth, 91);
+    kit.Seconds(1);
+    EXPECT_FLOAT_EQ(foe->currentHealth, 91);
+}
+
+TEST_F(BulletTest, GuidedShotStrikesAFoeOnItsWayAndItsTargetOnce) {
+    PlayerBase* shooter = kit.Spawn(*Kit::UnitTemplate("archer", UnitSpec{.hp = 50, .atk = 9}), {0, 0, 0});
+    PlayerBase* passer = kit.Spawn(
+        *Kit::UnitTemplate("passer", UnitSpec{.isBot = true, .hp = 100, .radius = 0.3f}), {0, 0, 4});
+    PlayerBase* foe =
+        kit.Spawn(*Kit::UnitTemplate("foe", UnitSpec{.isBot = true, .hp = 100, .radius = 0.3f}), {0, 0, 8});
+    Bullet* b = pool->Get();
+    b->Init(0, foe, shooter);
+    b->SetScaleAndColor(9, Engine::Color{1, 0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 1, true, &foe->transform());
+    kit.Seconds(2);
+    EXPECT_FLOAT_EQ(passer->currentHealth, 91) << "a foe in the way is struck by the touch";
+    EXPECT_FLOAT_EQ(foe->currentHealth, 91) << "the target takes the shooter's blow only";
 }
 
 TEST_F(BulletTest, GuidedShotWhoseTargetIsGoneStillLandsAndGoesBack) {
@@ -157,7 +173,7 @@ TEST_F(BulletTest, CannonBallExplodesTwiceAsLargeForThreeSeconds) {
     EXPECT_EQ(blasts[0]->transform().position(), foe->transform().position());
     EXPECT_TRUE(blasts[0]->isPlaying());
     kit.Seconds(0.4f);
-    EXPECT_FLOAT_EQ(foe->currentHealth, 60);  // the ball's touch, then the cannon's attack
+    EXPECT_FLOAT_EQ(foe->currentHealth, 80);  // the cannon's attack, once
     kit.Seconds(2.7f);
     EXPECT_TRUE(Engine::FindObjectsOfType<Engine::ParticleBurst>().empty());
     EXPECT_EQ(Engine::TemplatePool::DespawnedCount(*fx), 1);

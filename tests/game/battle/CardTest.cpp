@@ -61,7 +61,7 @@ TEST_F(RunnerTest, SetupTakesTheRadiusAndFaceFromTheCatalogue) {
     card->amount = 2;
     card->Setup();
     EXPECT_FLOAT_EQ(card->radius, 0.5f);
-    EXPECT_EQ(card->label->text, "Dino\nx2");
+    EXPECT_EQ(card->label->text, "Dino") << "the dealt count is not what the card does";
     EXPECT_NE(Card::TierColor(1), Card::TierColor(0));
 }
 

@@ -146,6 +146,43 @@ TEST_F(CircleResolve, ADinoCardOverTwoAlliesAndAnEnemyTurnsAllThree) {
     EXPECT_EQ(links.Count("sfx dino"), 3);
 }
 
+TEST_F(CircleResolve, TheCollectEffectLandsOnTheTransformedUnit) {
+    PlayerBase* old = Base(Ally(), {0, 0, 0});
+    Base(Enemy(), {0, 0, 15});
+    Play(CardType::Dino, {0, 0, 0}, 0.5f);
+    PlayerBase* dino = battle->listPlayer.front().get();
+    ASSERT_EQ(dino->typeChar, TypeChar::Dino);
+    EXPECT_EQ(Collects(dino), 1);
+    EXPECT_EQ(Collects(old), 0) << "the old unit went back to the pool without it";
+}
+
+TEST_F(CircleResolve, AChickenIsACurseForTheEnemyOnly) {
+    const struct {
+        bool onEnemy;
+        bool turned;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onEnemy ? "over an enemy" : "over an ally");
+        PlayerBase* target = Base(c.onEnemy ? Enemy() : Ally(), {0, 0, 0});
+        PlayerBase* otherSide = Base(c.onEnemy ? Ally() : Enemy(), {0, 0, 20});
+        HandCard* card = Deal(CardType::Chicken);
+        Play(card, {0, 0, 0}, 0.5f);
+        EXPECT_EQ(!target->gameObject()->activeSelf(), c.turned);
+        const UnitList& side = c.onEnemy ? battle->listEnemy : battle->listPlayer;
+        ASSERT_EQ(side.size(), 1u);
+        EXPECT_EQ(side.front()->typeChar == TypeChar::Chicken, c.turned);
+        EXPECT_EQ(InHand(card), !c.turned) << "a refused card stays in the hand";
+        EXPECT_EQ(hint->activeSelf(), !c.turned);
+        for (PlayerBase* u : Units(battle->listPlayer)) u->gameObject()->SetActive(false);
+        for (PlayerBase* u : Units(battle->listEnemy)) u->gameObject()->SetActive(false);
+        battle->listPlayer.clear();
+        battle->listEnemy.clear();
+        runner->listCard.clear();
+        hint->SetActive(false);
+        (void)otherSide;
+    }
+}
+
 TEST_F(CircleResolve, LeatherArmourPicksItsPieceByTheCardsTier) {
     struct Case {
         int level;
@@ -338,18 +375,15 @@ TEST_F(CircleResolve, ACardLeftInTheHandKeepsTheStrategyPhase) {
 }
 
 TEST_F(CircleResolve, ACardThatFindsASideEmptyStartsCombatAtOnce) {
-    PlayerBase* ally = Base(Ally(), {0, 0, 10});
-    Base(Enemy(), {0, 0, 0});
+    PlayerBase* ally = Base(Ally(), {0, 0, 0});
+    PlayerBase* enemy = Base(Enemy(), {0, 0, 10});
     EnterStrategy();
     HandCard* left = Deal(CardType::Shield);
-    Play(CardType::Plus_1_M, {0, 0, 0}, 0.5f);
-    // The removal lands with the shrink, after the card's own check.
-    EXPECT_EQ(battle->currentState(), GameState::Strategy);
-    Advance(0.3f);
+    // A Sword over the ally while the enemy has just fallen (its blast came before the release).
+    Press(Deal(CardType::Sword), ally->transform().position(), 0.5f);
+    enemy->TakeDamage(1000, false, StatusIcon::NONE, nullptr, nullptr);
     ASSERT_TRUE(battle->listEnemy.empty());
-    EXPECT_EQ(battle->currentState(), GameState::Strategy) << "nothing ends in Strategy for want of enemies";
-
-    Play(CardType::Sword, ally->transform().position(), 0.5f);
+    circle->currentCard->OnPointerUp();
     EXPECT_EQ(battle->currentState(), GameState::Combat);
     EXPECT_FALSE(left->gameObject()->activeSelf()) << "cards left in the hand are hidden";
     EXPECT_EQ(ally->amountSword, 1);

@@ -159,7 +159,9 @@ TEST_F(RunnerTest, LoadoutCardsGetTheirDrawnCountsInProfileOrder) {
         EXPECT_TRUE(c->isCollect);
         EXPECT_FALSE(c->card->gameObject()->GetComponent<Engine::Animator>()->enabled());
     }
-    EXPECT_EQ(runner->listCard[0]->label->text, "+1\nx5");
+    // The faces tell what the cards do: +1 and x2 whatever count was drawn.
+    EXPECT_EQ(runner->listCard[0]->label->text, "+1");
+    EXPECT_EQ(runner->listCard[1]->label->text, "x_x_2") << "no catalogue row here: the name alone";
     EXPECT_FLOAT_EQ(runner->listCard[2]->radius, 1.2f);
 }
 

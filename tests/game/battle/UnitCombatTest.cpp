@@ -187,8 +187,8 @@ TEST_F(BattleTest, AHealSkipsTheDamageAbilitiesAndIsNotCapped) {
     EXPECT_TRUE(skill->runs.empty());
 }
 
-TEST_F(BattleTest, AnEnemyKilledTwiceAddsOneSoul) {
-    PlayerBase* enemy = Spawn(Enemy(TypeChar::Spider));
+TEST_F(BattleTest, AUnitDiesOncePerLife) {
+    PlayerBase* enemy = Spawn(Enemy(TypeChar::Spider), {0, 0, 0});
     Advance(1.1f);
     ASSERT_EQ(battle->listEnemy.size(), 1u);
     enemy->TakeDamage(500, false, StatusIcon::NONE, nullptr, nullptr);
@@ -196,11 +196,21 @@ TEST_F(BattleTest, AnEnemyKilledTwiceAddsOneSoul) {
     EXPECT_FLOAT_EQ(enemy->currentHealth, 0);
     EXPECT_TRUE(battle->listEnemy.empty());
     EXPECT_FALSE(enemy->capsule->enabled());
-    // A late hit (a delayed hit or guided shot under way) runs the death steps again.
+    Advance(1.1f);  // the fall-back slide ends
+    const Engine::Vec3 corpse = enemy->transform().position();
+    const size_t callsAtDeath = links.calls.size();
+    // Late hits (a delayed blow, a guided shot under way) and a UFO pull ending on the corpse.
     enemy->TakeDamage(10, false, StatusIcon::NONE, nullptr, nullptr);
+    enemy->TakeDamage(10, true, StatusIcon::NONE, nullptr, nullptr);
+    enemy->Dead();
+    Advance(1.1f);
     EXPECT_EQ(gameplay->SoulEarned, 1);
     EXPECT_EQ(links.spiderKilled, 1);
-    EXPECT_EQ(links.Count("sfx dead"), 2);
+    EXPECT_EQ(links.Count("sfx dead"), 1);
+    EXPECT_EQ(links.calls.size(), callsAtDeath) << "no hit sound, no death sound";
+    EXPECT_FALSE(enemy->isKnockedBack);
+    EXPECT_EQ(enemy->transform().position(), corpse) << "the corpse does not slide again";
+    EXPECT_FLOAT_EQ(enemy->currentHealth, 0);
 }
 
 TEST_F(BattleTest, ADyingUnitSlidesBackFiveUnitsOverASecond) {

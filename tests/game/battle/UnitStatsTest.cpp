@@ -197,6 +197,16 @@ TEST_F(UnitStatsTest, AKindWithoutACardKeepsItsTemplateNumbers) {
     base->isBase = true;
     base->FirstAssignStat();
     EXPECT_FLOAT_EQ(base->baseAtkSpd, 100);
+
+    // The talent is the player's: an enemy minion (no base, no clone, no card) keeps its speed.
+    UnitTuning e = Enemy(TypeChar::Human);
+    e.atkSpeed = 30;
+    PlayerBase* minion = Spawn(e);
+    minion->FirstAssignStat();
+    minion->CalculateStats();
+    EXPECT_FLOAT_EQ(minion->baseAtkSpd, 30);
+    EXPECT_FLOAT_EQ(minion->atkSpeed, 30);
+    EXPECT_GT(minion->attackCoolDown, 0) << "it still attacks";
 }
 
 TEST_F(UnitStatsTest, TheAttackIntervalFollowsAttackSpeedAndTheClipFollowsTheInterval) {

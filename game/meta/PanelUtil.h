@@ -1,0 +1,36 @@
+#pragma once
+// Small null-safe setters the collection, hero and shop panels share: a designer reference left
+// empty is skipped, so every panel also runs without its screen.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Vexlore::PanelUtil {
+
+inline void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+template <class T>
+inline void ShowOf(const Engine::Ref<T>& component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+inline void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+inline void SetFill(const Engine::Ref<Engine::Image>& image, float amount) {
+    if (image) image->fillAmount = amount;
+}
+// A stat for display: up to two decimals, trailing zeros dropped ("5", "0.5", "1.25").
+std::string FormatStat(float value);
+// A button's first child is its "not available" overlay.
+void ShowOverlay(const Engine::Ref<Engine::Button>& button, bool shown);
+// Enabled and pressable, or neither.
+void Enable(const Engine::Ref<Engine::Button>& button, bool enabled);
+// The shared press bounce: the button shrinks to 0.8 and back over 0.2 s when pressed.
+void PressBounce(const Engine::Ref<Engine::Button>& button);
+
+}  // namespace Vexlore::PanelUtil
