@@ -134,8 +134,8 @@ int RunCampaignCommand(const Args& args, std::ostream& out, std::ostream& err) {
             if (stuck) break;
         }
         if (!a.save.empty() && !StoreSaveFile(a.save, err)) return 1;
-        if (level == a.first) rssFirst = Content::ResidentKb();
-        rssLast = Content::ResidentKb();
+        if (level == a.first) rssFirst = Content::PeakResidentKb();
+        rssLast = Content::PeakResidentKb();
         if (!won) {
             notCleared.push_back(level);
             // Only a screen that stuck ends the campaign; a level lost K times is left behind.
@@ -158,9 +158,8 @@ int RunCampaignCommand(const Args& args, std::ostream& out, std::ostream& err) {
     summary["wallSeconds"] =
         std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() * 10) /
         10;
-    summary["rssFirstKb"] = rssFirst;
-    summary["rssLastKb"] = rssLast;
-    summary["peakRssKb"] = Content::PeakResidentKb();
+    summary["maxRssFirstKb"] = rssFirst;
+    summary["maxRssLastKb"] = rssLast;
     summary["notCleared"] = notCleared;
     summary["stuck"] = stuck;
     summary["cardsInWins"] = cardsInWins;

@@ -1,5 +1,7 @@
 #include "content/campaign/CampaignRun.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -76,6 +78,10 @@ long ResidentKb() {
     return StatusKb("VmRSS:");
 }
 
+long HeapInUseKb() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 long PeakResidentKb() {
     return StatusKb("VmHWM:");
 }
@@ -93,6 +99,8 @@ std::string CampaignLevelRecord::Json() const {
     j["seconds"] = std::round(static_cast<double>(seconds) * 100) / 100;
     j["wallMs"] = std::round(wallMs * 10) / 10;
     j["rssKb"] = rssKb;
+    j["heapKb"] = heapKb;
+    j["objects"] = objects;
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     for (CardType c : played) cards.push_back(ToString(c));
     j["cards"] = cards;
@@ -250,6 +258,8 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     record.coins = Profile::CoinAmount();
     record.souls = Profile::SoulAmount();
     record.rssKb = ResidentKb();
+    record.heapKb = HeapInUseKb();
+    record.objects = static_cast<long>(Engine::World::Current().objectCount());
     record.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     return record;

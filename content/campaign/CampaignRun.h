@@ -33,6 +33,8 @@ struct CampaignLevelRecord {
     float seconds = 0;   // game time from the start drag to the end of the fight
     double wallMs = 0;   // real time for the whole level, screens and spending included
     long rssKb = 0;      // resident memory of the process after the level
+    long heapKb = 0;     // of which the heap holds this much in use
+    long objects = 0;    // scene objects alive
     bool stuck = false;  // the game could not be brought back to a home screen
     std::vector<CardType> played;
     std::vector<std::string> spent;  // what the meta bot bought before the level
@@ -81,5 +83,6 @@ private:
 // Resident memory of this process in KiB (0 where it cannot be read).
 long ResidentKb();
 long PeakResidentKb();
+long HeapInUseKb();
 
 }  // namespace Vexlore::Content
