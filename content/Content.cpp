@@ -1,9 +1,12 @@
 #include "content/Content.h"
 
+#include "content/GamePictures.h"
 #include "content/SceneTable.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdOverlay.h"
 #include "engine/platform/Platform.h"
 #include "game/services/ServiceLinks.h"
 
@@ -14,8 +17,16 @@ struct PlatformPump {
     explicit PlatformPump(Engine::World& world) {
         // At the end of the frame: what the services answer is seen by the next frame's updates,
         // and preference changes of this frame are written at once.
-        world.AddSystem(Engine::TickStage::EndOfFrame,
-                        [] { Engine::Platform::Update(Engine::Time::unscaledDeltaTime()); });
+        world.AddSystem(Engine::TickStage::EndOfFrame, [&world] {
+            Engine::Platform::Update(Engine::Time::unscaledDeltaTime());
+            // A full-screen ad covers the game as on a phone: the game behind it stands still
+            // until the ad closes.
+            const bool covered = Engine::AdOverlay::Current().has_value();
+            if (covered != world.isCovered())
+                Engine::Log::Info(covered ? "Full-screen ad over the game: game time stopped"
+                                          : "Full-screen ad closed: game time goes on");
+            world.SetCovered(covered);
+        });
     }
 };
 }  // namespace
@@ -37,6 +48,7 @@ void Boot() {
 
 void Start() {
     SceneTable::RegisterWithEngine();
+    GamePictures::EnsureRegistered();
     ServiceLinks::Install();
     InstallPlatformPump();
     Engine::Scenes::Load("GameManager");

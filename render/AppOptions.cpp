@@ -23,7 +23,7 @@ bool ToInt(const std::string& s, int& out) {
 
 const char* AppOptions::Usage() {
     return "usage: vexlore [--data-dir DIR] [--assets DIR] [--size WxH]\n"
-           "               [--screenshot FILE.png [--after SECONDS] [--script FILE]]\n"
+           "               [--screenshot FILE.png [--after SECONDS] [--script FILE] [--pictures FILE.png]]\n"
            "               [--bench-frames N [--script FILE | --bench-units U]] [--fps N]\n";
 }
 
@@ -50,6 +50,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (!take()) return o;
             o.screenshot = value;
             if (o.screenshot.empty()) o.error = "--screenshot needs a file name";
+        } else if (flag == "--pictures") {
+            if (!take()) return o;
+            o.pictures = value;
+            if (o.pictures.empty()) o.error = "--pictures needs a file name";
         } else if (flag == "--after") {
             if (!take()) return o;
             if (!ToDouble(value, o.after) || o.after < 0)

@@ -12,8 +12,11 @@ namespace Render {
 //   --bench-units U     with --bench-frames: a battle of U units instead of the game's boot
 //   --size WxH          window size in pixels (default 540x960, portrait)
 //   --fps N             frame rate of the fixed steps in screenshot and bench runs (default 60)
+//   --pictures FILE     with --screenshot: also write the picture atlas (every card, talent and
+//                       icon picture) to FILE (PNG)
 struct AppOptions {
     std::string screenshot;
+    std::string pictures;
     double after = 3;
     std::string script;
     int benchFrames = 0;

@@ -9,7 +9,7 @@
 namespace Render {
 
 // Shape modes of the quad shader.
-enum class QuadMode { Solid = 0, Glyph = 1, RoundedRect = 2, Ellipse = 3, SoftDot = 4 };
+enum class QuadMode { Solid = 0, Glyph = 1, RoundedRect = 2, Ellipse = 3, SoftDot = 4, Picture = 5 };
 
 // One corner of a flat quad.
 struct QuadVertex {
@@ -33,6 +33,8 @@ public:
     bool Init();
     // Starts drawing with a view-projection and the glyph atlas texture.
     void Begin(const Engine::Mat4& viewProj, GLuint atlas);
+    // The picture atlas (RGBA) sampled by Picture quads; 0 draws them as plain colour.
+    void SetPictures(GLuint pictures) { pictures_ = pictures; }
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void Add(const QuadVertex (&corners)[4]);
     void Flush();
@@ -53,6 +55,7 @@ private:
     std::vector<QuadVertex> vertices_;
     Engine::Mat4 viewProj_{1};
     GLuint atlas_ = 0;
+    GLuint pictures_ = 0;
     int drawCalls_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/visual/PictureBook.h"
+
 namespace Render {
 
 using Engine::Color;
@@ -45,6 +47,26 @@ void QuadPainter::Polygon(const Mat4& m, Vec2 min, Vec2 max, const std::vector<V
         QuadVertex q[4] = {corner(poly[0]), corner(poly[i]), corner(poly[i + 1]), corner(poly[i + 1])};
         batch_.Add(q);
     }
+}
+
+void QuadPainter::Picture(const Mat4& m, int cell, Vec2 min, Vec2 max, Color c) {
+    if (c.a <= 0 || cell < 0 || max.x <= min.x || max.y <= min.y) return;
+    const int grid = Engine::PictureBook::kGrid;
+    // Half a texel in from the cell's edge, so neighbours never bleed in.
+    const float inset = 0.5f / static_cast<float>(Engine::PictureBook::kCellPixels);
+    const float cw = 1.0f / static_cast<float>(grid);
+    const float u0 = (static_cast<float>(cell % grid) + inset) * cw,
+                u1 = (static_cast<float>(cell % grid + 1) - inset) * cw;
+    // Cells are painted with their top row at the higher v.
+    const float v0 = (static_cast<float>(cell / grid) + inset) * cw,
+                v1 = (static_cast<float>(cell / grid + 1) - inset) * cw;
+    const Vec2 centre = (min + max) * 0.5f;
+    const Vec4 shape((max - min) * 0.5f, 0, static_cast<float>(QuadMode::Picture));
+    const Vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    QuadVertex q[4];
+    for (int i = 0; i < 4; ++i) q[i] = {Apply(m, corners[i]), uvs[i], c, corners[i] - centre, shape, Vec4(0)};
+    batch_.Add(q);
 }
 
 void QuadPainter::Icon(const Mat4& m, char32_t cp, bool bold, Vec2 min, Vec2 max, Color c) {

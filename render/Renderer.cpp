@@ -16,6 +16,9 @@ Renderer::~Renderer() {
 bool Renderer::Init() {
     if (!font_.LoadDefault()) Engine::Log::Warning("No font found: texts are not drawn");
     if (!batch_.Init() || !scene_.Init()) return false;
+    if (!pictures_.Init())
+        Engine::Log::Warning("The picture atlas cannot be made: pictures show as plain panels");
+    batch_.SetPictures(pictures_.texture());
     widgets_ = std::make_unique<WidgetPass>();
     overlay_ = std::make_unique<OverlayPass>();
     glGenTextures(1, &atlasTexture_);
@@ -42,11 +45,12 @@ void Renderer::UploadAtlas() {
 }
 
 void Renderer::Render(Engine::World& world, int width, int height) {
+    pictures_.Update(scene_.models(), batch_, painter_, atlasTexture_);
     batch_.ResetStats();
     scene_.Draw(world, width, height, painter_, batch_, atlasTexture_);
     widgets_->Draw(world, width, height, painter_, batch_, atlasTexture_);
     overlay_->Draw(width, height, painter_, batch_, atlasTexture_);
-    drawCalls_ = batch_.drawCalls();
+    drawCalls_ = batch_.drawCalls() + scene_.drawCalls();
     CheckGl("Renderer::Render");
 }
 

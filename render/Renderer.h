@@ -3,6 +3,7 @@
 
 #include "render/FontAtlas.h"
 #include "render/Gl.h"
+#include "render/PictureAtlas.h"
 #include "render/QuadBatch.h"
 #include "render/QuadPainter.h"
 #include "render/ScenePass.h"
@@ -30,6 +31,7 @@ public:
     void Render(Engine::World& world, int width, int height);
 
     FontAtlas& font() { return font_; }
+    const PictureAtlas& pictures() const { return pictures_; }
     int lastDrawCalls() const { return drawCalls_; }
 
 private:
@@ -39,6 +41,7 @@ private:
     QuadBatch batch_;
     QuadPainter painter_;
     ScenePass scene_;
+    PictureAtlas pictures_;
     std::unique_ptr<WidgetPass> widgets_;
     std::unique_ptr<OverlayPass> overlay_;
     GLuint atlasTexture_ = 0;

@@ -81,6 +81,9 @@ void PaintSprite(QuadPainter& p, const SpriteRenderer& s, const ViewAxes& axes) 
         case SpriteShape::Kind::Glyph:
             p.Icon(m, s.shape.glyph, s.shape.bold, lo, hi, s.color);
             break;
+        case SpriteShape::Kind::Picture:
+            p.Picture(m, s.shape.picture, lo, hi, s.color);
+            break;
     }
 }
 

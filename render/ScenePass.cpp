@@ -28,6 +28,7 @@ bool ScenePass::Init() {
         return false;
     if (!sky_.Build("sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, {"aPos", "aDir"}))
         return false;
+    if (!models_.Init()) return false;
     meshes_.Build();
     glGenBuffers(1, &skyVbo_);
     return CheckGl("ScenePass::Init");
@@ -35,6 +36,8 @@ bool ScenePass::Init() {
 
 bool ScenePass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
                      GLuint atlas) {
+    drawCalls_ = 0;
+    models_.ResetStats();
     glViewport(0, 0, width, height);
     const RenderSettings& rs = RenderSettings::Of(world);
     const Color h = rs.sky.horizon;
@@ -82,6 +85,7 @@ void ScenePass::DrawSky(const Camera& cam, World& world) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
                           reinterpret_cast<const void*>(2 * sizeof(float)));
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    ++drawCalls_;
 }
 
 namespace {
@@ -121,6 +125,12 @@ bool OutsideView(const Frustum& f, const MeshRenderer& mr, const Mat4& model) {
     return f.Outside(Vec3(model[3]), extent * scale);
 }
 
+bool OutsideFigure(const Frustum& f, const ModelMesh& mesh, const Mat4& model) {
+    const float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    return f.Outside(Vec3(model * Vec4(mesh.centre, 1)), mesh.radius * scale + 0.5f);
+}
+
 struct SeeThrough {
     int order;
     float depth;
@@ -138,17 +148,20 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
     const Mat4 viewProj = cam.viewProjectionMatrix();
     const Vec3 eye = cam.transform().position();
 
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     const Vec3 toLight = -glm::normalize(rs.lightDirection + Vec3(0, -1e-6f, 0));
-    glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     const float li = rs.lightIntensity;
-    glUniform3f(lit_.Uniform("uLightColor"), rs.lightColor.r * li, rs.lightColor.g * li,
-                rs.lightColor.b * li);
-    glUniform3f(lit_.Uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
-    glUniform3f(lit_.Uniform("uCameraPos"), eye.x, eye.y, eye.z);
-    glUniform4f(lit_.Uniform("uFog"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.0f : 0.0f);
-    glUniform2f(lit_.Uniform("uFogRange"), rs.fogStart, rs.fogEnd);
+    for (Shader* shader : {&models_.shader(), &lit_}) {
+        shader->Use();
+        glUniformMatrix4fv(shader->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(shader->Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+        glUniform3f(shader->Uniform("uLightColor"), rs.lightColor.r * li, rs.lightColor.g * li,
+                    rs.lightColor.b * li);
+        glUniform3f(shader->Uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
+        glUniform3f(shader->Uniform("uCameraPos"), eye.x, eye.y, eye.z);
+        glUniform4f(shader->Uniform("uFog"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b,
+                    rs.fog ? 1.0f : 0.0f);
+        glUniform2f(shader->Uniform("uFogRange"), rs.fogStart, rs.fogEnd);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -158,18 +171,32 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
     glCullFace(GL_BACK);
 
     std::vector<SeeThrough> later;
+    std::vector<std::pair<MeshRenderer*, Mat4>> figures;
     const Frustum frustum(viewProj);
     for (Visual* v : reg->Items(VisualKind::Mesh)) {
         auto* mr = static_cast<MeshRenderer*>(v);
         if (!mr->IsDrawn() || Culled(cam, *mr)) continue;
         const Mat4 model = MeshMatrix(*mr);
+        if (!mr->model.empty()) {
+            const ModelMesh* mesh = models_.MeshOf(*mr);
+            if (!mesh || OutsideFigure(frustum, *mesh, model)) continue;
+            if (mr->IsTransparent())
+                later.push_back({mr->sortingOrder, ViewDepth(view, Vec3(model[3])), mr});
+            else
+                figures.emplace_back(mr, model);
+            continue;
+        }
         if (OutsideView(frustum, *mr, model)) continue;
         if (mr->IsTransparent()) {
             later.push_back({mr->sortingOrder, ViewDepth(view, Vec3(model[3])), mr});
             continue;
         }
         DrawMesh(lit_, meshes_, *mr, model);
+        ++drawCalls_;
     }
+    // Every opaque figure in one stream, after the primitives so their state is not disturbed.
+    for (const auto& [mr, model] : figures) models_.Add(*mr, model);
+    models_.Flush();
 
     for (VisualKind k :
          {VisualKind::Sprite, VisualKind::Text, VisualKind::Particles, VisualKind::Line, VisualKind::Trail})
@@ -191,10 +218,17 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
     for (const SeeThrough& s : later) {
         if (s.visual->kind() == VisualKind::Mesh) {
             batch.Flush();
-            lit_.Use();
             glEnable(GL_CULL_FACE);
             auto* mr = static_cast<MeshRenderer*>(s.visual);
+            if (!mr->model.empty()) {
+                models_.Add(*mr, MeshMatrix(*mr));
+                models_.Flush();
+                glDisable(GL_CULL_FACE);
+                continue;
+            }
+            lit_.Use();
             DrawMesh(lit_, meshes_, *mr, MeshMatrix(*mr));
+            ++drawCalls_;
             glDisable(GL_CULL_FACE);
             continue;
         }

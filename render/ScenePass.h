@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Math.h"
 #include "render/MeshCache.h"
+#include "render/ModelBatch.h"
 #include "render/QuadBatch.h"
 #include "render/QuadPainter.h"
 #include "render/Shader.h"
@@ -22,6 +23,9 @@ public:
     // when there was no camera (the target is then only cleared to the sky).
     bool Draw(Engine::World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
               GLuint atlas);
+    // GL draw calls of the last Draw outside the quad batch (sky, lit shapes).
+    int drawCalls() const { return drawCalls_ + models_.drawCalls(); }
+    ModelBatch& models() { return models_; }
 
 private:
     void DrawSky(const Engine::Camera& cam, Engine::World& world);
@@ -31,7 +35,9 @@ private:
     Shader lit_;
     Shader sky_;
     MeshCache meshes_;
+    ModelBatch models_;
     GLuint skyVbo_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace Render

@@ -63,6 +63,60 @@ void main() {
 }
 )";
 
+// Figures: colour and extra light per vertex, already posed in world space. A rim light from
+// behind the view keeps the toy look's edges bright on any ground.
+const char* kModelVertex = R"(
+attribute vec3 aPos;
+attribute vec3 aNormal;
+attribute vec4 aColor;
+attribute vec4 aExtra;
+uniform mat4 uViewProj;
+varying vec3 vNormal;
+varying vec3 vWorld;
+varying vec4 vColor;
+varying vec4 vExtra;
+void main() {
+    vWorld = aPos;
+    vNormal = aNormal;
+    vColor = aColor;
+    vExtra = aExtra;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kModelFragment = VEX_FRAGMENT_PRECISION R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+uniform vec2 uFogRange;
+varying vec3 vNormal;
+varying vec3 vWorld;
+varying vec4 vColor;
+varying vec4 vExtra;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 l = normalize(uToLight);
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 h = normalize(l + v);
+    // Soft wrapped light: flat bright colours, shading only to show the form.
+    float diff = clamp(dot(n, l) * 0.6 + 0.4, 0.0, 1.0);
+    float nh = max(dot(n, h), 0.0);
+    float spec = pow(nh, max(vExtra.a * 128.0, 2.0)) * 0.25;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
+    vec3 amb = uAmbient * (0.85 + 0.15 * n.y);
+    vec3 c = vColor.rgb * (amb + uLightColor * diff) + uLightColor * (spec + rim) + vExtra.rgb;
+    if (uFog.w > 0.5) {
+        float d = length(uCameraPos - vWorld);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        c = mix(c, uFog.rgb, f);
+    }
+    gl_FragColor = vec4(c, vColor.a);
+}
+)";
+
 const char* kQuadVertex = R"(
 attribute vec3 aPos;
 attribute vec2 aUv;
@@ -88,11 +142,12 @@ void main() {
 
 // Modes (vShape.w): 0 solid, 1 glyph (distance field, edge at vExtra.x), 2 rounded rectangle
 // (half size vShape.xy, corner radius vShape.z), 3 ellipse or ring (ring thickness vShape.z),
-// 4 soft dot. Filled images arrive as fans of the visible part, shaped by the same field.
+// 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from the cell). Filled images arrive as fans of the visible part, shaped by the same field.
 const char* kQuadFragment =
     "#ifdef GL_OES_standard_derivatives\n#extension GL_OES_standard_derivatives : "
     "enable\n#endif\n" VEX_FRAGMENT_PRECISION R"(
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 varying vec2 vUv;
 varying vec4 vColor;
 varying vec2 vLocal;
@@ -124,6 +179,12 @@ void main() {
         if (vShape.z > 0.0) d = abs(d + vShape.z * 0.5) - vShape.z * 0.5;
         float w = Aa(d);
         alpha = 1.0 - smoothstep(-w, w, d);
+    } else if (mode > 4.5) {
+        vec4 t = texture2D(uPictures, vUv);
+        float a = vColor.a * t.a;
+        if (a < 0.004) discard;
+        gl_FragColor = vec4(vColor.rgb * t.rgb, a);
+        return;
     } else if (mode > 3.5) {
         float t = length(vLocal) / max(vShape.x, 1e-6);
         alpha = 1.0 - smoothstep(0.35, 1.0, t);

@@ -47,6 +47,8 @@ QuadMode ModeOf(SpriteShape::Kind k) {
             return QuadMode::Ellipse;
         case SpriteShape::Kind::Glyph:
             return QuadMode::Glyph;
+        case SpriteShape::Kind::Picture:
+            return QuadMode::Picture;
     }
     return QuadMode::Solid;
 }
@@ -125,6 +127,13 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
     }
     if (look.shape.kind == SpriteShape::Kind::Glyph) {
         painter.Icon(m, look.shape.glyph, look.shape.bold, r.min(), r.max(), c);
+        return;
+    }
+    if (look.shape.kind == SpriteShape::Kind::Picture) {
+        // Square cells: keep the picture square inside the widget.
+        const float side = std::min(r.width, r.height);
+        const Vec2 centre = r.center(), half(side * 0.5f);
+        painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
         return;
     }
     const QuadMode mode = ModeOf(look.shape.kind);

@@ -2,6 +2,7 @@
 
 #include "BattleCommand.h"
 #include "CampaignCommand.h"
+#include "EconomyCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
 
@@ -13,6 +14,8 @@ const std::vector<SimCommand>& Commands() {
         {"battle", BattleUsage, RunBattleCommand},
         {"level", LevelUsage, RunLevelCommand},
         {"campaign", CampaignUsage, RunCampaignCommand},
+        {"summon", SummonUsage, RunSummonCommand},
+        {"levelup", LevelUpUsage, RunLevelUpCommand},
     };
     return commands;
 }

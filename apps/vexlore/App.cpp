@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,27 @@
 #include "render/RenderTarget.h"
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+std::optional<Render::WindowChange> WindowChangeOf(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Render::WindowChange::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Render::WindowChange::FocusGained;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Render::WindowChange::Minimised;
+        case SDL_WINDOWEVENT_RESTORED:
+            return Render::WindowChange::Restored;
+        case SDL_WINDOWEVENT_HIDDEN:
+            return Render::WindowChange::Hidden;
+        case SDL_WINDOWEVENT_SHOWN:
+            return Render::WindowChange::Shown;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
 
 App::~App() {
     renderer_.reset();  // GL objects go before their context
@@ -85,20 +107,12 @@ bool App::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && !options_.fixedSteps()) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!world.isPaused()) Engine::Log::Info("Window in the background: game paused");
-                    world.SetPaused(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    if (world.isPaused()) Engine::Log::Info("Window in front again: game resumed");
-                    world.SetPaused(false);
-                    break;
-                default:
-                    break;
-            }
+            if (auto change = WindowChangeOf(e.window.event))
+                if (auto background = presence_.Apply(*change)) {
+                    Engine::Log::Info(*background ? "Window in the background: game paused"
+                                                  : "Window in front again: game resumed");
+                    world.SetPaused(*background);
+                }
         }
         if (!options_.fixedSteps()) input_.Handle(e);
     }
@@ -207,7 +221,7 @@ int App::RunFixed() {
     Engine::World& world = Engine::World::Current();
 
     if (options_.benchFrames > 0) {
-        std::vector<double> update, draw;
+        std::vector<double> update, draw, calls;
         for (int i = 0; i < options_.benchFrames && !world.isQuitting(); ++i) {
             PumpEvents();
             feed();
@@ -222,9 +236,11 @@ int App::RunFixed() {
             const auto c = Clock::now();
             update.push_back(std::chrono::duration<double, std::milli>(b - a).count());
             draw.push_back(std::chrono::duration<double, std::milli>(c - b).count());
+            calls.push_back(renderer_->lastDrawCalls());
             t += dt;
         }
-        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw);
+        const Render::TimeSummary u = Render::Summarise(update), d = Render::Summarise(draw),
+                                  n = Render::Summarise(calls);
         std::printf("frames %zu at %dx%d", update.size(), pixelW_, pixelH_);
         if (Vexlore::GameController* battle = benchBattle_ ? benchBattle_->battle() : nullptr)
             std::printf(", %zu allies and %zu enemies left", battle->listPlayer.size(),
@@ -232,6 +248,7 @@ int App::RunFixed() {
         std::printf("\n");
         std::printf("update: median %.3f ms, worst %.3f ms\n", u.median, u.worst);
         std::printf("draw:   median %.3f ms, worst %.3f ms\n", d.median, d.worst);
+        std::printf("draw calls per frame: median %.0f, worst %.0f\n", n.median, n.worst);
     } else {
         // At least one frame, so the first scene is built even for --after 0.
         const long steps = std::max(1L, static_cast<long>(std::ceil(options_.after * options_.fps - 1e-9)));
@@ -248,6 +265,8 @@ int App::RunFixed() {
     if (options_.screenshot.empty()) return 0;
     Draw();
     const Render::FrameImage image = Render::RenderTarget::Read(pixelW_, pixelH_);
+    if (!options_.pictures.empty() && !renderer_->pictures().Read().WritePng(options_.pictures))
+        std::fprintf(stderr, "vexlore: cannot write %s\n", options_.pictures.c_str());
     Render::RenderTarget::BindDefault();
     if (!image.WritePng(options_.screenshot)) {
         std::fprintf(stderr, "vexlore: cannot write %s\n", options_.screenshot.c_str());

@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "AudioDevice.h"
-#include "content/battle/BattleSim.h"
 #include "SdlInput.h"
+#include "content/battle/BattleSim.h"
 #include "render/AppOptions.h"
 #include "render/PointerScript.h"
 #include "render/Renderer.h"
+#include "render/WindowPresence.h"
 
 // The game in a window: SDL2 with an OpenGL ES 2 context. Interactive runs pace themselves to
 // the game's target frame rate on the wall clock; screenshot and bench runs step fixed frames of
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<Render::Renderer> renderer_;
     std::unique_ptr<Vexlore::Content::BattleSim> benchBattle_;  // --bench-units
     SdlInput input_;
+    Render::WindowPresence presence_;
     AudioDevice audio_;
     int pixelW_ = 0, pixelH_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "content/battle/BattleAssets.h"
 
+#include "content/GamePictures.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleLinks.h"
@@ -34,6 +35,7 @@ std::unique_ptr<BattleAssets> BattleAssets::Build(std::shared_ptr<const BattleDa
     out->data = data;
     out->pool = std::make_shared<Pool>();
     out->table = std::make_shared<UnitTemplateTable>();
+    GamePictures::Register(*data->game);
     BuildBattleProps(*out);
     BuildUnitTemplates(*data->units, *out);
     BuildBossTemplates(*data->units, *out);

@@ -1,6 +1,7 @@
 // The three bosses and the necromancer's minion.
 #include "content/battle/BattleAssets.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "content/battle/UnitLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/visual/ParticleBurst.h"
 #include "game/battle/MuntantZombie.h"
@@ -27,6 +28,7 @@ T* BuildBoss(const BossTuning& tuning, const std::string& name, BattleAssets& ou
     t.armorPieces = 0;
     t.shieldPieces = 0;
     T* boss = UnitTemplateBuilder::BuildAs<T>(t);
+    DressUnit(*boss->gameObject(), name, true);
     for (const BossPhaseData& p : tuning.phases) boss->phases.push_back({p.triggerHp, ActionOf(p.action)});
     out.units[name] = boss->gameObject();
     return boss;
@@ -42,6 +44,7 @@ void BuildBossTemplates(const UnitCatalogue& units, BattleAssets& out) {
     UnitTuning minionTuning = ToTuning(n.minion, kNecromancerMini, true, n.minion.enemyColor);
     minionTuning.builtInWeapons = false;
     PlayerBase* minion = UnitTemplateBuilder::Build(minionTuning);
+    DressUnit(*minion->gameObject(), kNecromancerMini, true);
     out.units[kNecromancerMini] = minion->gameObject();
     auto* necro = BuildBoss<NecromancerBoss>(n, kNecromancerBoss, out);
     necro->NecromancerMiniPrefab = minion;

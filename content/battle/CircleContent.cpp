@@ -135,24 +135,35 @@ MagicCircle* BuildMagicCircle(Engine::Transform* parent) {
 }
 
 void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* parent) {
-    // The power bar, shown with the rest of the battle HUD at the end of the track.
+    // The power bar, shown with the rest of the battle HUD at the end of the track: across the top,
+    // under the level caption, where it hides no unit. The allies' blue fills from the left over
+    // the enemies' red; each side's total stands at its end of the bar, its previewed change below.
     if (Engine::GameObject* hud = gameplay.battleUi.get()) {
+        // The HUD spans the screen, so its pieces can hold to an edge.
+        Engine::RectTransform::Require(*hud).Stretch();
         Engine::GameObject* panel = Engine::CreateWidget("PowerBar", &hud->transform());
-        Anchor(*panel, {0, 0.5f}, {0, 0.5f}, {40, 80}, {160, 900});
+        Anchor(*panel, {0.5f, 1}, {0.5f, 1}, {0, -124}, {1040, 88});
+        // A dark backing keeps the numbers readable over the sky and the castle.
+        panel->AddComponent<Engine::Image>()->color = Engine::Color{0.05f, 0.06f, 0.12f, 0.45f};
+        panel->GetComponent<Engine::Image>()->raycastTarget = false;
         auto* bar = panel->AddComponent<BattleUi>();
+        bar->fillAxis = Engine::RectTransform::Axis::Horizontal;
         Engine::Image* bg = MakeImage("ProgressBg", &panel->transform(), {0.85f, 0.2f, 0.2f, 0.9f});
-        Anchor(*bg->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 640});
+        Anchor(*bg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -10}, {700, 36});
         bg->raycastTarget = false;
         Engine::Image* fill = MakeImage("ProgressBar", &bg->transform(), {0.25f, 0.45f, 1, 1});
-        // Grows upward from the bottom of the background.
-        Anchor(*fill->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {44, 320});
+        // Grows rightward from the left end of the background.
+        Anchor(*fill->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {350, 36});
         fill->raycastTarget = false;
         bar->progressBg = Engine::RectTransform::Of(*bg->gameObject());
         bar->progressBar = Engine::RectTransform::Of(*fill->gameObject());
-        bar->enemyPowerTxt = Label("EnemyPower", &panel->transform(), "0", 40, {160, 56}, {0, 360});
-        bar->playerPowerTxt = Label("PlayerPower", &panel->transform(), "0", 40, {160, 56}, {0, -360});
-        bar->changeEnemyPowerTxt = Label("EnemyChange", &panel->transform(), "", 34, {160, 48}, {0, 410});
-        bar->changePlayerPowerTxt = Label("PlayerChange", &panel->transform(), "", 34, {160, 48}, {0, -410});
+        bar->playerPowerTxt =
+            Label("PlayerPower", &panel->transform(), "0", 42, {150, 52}, {-440, 16}, {0.75f, 0.85f, 1, 1});
+        bar->enemyPowerTxt =
+            Label("EnemyPower", &panel->transform(), "0", 42, {150, 52}, {440, 16}, {1, 0.78f, 0.75f, 1});
+        bar->changePlayerPowerTxt =
+            Label("PlayerChange", &panel->transform(), "", 32, {200, 40}, {-250, -24});
+        bar->changeEnemyPowerTxt = Label("EnemyChange", &panel->transform(), "", 32, {200, 40}, {250, -24});
         bar->changeEnemyPowerTxt->gameObject()->SetActive(false);
         bar->changePlayerPowerTxt->gameObject()->SetActive(false);
     }
@@ -180,11 +191,12 @@ void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* 
     Label("Right", &arrows->transform(), ">", 60, {80, 60}, {260, 0});
     controller->startGO = start;
 
+    // Just above the player's army, the finger at the text's side so that it covers no unit.
     Engine::GameObject* hint = Engine::CreateWidget("DragHint", &canvas->transform());
-    Anchor(*hint, {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 160});
-    Label("Text", &hint->transform(), "Drag a card onto your army", 48, {900, 70}, {0, 40},
+    Anchor(*hint, {0.5f, 0}, {0.5f, 0}, {0, 750}, {900, 80});
+    Label("Text", &hint->transform(), "Drag a card onto your army", 44, {760, 70}, {30, 0},
           {1, 0.95f, 0.6f, 1});
-    Label("Finger", &hint->transform(), "^", 72, {100, 80}, {0, -40});
+    Label("Finger", &hint->transform(), "\u261D", 64, {80, 80}, {-400, 0});
     hint->SetActive(false);
     controller->hand = hint;
 

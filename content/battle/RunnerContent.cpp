@@ -42,6 +42,9 @@ constexpr float kCameraFieldOfView = 75;
 // The hand in the battle view, below the battle camera: high enough that the whole fan clears
 // the banner strip at the foot of the screen.
 constexpr Vec3 kBattleHandOffset{0, 7.4f, -2.4f};
+// The battle view: a little further back and higher than the plain end view, so that the armies
+// stand in the middle of the screen, clear of the power bar above and of the hand below.
+constexpr Vec3 kBattleCameraOffset{0, -15, 6.5f};
 constexpr float kRunnerSpeed = 24;
 constexpr int kToastOrder = 150;
 
@@ -205,6 +208,7 @@ PlayerController* BuildRunner(Engine::Transform* parent, Card* card) {
     runner->dataConfig = BattleLinks::Get().dataConfig;
     runner->speed = kRunnerSpeed;
     runner->offSetCardEnd = kBattleHandOffset;
+    runner->offSetCamMove = kBattleCameraOffset;
     runner->cardPlayer = &hand->transform();
     runner->cards = &cards->transform();
     runner->cardFirstPos = &first->transform();

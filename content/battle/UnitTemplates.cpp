@@ -2,6 +2,9 @@
 // the enemy kinds whose templates are bosses (Boss, Necromancer), which the roster places itself.
 #include "content/battle/BattleAssets.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "content/battle/UnitLooks.h"
+#include "content/battle/UnitModels.h"
+#include "engine/base/Log.h"
 #include "game/battle/PlayerBase.h"
 #include "game/battle/UnitTemplateBuilder.h"
 
@@ -31,11 +34,14 @@ UnitTuning ToTuning(const UnitKindTuning& k, const std::string& name, bool isBot
 }
 
 void BuildUnitTemplates(const UnitCatalogue& units, BattleAssets& out) {
+    const UnitModelsResult& figures = UnitModels::EnsureLoaded();
+    if (!figures.ok) Engine::Log::Error("The unit figures cannot be read: " + figures.error.Describe());
     for (const UnitKindTuning& kind : units.units) {
         for (bool isBot : {false, true}) {
             const std::string name = UnitTemplateTable::TemplateName(kind.typeChar, isBot);
             PlayerBase* unit = UnitTemplateBuilder::Build(
                 ToTuning(kind, name, isBot, isBot ? kind.enemyColor : kind.allyColor));
+            DressUnit(*unit->gameObject(), ToString(kind.typeChar), isBot);
             out.units[name] = unit->gameObject();
             if (UnitTemplateTable::Covers(kind.typeChar))
                 (isBot ? out.table->enemy : out.table->ally)[kind.typeChar] = unit->gameObject();

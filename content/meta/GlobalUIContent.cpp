@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/UiKit.h"
+#include "content/meta/CollectionContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,6 @@ using Engine::Vec2;
 constexpr float kBarHeight = 220;
 // How far the bottom menu rises over a banner (BottomMenuAdjuster's bannerHeight).
 constexpr float kBannerLift = 200;
-constexpr int kLoadoutSlots = 4;
 
 // A currency pill: icon, value text; returns the text, the icon through `icon`.
 Engine::Text* CurrencyBar(const std::string& name, Engine::Transform* parent, const std::string& glyph,
@@ -113,7 +113,7 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
         button->text = label;
         Engine::Image* lock = Box("Lock", &tab->transform(), Engine::Color(0.05f, 0.06f, 0.1f, 0.92f),
                                   Vec2(0), Vec2(width - 12, 196));
-        lock->raycastTarget = false;
+        lock->gameObject()->AddComponent<Engine::Button>();
         Icon("Padlock", &lock->transform(), "L", kGrey, Vec2(0, 20), 80);
         button->levelUnlockTxt =
             Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -70), Vec2(200, 40));
@@ -141,38 +141,6 @@ Engine::GameObject* TabPanel(const std::string& name, const std::string& title, 
     Label("Title", &panel->transform(), title, 60, Vec2(0, -70), Vec2(900, 90), kTop);
     panel->gameObject()->SetActive(false);
     return panel->gameObject();
-}
-
-void BuildCollection(GlobalUI& hud, Engine::Transform* hudRoot) {
-    Engine::GameObject* panel = TabPanel("PanelCollection", "COLLECTION", hudRoot);
-    hud.panelCollection = panel;
-    Label("LoadoutTitle", &panel->transform(), "LOADOUT", 40, Vec2(0, -160), Vec2(600, 60), kTop);
-    for (int i = 0; i < kLoadoutSlots; ++i) {
-        Engine::Button* slot =
-            MakeButton("Slot" + std::to_string(i), &panel->transform(), "", Engine::Color(1, 1, 1, 0.15f),
-                       Vec2(-330.f + 220.f * i, -320), Vec2(190, 250), kTop);
-        auto* info = slot->gameObject()->AddComponent<CardSelectedInfo>();
-        info->id = i;
-        Engine::Image* outline = Box("Outline", &slot->transform(), kGold, Vec2(0), Vec2(206, 266));
-        outline->sprite = "ring";
-        outline->raycastTarget = false;
-        outline->gameObject()->SetActive(false);
-        info->imgSelectableOutline = outline->gameObject();
-        Engine::Image* card = Box("Card", &slot->transform(), kWhite, Vec2(0), Vec2(170, 230));
-        card->raycastTarget = false;
-        card->SetEnabled(false);
-        info->imgSelectedCard = card;
-        hud.listSelectedCard.emplace_back(info);
-    }
-    Engine::GameObject* tiles = Node("Tiles", &panel->transform(), Vec2(0, -40), Vec2(1000, 800));
-    Label("Hint", &tiles->transform(), "Pick a card, press USE, then tap a slot", 34, Vec2(0),
-          Vec2(1000, 80));
-    Engine::Button* ads = MakeButton("BtnAdsMoney", &panel->transform(), "+3000 (video)", kGreen,
-                                     Vec2(250, 90), Vec2(360, 110), kBottom, 36);
-    hud.btnAdsMoney = ads;
-    Engine::Button* close = MakeButton("BtnCloseCollection", &panel->transform(), "X", kRed, Vec2(-70, -70),
-                                       Vec2(100, 100), Vec2(1, 1));
-    hud.btnCloseCollection = close;
 }
 
 void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
@@ -227,7 +195,8 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.txtSoul = CurrencyBar("Soul", &home->transform(), "S", kSoul, Vec2(0, -60));
     Engine::GameObject* gemBar = Node("GemBar", &home->transform(), Vec2(360, -60), Vec2(300, 80), kTop);
     Engine::Image* gemIcon = nullptr;
-    hud.gemTxt = CurrencyBar("Gem", &gemBar->transform(), "G", kGem, Vec2(0, 0), &gemIcon);
+    // The pill sits in its bar (its centre on the bar's centre), not half above the screen's edge.
+    hud.gemTxt = CurrencyBar("Gem", &gemBar->transform(), "G", kGem, Vec2(0, -40), &gemIcon);
     hud.gemBarObj = gemBar;
     hud.gemTarget = &gemIcon->transform();
 
@@ -272,7 +241,7 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.UILevelTxtGameplay = playTitle;
     Engine::GameObject* moneyBar = Node("MoneyBar", &play->transform(), Vec2(-360, -60), Vec2(300, 80), kTop);
     Engine::Image* coinIcon = nullptr;
-    hud.moneyTxt = CurrencyBar("Money", &moneyBar->transform(), "$", kGold, Vec2(0, 0), &coinIcon);
+    hud.moneyTxt = CurrencyBar("Money", &moneyBar->transform(), "$", kGold, Vec2(0, -40), &coinIcon);
     hud.moneyBarObj = moneyBar;
     hud.moneyTarget = &coinIcon->transform();
     hud.btnReplay =
@@ -303,10 +272,13 @@ void BuildGlobalUI(Engine::Scene& scene) {
 
     std::vector<ButtonBotData> data;
     hud->panelHero = TabPanel("PanelHero", "HEROES", hudRoot);
+    BuildHeroPanel(*hud->panelHero);
     Engine::GameObject* shop = TabPanel("PanelShop", "SHOP", hudRoot);
+    BuildShopPanel(*shop);
     Engine::GameObject* build = TabPanel("PanelBuild", "BUILD", hudRoot);
-    BuildCollection(*hud, hudRoot);
+    BuildCollectionPanel(*hud, hudRoot);
     BuildTabBar(*hud, hudRoot, data);
+    BuildCollectionOverlays(*hud, hudRoot, *shop);
     for (ButtonBotData& entry : data) {
         if (entry.bttBotType == BttBotType::Shop) entry.panelToOpen = shop;
         if (entry.bttBotType == BttBotType::Hero) entry.panelToOpen = hud->panelHero;

@@ -95,8 +95,9 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(0, 850),
-                                       Vec2(520, 140), kBottom, 42);
+    // In the top-left corner under the power bar, clear of both armies, the hand and the drag hint.
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(165, -290),
+                                       Vec2(290, 110), Vec2(0, 1), 28);
     home->btnAds3Cards = three;
     Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 1000), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);
@@ -124,11 +125,13 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->panelTutorialLevel2 = tut2->gameObject();
 
     // Level 1: the chicken card, confirmed at the castle. The hint lets the pointer through.
+    // The hint rides on its button, so both show at the castle and neither stays up through the run;
+    // the button stands between the two armies, the hint between the enemies and the castle.
     Engine::GameObject* chicken = Fill("PanelTutorialChicken", root);
-    Label("Hint", &chicken->transform(), "Your first card: a CHICKEN!", 48, Vec2(0, 1450), Vec2(900, 100),
-          kBottom);
     home->btnUnderstandTutorialChicken = MakeButton("BtnUnderstand", &chicken->transform(), "GOT IT", kBlue,
-                                                    Vec2(0, 1320), Vec2(360, 130), kBottom);
+                                                    Vec2(0, 930), Vec2(320, 110), kBottom);
+    Label("ChickenHint", &home->btnUnderstandTutorialChicken->transform(), "Your first card: a CHICKEN!", 48,
+          Vec2(0, 330), Vec2(900, 80), kCenter);
     chicken->SetActive(false);
     home->panelTutorialChicken = chicken;
 }

@@ -1,5 +1,6 @@
 #include "content/meta/MetaWidgets.h"
 
+#include "content/GamePictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,8 +60,26 @@ Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent) {
     return dot->gameObject();
 }
 
+const char* CurrencyPicture(const std::string& glyph) {
+    if (glyph == "$") return GamePictures::kCoin;
+    if (glyph == "S") return GamePictures::kSoul;
+    if (glyph == "G") return GamePictures::kGem;
+    if (glyph == "K") return GamePictures::kKey;
+    if (glyph == "T") return GamePictures::kHammer;
+    return nullptr;
+}
+
 Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph,
                     Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor) {
+    // Money has pictures of its own (a gold coin, a purple soul flame, a cyan gem, a gold key, a
+    // grey hammer) in place of a letter on a disc.
+    if (const char* picture = CurrencyPicture(glyph)) {
+        Engine::Image* icon =
+            Box(name, parent, Engine::Color{1, 1, 1, 1}, position, Engine::Vec2(size, size), anchor);
+        icon->sprite = picture;
+        icon->raycastTarget = false;
+        return icon;
+    }
     Engine::Image* disc = Box(name, parent, color, position, Engine::Vec2(size, size), anchor);
     disc->sprite = "circle";
     disc->raycastTarget = false;

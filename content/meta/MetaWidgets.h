@@ -49,7 +49,10 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
                            Engine::Vec2 anchor = kCenter, int fontSize = 44);
 // A small round badge (a red dot) at the upper right of its parent.
 Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent);
-// An icon drawn from the font: a glyph in a coloured disc.
+// The picture standing for a currency's letter ("$" coins, "S" souls, "G" gems, "K" keys, "T"
+// hammers), or null.
+const char* CurrencyPicture(const std::string& glyph);
+// An icon: a currency's picture, or else a glyph of the font in a coloured disc.
 Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph,
                     Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor = kCenter);
 

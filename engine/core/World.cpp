@@ -101,6 +101,14 @@ void World::Tick(float dt) {
 
     TimeState& t = time_;
     ++t.frameCount;
+    if (covered_) {
+        t.unscaledDeltaTime = dt;
+        t.deltaTime = 0;
+        t.unscaledTime += dt;
+        t.realtime += dt;
+        RunSystems(TickStage::EndOfFrame);
+        return;
+    }
     t.unscaledDeltaTime = dt;
     t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
     t.smoothDeltaTime =

@@ -61,6 +61,11 @@ public:
     bool isQuitting() const { return quitting_; }
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
+    // Another window lies over the game (a full-screen ad), as on a phone: while covered, a Tick
+    // only moves the unscaled and real clocks and runs the EndOfFrame systems (the platform's
+    // pump). Game time, updates, routines, tweens and input wait, and go on where they were.
+    void SetCovered(bool covered) { covered_ = covered; }
+    bool isCovered() const { return covered_; }
 
     // Per-world state of another module, made on first use (from World& if it takes one, else
     // default-constructed) and destroyed with the world after its objects.
@@ -174,6 +179,7 @@ private:
     int deferDepth_ = 0;
     bool quitting_ = false;
     bool paused_ = false;
+    bool covered_ = false;
     bool tearingDown_ = false;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/base/Math.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/ModelLibrary.h"
 #include "engine/visual/Visual.h"
 
 namespace Engine {
@@ -24,6 +27,13 @@ public:
     // unit-sized or centred (a flat card body, a cone-less tower).
     Vec3 meshOffset{0, 0, 0};
     Vec3 meshScale{1, 1, 1};
+    // A registered figure drawn in place of the primitive (empty: the primitive), with its gear
+    // tier, side accent and pose; the material's colour tints it and its shininess and emission
+    // apply as for a primitive.
+    std::string model;
+    int modelTier = 0;
+    Color modelAccent{0.23f, 0.51f, 0.96f, 1};
+    ModelPose pose;
 
     Color color() const { return material.color; }
     void SetColor(Color c) { material.color = c; }

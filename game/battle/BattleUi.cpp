@@ -57,9 +57,11 @@ void BattleUi::UpdatePower(const EventData&) {
     if (Engine::Text* t = enemyPowerTxt.get()) t->text = Whole(enemy);
     Engine::RectTransform* bar = progressBar.get();
     Engine::RectTransform* bg = progressBg.get();
-    if (bar && bg)
-        bar->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
-                                       Share(player, enemy) * bg->rect().height);
+    if (bar && bg) {
+        const bool vertical = fillAxis == Engine::RectTransform::Axis::Vertical;
+        const float length = vertical ? bg->rect().height : bg->rect().width;
+        bar->SetSizeWithCurrentAnchors(fillAxis, Share(player, enemy) * length);
+    }
 }
 
 void BattleUi::CheckPower(const EventData&) {

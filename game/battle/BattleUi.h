@@ -1,6 +1,7 @@
 #pragma once
 // The power bar of the battle HUD: the allies' share of the two sides' total power as the bar's
-// height, both totals, and the change the card being dragged would make.
+// length along its axis (its height by default), both totals, and the change the card being
+// dragged would make.
 #include <string>
 #include <utility>
 
@@ -18,6 +19,9 @@ public:
     Engine::Ref<Engine::RectTransform> progressBar, progressBg;
     Engine::Ref<Engine::Text> playerPowerTxt, enemyPowerTxt;
     Engine::Ref<Engine::Text> changePlayerPowerTxt, changeEnemyPowerTxt;
+    // The axis along which the bar fills: vertical (its height), or horizontal for a bar laid
+    // across the top of the screen (its width).
+    Engine::RectTransform::Axis fillAxis = Engine::RectTransform::Axis::Vertical;
 
     static constexpr Engine::Color kRed{1, 0, 0, 1};
     static constexpr Engine::Color kGreen{0, 1, 0, 1};

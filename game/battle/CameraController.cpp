@@ -110,8 +110,16 @@ void CameraController::FrameTargets(const std::vector<PlayerBase*>& targets, flo
         Engine::Tweens::DOOrthoSize(*camera, to, transitionTime).SetEase(Engine::Ease::Linear);
     } else {
         const float fov = camera ? camera->fieldOfView : 60.f;
-        offset.z = -std::sqrt(size.x * size.x + size.y * size.y + size.z * size.z) /
-                   (2 * std::tan(fov / 2 * kDegToRad));
+        const float halfTan = std::tan(fov / 2 * kDegToRad);
+        float distance = std::sqrt(size.x * size.x + size.y * size.y + size.z * size.z) / (2 * halfTan);
+        // A phone held upright sees less across than up and down: the box's width has to fit the
+        // narrower horizontal view too.
+        const float aspect = camera ? camera->aspect() : 1.f;
+        if (aspect > 0) distance = std::max(distance, size.x * 0.5f / (halfTan * aspect));
+        offset.z = -distance;
+        // From behind the units at the battle view's pitch, so that they stand apart on screen
+        // instead of hiding one another along a flat line of sight.
+        offset.y = distance * std::tan(kStrategyPitch * kDegToRad);
     }
 
     if (!DummyTarget) DummyTarget = Engine::GameObject::Create("CameraFramingTarget");
@@ -136,8 +144,9 @@ Engine::Vec3 CameraController::EnsureCameraAboveEndObject(Engine::Vec3 position)
     Engine::Transform* end = level ? level->endObj.get() : nullptr;
     if (!end) return position;
     const Engine::Vec3 e = end->position();
+    // Never below the end marker's height + 5. The camera is not pulled forward past the marker:
+    // that would put it inside the fight, closer than the distance that frames every unit.
     position.y = std::max(position.y, e.y + 5);
-    position.z = std::max(position.z, e.z + 5);
     return position;
 }
 

@@ -46,7 +46,7 @@ public:
     void TurnCameratoFixedStragetyStage(Engine::Vec3 position);
     // Widens (or narrows) the field of view by `fov` degrees over 1 s.
     void ChangeFieldOfView(float fov);
-    // Keeps a framing destination at least 5 above and 5 beyond the end marker.
+    // Keeps a framing destination at least 5 above the end marker.
     Engine::Vec3 EnsureCameraAboveEndObject(Engine::Vec3 position) const;
 
     // The moved transform: the camera's, or the rig's without one.

@@ -93,7 +93,35 @@ void Card::RefreshFace() {
     if (name.empty()) name = ToString(cardType);
     // The face tells what the card does. The dealt `amount` is drawn but no card applies it (an
     // amount or multiply card takes its N from its own name), so it is not shown.
-    text->text = name;
+    text->text = FaceLabel(name);
+}
+
+std::string Card::FaceLabel(const std::string& name) {
+    // A word a line once a line would run past the face, so that the cards of a fan, which
+    // overlap, do not run their names into each other; a word still too long is set smaller.
+    std::string out, line;
+    size_t longest = 0;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find(' ', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string word = name.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && line.size() + 1 + word.size() > kFaceLineChars) {
+            longest = std::max(longest, line.size());
+            out += (out.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) {
+        longest = std::max(longest, line.size());
+        out += (out.empty() ? "" : "\n") + line;
+    }
+    if (longest <= kFaceLineChars) return out;
+    const int percent = static_cast<int>(100 * kFaceLineChars / longest);
+    return "<size=" + std::to_string(percent) + "%>" + out + "</size>";
 }
 
 int Card::SortingOrder() const {

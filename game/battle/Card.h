@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // One battle card in the runner's hand, or lying on the track waiting to be picked up. Its face is
 // a flat sprite with the card's name and count; pressing it arms the magic circle, releasing it lets
 // the circle resolve it, and leaving the hand plays a burst where it stood.
@@ -66,6 +67,10 @@ public:
     void RefreshFace();
     // Face colour of an evolution tier (0 = levels 1..5).
     static Engine::Color TierColor(int tier);
+    // A card name set for the face: a word a line past kFaceLineChars, smaller when one word alone
+    // is longer than that.
+    static std::string FaceLabel(const std::string& name);
+    static constexpr size_t kFaceLineChars = 7;
 
     // Sorting order in force for picking: the face's, 0 without a face.
     int SortingOrder() const;

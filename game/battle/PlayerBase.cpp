@@ -204,7 +204,10 @@ Engine::Routine PlayerBase::CreateInfoUi() {
 Engine::Routine PlayerBase::SetHealText() {
     if (!curInfoUi) co_await CreateInfoUi();
     if (InfoUi* info = curInfoUi.get())
-        if (CharPower* label = info->power.get()) label->Init(static_cast<int>(GetPower()));
+        if (CharPower* label = info->power.get()) {
+            label->Init(static_cast<int>(GetPower()));
+            label->SetHealth(maxHP > 0 ? currentHealth / maxHP : 1.f);
+        }
 }
 
 void PlayerBase::RefreshPowerLabel() {

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/battle/AnimationAttackEvent.h"
@@ -159,6 +160,8 @@ PlayerBase* UnitTemplateBuilder::Fill(Engine::GameObject& root, const UnitTuning
         }
     }
     unit->infoUiPos = &Child(root, "InfoPos", {0, tuning.height + 0.3f, 0})->transform();
+    // The widget template is drawn at its own size (see BuildInfoUiTemplate).
+    unit->infoUiScale = 1;
     unit->firePos = &Child(root, "FirePos", {0, tuning.height * 0.5f, tuning.radius + 0.1f})->transform();
     if (tuning.withBow) {
         Engine::GameObject* bow = Child(*hands, "Bow", {-tuning.radius, 1, 0.3f});
@@ -180,14 +183,45 @@ PlayerBase* UnitTemplateBuilder::BuildLive(const UnitTuning& tuning, bool active
 }
 
 Engine::GameObject* UnitTemplateBuilder::BuildInfoUiTemplate() {
+    // Canvas units (1080 across): a pill in the side's colour with the power in white, and a thin
+    // health bar under it, readable over a unit on a phone held upright.
     Engine::GameObject* root = Engine::GameObject::CreateTemplate("InfoUi");
+    Engine::RectTransform::Require(*root).SetSizeDelta({kInfoWidth, kInfoHeight});
     auto* info = root->AddComponent<InfoUi>();
     Engine::GameObject* label = Engine::GameObject::Create("Power", &root->transform());
+    Engine::RectTransform::Require(*label).SetSizeDelta({kInfoWidth, kInfoHeight});
     auto* power = label->AddComponent<CharPower>();
     Engine::GameObject* icon = Engine::GameObject::Create("Icon", &label->transform());
+    Engine::RectTransform::Require(*icon).SetSizeDelta({kInfoWidth, kInfoHeight});
     power->imgPower = icon->AddComponent<Engine::Image>();
+    power->imgPower->raycastTarget = false;
     Engine::GameObject* text = Engine::GameObject::Create("Text", &label->transform());
+    Engine::RectTransform::Require(*text).SetSizeDelta({kInfoWidth, kInfoHeight});
     power->txtPower = text->AddComponent<Engine::Text>();
+    power->txtPower->fontSize = kInfoFontSize;
+    power->txtPower->alignment = Engine::TextAnchor::MiddleCenter;
+    power->txtPower->color = Engine::Color{1, 1, 1, 1};
+    power->txtPower->raycastTarget = false;
+
+    const Engine::Vec2 barSize{kInfoWidth - 8, kHealthBarHeight};
+    const Engine::Vec2 barAt{0, -(kInfoHeight + kHealthBarHeight) * 0.5f - 4};
+    Engine::GameObject* back = Engine::GameObject::Create("HealthBg", &label->transform());
+    Engine::RectTransform& backRect = Engine::RectTransform::Require(*back);
+    backRect.SetSizeDelta(barSize + Engine::Vec2(4, 4));
+    backRect.SetAnchoredPosition(barAt);
+    auto* backImage = back->AddComponent<Engine::Image>();
+    backImage->color = Engine::Color{0.08f, 0.08f, 0.1f, 0.85f};
+    backImage->raycastTarget = false;
+    Engine::GameObject* fill = Engine::GameObject::Create("Health", &label->transform());
+    Engine::RectTransform& fillRect = Engine::RectTransform::Require(*fill);
+    fillRect.SetSizeDelta(barSize);
+    fillRect.SetAnchoredPosition(barAt);
+    power->imgHealth = fill->AddComponent<Engine::Image>();
+    power->imgHealth->type = Engine::Image::Type::Filled;
+    power->imgHealth->fillMethod = Engine::FillMethod::Horizontal;
+    power->imgHealth->fillOrigin = static_cast<int>(Engine::OriginHorizontal::Left);
+    power->imgHealth->raycastTarget = false;
+    info->health = back;
     info->power = power;
     return root;
 }

@@ -70,7 +70,14 @@ public:
     // `active` is false).
     static PlayerBase* BuildLive(const UnitTuning& tuning, bool active = true);
 
-    // The units' information widget: an InfoUi with a power label (text and image).
+    // The information widget's size in canvas units (1080 across).
+    static constexpr float kInfoWidth = 100;
+    static constexpr float kInfoHeight = 42;
+    static constexpr int kInfoFontSize = 32;
+    static constexpr float kHealthBarHeight = 10;
+
+    // The units' information widget: an InfoUi with a power label (text on a pill in the side's
+    // colour) and a health bar under it.
     static Engine::GameObject* BuildInfoUiTemplate();
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/Toast.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/BotBgButtonController.h"
@@ -30,6 +31,12 @@ void BotButton::Init(BotBgButtonController* controller) {
         if (levelUnlockTxt) levelUnlockTxt->text = "LEVEL " + std::to_string(unlockLevel);
         if (avt) avt->gameObject()->SetActive(false);
         if (button) button->interactable = false;
+        // The lock itself answers a tap with when the tab opens.
+        if (auto* lockButton = lockGO ? lockGO->GetComponent<Engine::Button>() : nullptr) {
+            if (lockListener_) lockButton->onClick.RemoveListener(lockListener_);
+            lockListener_ = lockButton->onClick.AddListener(
+                [unlockLevel] { Engine::Toast::Show("Opens at level " + std::to_string(unlockLevel)); });
+        }
         return;
     }
     Show(lockGO, false);
@@ -88,6 +95,7 @@ void BotButton::OnCloned(const Engine::CloneMap& map) {
     map.Remap(Notification);
     map.Remap(bgButtonController);
     clickListener_ = 0;
+    lockListener_ = 0;
 }
 
 }  // namespace Vexlore

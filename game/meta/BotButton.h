@@ -47,6 +47,7 @@ public:
 
 private:
     int clickListener_ = 0;
+    int lockListener_ = 0;
 };
 
 }  // namespace Vexlore

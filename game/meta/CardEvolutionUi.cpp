@@ -1,6 +1,7 @@
 #include "game/meta/CardEvolutionUi.h"
 
 #include "engine/core/Objects.h"
+#include "game/meta/ArtSprites.h"
 
 namespace Vexlore {
 
@@ -22,7 +23,7 @@ void CardEvolutionUi::ShowFor(const CardData& data, int level) {
             if (com->Avt && !defaultSprite.empty()) com->Avt->sprite = defaultSprite;
             if (com->NameTxt) com->NameTxt->text = "?";
         } else {
-            if (com->Avt) com->Avt->sprite = data.GetAvtByTier(i);
+            if (com->Avt) com->Avt->sprite = ArtSprite(data.GetAvtByTier(i));
             if (com->NameTxt) com->NameTxt->text = data.GetNameByTier(i);
         }
         createdUis.emplace_back(com->gameObject());

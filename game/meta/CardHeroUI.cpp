@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/meta/ArtSprites.h"
 #include "game/meta/PanelHero.h"
 #include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
@@ -38,8 +39,7 @@ void CardHeroUI::Init(const CardHeroConfig& config, PanelHero* panel) {
     cardHeroConfig = config;
     cardHeroName = config.nameCard;
     if (avt) {
-        avt->sprite = config.avt;
-        avt->SetNativeSize();
+        avt->sprite = ArtSprite(config.avt);
     }
     SetText(txtName, config.nameCard);
     isUnlocked = Profile::GetUnLockStat(cardHeroName);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/BattleLinks.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
 #include "game/meta/PanelCollection.h"
@@ -61,8 +62,7 @@ int CardInformationTile::LevelPrice() const {
 
 void CardInformationTile::UpdateAvatar() {
     if (!imgCard) return;
-    imgCard->sprite = data.GetAvt(cardInfo.currentLevel);
-    imgCard->SetNativeSize();
+    imgCard->sprite = ArtSprite(data.GetAvt(cardInfo.currentLevel));
     SetText(txtName, data.GetName(cardInfo.currentLevel));
 }
 

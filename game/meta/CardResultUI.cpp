@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 
@@ -22,7 +23,6 @@ void CardResultUI::ActiveProcess(bool on) {
 
 void CardResultUI::FadeIn() {
     if (!avt) return;
-    avt->SetNativeSize();
     avt->color = Engine::Color(1, 1, 1, 0);
     Engine::Tweens::DOColor(*avt, Engine::Color(1, 1, 1, 1), kFadeSeconds);
 }
@@ -57,7 +57,7 @@ void CardResultUI::InitCard(const CardResultCollection& result, int count) {
             }
         }
     }
-    if (avt) avt->sprite = data.GetAvt(Profile::TakeDataCharacter(data.cardType));
+    if (avt) avt->sprite = ArtSprite(data.GetAvt(Profile::TakeDataCharacter(data.cardType)));
     FadeIn();
 }
 

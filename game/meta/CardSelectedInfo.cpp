@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleLinks.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/SelectingCard.h"
@@ -12,7 +13,7 @@ namespace Vexlore {
 
 std::string CardAvatarAt(CardType type, int level) {
     const CardData* row = BattleLinks::Config().FindCard(type);
-    return row ? row->GetAvt(level) : std::string();
+    return row ? ArtSprite(row->GetAvt(level)) : std::string();
 }
 
 void CardSelectedInfo::Start() {

@@ -6,6 +6,7 @@
 #include "game/battle/BattleLinks.h"
 #include "game/core/EventManager.h"
 #include "game/meta/CardInformationTile.h"
+#include "game/meta/CardSelectedInfo.h"
 #include "game/meta/CardSummon.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/PanelInfoCard.h"
@@ -28,6 +29,10 @@ const SummoningRateCollection& PanelCollection::Rates() const {
 
 void PanelCollection::OnEnable() {
     SetText(coinTxt, Utility::Convert(Profile::CoinAmount()));
+    // The loadout slots sit on this panel: they show the stored cards however it was opened.
+    if (GlobalUI* hud = GlobalUI::Instance())
+        for (const auto& slot : hud->listSelectedCard)
+            if (slot) slot->SetupSelectedCard();
     RebuildTiles();
     CheckCanRoll();
     UpdateUIProgressCardLevel();
@@ -78,6 +83,8 @@ void PanelCollection::RebuildTiles() {
         if (group == cardGroups.end() || !baseCardInfo || !group->content) continue;
         Show(group->activeGroup, true);
         auto* tile = Engine::Instantiate(*baseCardInfo, group->content.get());
+        // Named after its card, so a tutorial or a tool finds the tile of a card.
+        tile->gameObject()->name = "CardTile_" + ToString(record.cardType);
         tile->gameObject()->SetActive(true);
         listCardInfo.emplace_back(tile);
         tile->Init(this);

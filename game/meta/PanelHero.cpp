@@ -4,6 +4,7 @@
 #include "game/core/EventManager.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/PanelInfoCard.h"
@@ -136,7 +137,7 @@ void PanelHero::ShowResults(bool grouped) {
     for (const CardHeroSummonResult& r : listResult) {
         CardResultModel m;
         if (const CardHeroConfig* talent = hero ? hero->FindTalent(r.name) : nullptr) {
-            m.Sprite = talent->avt;
+            m.Sprite = ArtSprite(talent->avt);
             m.Desc = talent->desCard;
         }
         m.CardHeroTypeType = r.cardType;
@@ -179,6 +180,7 @@ void PanelHero::UpdateCardList() {
     for (const CardHeroConfig& talent : hero->listCardHeroConfig) {
         if (!Profile::GetUnLockStat(talent.nameCard) || !cardHeroPref || !content) continue;
         auto* tile = Engine::Instantiate(*cardHeroPref, content.get());
+        tile->gameObject()->name = "TalentTile_" + talent.nameCard;
         tile->gameObject()->SetActive(true);
         tile->Init(talent, this);
         listCardHero.emplace_back(tile);

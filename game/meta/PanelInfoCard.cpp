@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleLinks.h"
 #include "game/data/HeroEnums.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardEvolutionUi.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/CardInformationTile.h"
@@ -58,8 +59,7 @@ void PanelInfoCard::InitCard() {
     const CardData* data = BattleLinks::Config().FindCard(currentCardType);
     if (!data) return;
     if (avt) {
-        avt->sprite = data->GetAvt(currentLv);
-        avt->SetNativeSize();
+        avt->sprite = ArtSprite(data->GetAvt(currentLv));
     }
     SetText(nameCard, "LEVEL" + std::to_string(currentLv) + " " + Upper(data->GetName(currentLv)));
     SetText(des, data->GetDes(currentLv));

@@ -4,6 +4,7 @@
 
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/PanelInfoCard.h"
 #include "game/meta/PanelUtil.h"
@@ -51,8 +52,7 @@ void PanelInfoCard::ShowHero() {
     PanelUtil::Show(cardInfo, false);
     PanelUtil::Show(talentInfo, true);
     if (talentAvt) {
-        talentAvt->sprite = talent.avt;
-        talentAvt->SetNativeSize();
+        talentAvt->sprite = ArtSprite(talent.avt);
     }
     isUnlocked = tile->IsUnlock();
     currentLv = tile->CurrentLv();

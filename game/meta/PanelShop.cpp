@@ -4,6 +4,7 @@
 #include "game/core/EventManager.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardSummon.h"
 #include "game/meta/DailyCardSelector.h"
 #include "game/meta/GlobalUI.h"
@@ -95,8 +96,10 @@ void PanelShop::GetCardType() {
     const auto picture = [&](const Engine::Ref<Engine::Image>& image, const Engine::Ref<Engine::Text>& name,
                              CardType type, bool valid) {
         const CardData* data = valid ? config.FindCard(type) : nullptr;
-        if (image) image->sprite = data ? data->GetAvtByTier((data->maxLv - 1) / 5) : std::string();
-        SetText(name, data ? data->GetNameByTier((data->maxLv - 1) / 5) : "Nothing to offer today");
+        if (image)
+            image->sprite =
+                data ? ArtSprite(data->GetAvtByTier((data->maxLv - 1) / 5)) : std::string(kArtPlaceholder);
+        SetText(name, data ? data->nameCard : "Nothing to offer today");
     };
     picture(imgCommon, txtCommonName, CommonType, Summonable(CommonType));
     picture(imgRare, txtRareName, RareType, Summonable(RareType));

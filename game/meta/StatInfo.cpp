@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/PanelUtil.h"
 #include "game/util/Utility.h"
 
@@ -38,7 +39,11 @@ std::string Whole(float v) {
 void StatBar::Init(const MainStatConfig& config, const std::string& text) {
     statConfig = config;
     typeBonus = config.cardHeroType;
-    if (avt && !config.avt.empty()) avt->sprite = config.avt;
+    if (avt) {
+        // A stat without a picture shows its name alone.
+        avt->gameObject()->SetActive(ArtResolves(config.avt));
+        avt->sprite = config.avt;
+    }
     SetText(nameStat, config.nameStat);
     UpdateStat(text);
 }

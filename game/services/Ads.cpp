@@ -69,7 +69,7 @@ void Ads::RegisterCallbacks() {
         };
     };
     auto& c = Engine::AdMediation::Callbacks();
-    c.onInitializationCompleted = [] { Engine::Log::Info("Ad mediation initialised"); };
+    c.onInitializationCompleted = on(&Ads::OnMediationInitialized);
     c.onInterstitialReady = [] {};
     c.onInterstitialLoadFailed = on(&Ads::OnInterstitialLoadFailed);
     c.onInterstitialOpened = [] {};

@@ -79,6 +79,7 @@ public:
     void OnRewardedClosed();
     void OnRewardedShowFailed(const std::string& error);
     void OnRewardedClicked();
+    void OnMediationInitialized();
     void OnBannerLoaded();
     void OnBannerLoadFailed(const std::string& error);
     void OnBannerClicked();
@@ -107,6 +108,7 @@ private:
     bool _rewardedPending = false;
     bool _isBannerReady = false;
     bool _isBannerDisplaying = false;
+    bool _bannerWanted = false;  // asked for before the mediation was up
     std::map<int, std::function<void(bool)>> bannerListeners_;
     int nextBannerListener_ = 1;
 };

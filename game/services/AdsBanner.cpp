@@ -28,12 +28,26 @@ void Ads::LoadBanner() {
         Engine::Log::Info(std::string("Banner Ready: ") + Flag(_isBannerReady));
         return;
     }
+    if (!Engine::AdMediation::IsInitialized()) {
+        // Asked for before the mediation is up (the Loading scene ends first on a slow start):
+        // it is asked for again once ads are initialised, rather than lost.
+        Engine::Log::Info("Banner asked for before ads are initialised: it loads once they are");
+        _bannerWanted = true;
+        return;
+    }
     Engine::Log::Info("load banner");
     try {
         Engine::AdMediation::LoadBanner();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Banner not loaded: ") + e.what());
     }
+}
+
+void Ads::OnMediationInitialized() {
+    Engine::Log::Info("Ad mediation initialised");
+    if (!_bannerWanted) return;
+    _bannerWanted = false;
+    LoadBanner();
 }
 
 void Ads::OnBannerLoaded() {

@@ -47,12 +47,9 @@ bool Ads::ShowInterstitial(const std::string& place, std::function<void()> onFin
     if (canShow && ads) {
         ads->_interstitialPlace = place;
         if (Engine::AdMediation::IsInterstitialReady()) {
+            // Counted for attribution when it shows (OnInterstitialShowSucceeded): the mediation
+            // may still refuse it, when another ad is on screen.
             ads->ShowReadyInterstitial(std::move(onFinished));
-            const int count = Profile::InterCount();
-            if (count < MaxCountedInterstitials) {
-                AttributionEvents::InterstitialDisplayedNth(count + 1);
-                Profile::SetInterCount(count + 1);
-            }
             Engine::Log::Info("Show resume ads finish");
             return true;
         }
@@ -75,7 +72,6 @@ void Ads::ShowReadyInterstitial(std::function<void()> onFinished) {
     _onIntersitialRequestProcessed = std::move(onFinished);
     try {
         Engine::AdMediation::ShowInterstitial("FS" + Number(Config::InterstitialCappingTime()));
-        AttributionEvents::InterstitialDisplayed();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Interstitial not shown: ") + e.what());
         FinishInterstitial();
@@ -105,6 +101,12 @@ float Ads::ShowLastInterstitialShowTime() const {
 }
 
 void Ads::OnInterstitialShowSucceeded() {
+    AttributionEvents::InterstitialDisplayed();
+    const int count = Profile::InterCount();
+    if (count < MaxCountedInterstitials) {
+        AttributionEvents::InterstitialDisplayedNth(count + 1);
+        Profile::SetInterCount(count + 1);
+    }
     if (SoundManager* sound = SoundManager::Instance()) sound->Pause();
     Analytics::LogInterstitialShown(_interstitialPlace);
     AttributionEvents::TokenInterstitialShown();

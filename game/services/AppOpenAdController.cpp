@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/AdOverlay.h"
 #include "engine/platform/AppOpenAd.h"
 #include "engine/platform/Settings.h"
 #include "game/core/boot/Config.h"
@@ -101,9 +102,11 @@ void AppOpenAdController::OnApplicationPause(bool paused) {
 void AppOpenAdController::OnAppStateChanged(AppState state) {
     Engine::Log::Info(std::string("App State changed to : ") + ToString(state));
     if (state != AppState::Foreground) return;
+    // A return ad never goes over (or straight after) another full-screen ad.
+    if (FullScreenAdUp()) return;
     StartRoutine([]() -> Engine::Routine {
         co_await Engine::SecondsRealtime(ResumeDelay);
-        if (!Profile::IsPlayed()) co_return;
+        if (FullScreenAdUp() || !Profile::IsPlayed()) co_return;
         Config* config = Config::Instance();
         if (!config) co_return;
         if (config->bannerClicked) {
@@ -115,9 +118,20 @@ void AppOpenAdController::OnAppStateChanged(AppState state) {
         if ((self && self->isAoaOpening) || config->isLoading || !config->resume_ads) co_return;
         config->isAoa = true;
         co_await Engine::SecondsRealtime(ResumeShowDelay);
+        if (FullScreenAdUp()) {
+            config->isAoa = false;
+            co_return;
+        }
         AttributionEvents::InterstitialEligible();
         Ads::ShowInterstitial("level_" + std::to_string(Profile::Level()) + "_AOA", {});
     });
+}
+
+bool AppOpenAdController::FullScreenAdUp() {
+    Ads* ads = Ads::Instance();
+    const AppOpenAdController* self = AppOpenAdController::Instance();
+    return Engine::AdOverlay::Busy() || (self && self->isAoaOpening) ||
+           (ads && (ads->InterstitialPending() || ads->RewardedPending()));
 }
 
 void AppOpenAdController::LoadAOA() {

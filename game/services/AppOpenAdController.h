@@ -57,6 +57,8 @@ public:
     const std::string& UnitId() const { return androidUnitId; }
     // Reads the check's answer, logging what went wrong.
     static bool IsConnected(const Engine::WebResponse& response);
+    // An interstitial, rewarded video or app-open ad is on screen or on its way.
+    static bool FullScreenAdUp();
 
 private:
     void RegisterEvents(Engine::AppOpenAd& ad);

@@ -89,6 +89,28 @@ TEST_F(Lifecycle, TimeAdvancesScaledAndUnscaled) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
+// Covered by another window: only the clocks that do not stop and the end-of-frame systems move.
+TEST_F(Lifecycle, ACoveredWorldCallsNoBehaviourAndKeepsGameTime) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>(&log, "a");
+    scope.world().Tick(0.05f);
+    int endOfFrame = 0;
+    scope.world().AddSystem(TickStage::EndOfFrame, [&] { ++endOfFrame; });
+    log.clear();
+    const float time = Time::time(), real = Time::realtimeSinceStartup();
+    scope.world().SetCovered(true);
+    for (int i = 0; i < 10; ++i) scope.world().Tick(0.05f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FLOAT_EQ(Time::time(), time);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.f);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - real, 0.5f, 1e-4f);
+    EXPECT_EQ(endOfFrame, 10);
+    scope.world().SetCovered(false);
+    scope.world().Tick(0.05f);
+    EXPECT_EQ(CountOf(log, "a.Update"), 1);
+    EXPECT_NEAR(Time::time() - time, 0.05f, 1e-5f);
+}
+
 TEST_F(Lifecycle, InactiveParentSilencesChildrenAndReactivationCallsOnEnable) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", &parent->transform());

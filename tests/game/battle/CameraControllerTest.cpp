@@ -99,13 +99,42 @@ TEST_F(CameraTest, NothingToFrameOrAFramingRunningChangesNothing) {
 
 TEST_F(CameraTest, AFramingNeverDropsBelowTheEndMarker) {
     endMarker->SetPosition({0, 0, 60});
-    EXPECT_EQ(rig->EnsureCameraAboveEndObject({1, 2, 3}), Engine::Vec3(1, 5, 65));
+    EXPECT_EQ(rig->EnsureCameraAboveEndObject({1, 2, 3}), Engine::Vec3(1, 5, 3));
     EXPECT_EQ(rig->EnsureCameraAboveEndObject({1, 9, 70}), Engine::Vec3(1, 9, 70));
     std::vector<PlayerBase*> units{Unit(false, {0, 0, 60}), Unit(true, {0, 0, 64})};
     rig->FrameTargets(units, 1);
     Advance(1.1f);
     EXPECT_GE(camera->transform().position().y, 5 - 1e-4f);
-    EXPECT_GE(camera->transform().position().z, 65 - 1e-4f);
+}
+
+TEST_F(CameraTest, InCombatEveryLivingUnitStaysOnScreen) {
+    // The fight beyond the end marker, as in a level: two armies spread across the field.
+    endMarker->SetPosition({0, 0, 60});
+    std::vector<PlayerBase*> units;
+    for (float x : {-4.f, -1.5f, 1.5f, 4.f}) {
+        units.push_back(Unit(false, {x, 0, 68}));
+        units.push_back(Unit(true, {x, 0, 78}));
+    }
+    units.push_back(Unit(true, {0, 0, 84}));
+    rig->FrameTargets(units, 1);
+    Advance(1.1f);
+    for (PlayerBase* u : units) {
+        for (float h : {0.f, 2.f}) {  // feet and head
+            const Engine::Vec3 v =
+                camera->WorldToViewportPoint(u->transform().position() + Engine::Vec3(0, h, 0));
+            SCOPED_TRACE(::testing::Message() << "unit at " << u->transform().position().x << ", "
+                                              << u->transform().position().z << " height " << h);
+            EXPECT_GT(v.z, 0);
+            EXPECT_GE(v.x, 0);
+            EXPECT_LE(v.x, 1);
+            EXPECT_GE(v.y, 0);
+            EXPECT_LE(v.y, 1);
+        }
+    }
+    // Not crammed either: the army spans a fair part of the screen's width.
+    const float left = camera->WorldToViewportPoint(units[0]->transform().position()).x;
+    const float right = camera->WorldToViewportPoint(units[6]->transform().position()).x;
+    EXPECT_GT(right - left, 0.25f);
 }
 
 TEST_F(CameraTest, InCombatItReframesEveryThreeSecondsAndRestsBetween) {

@@ -65,6 +65,22 @@ TEST_F(RunnerTest, SetupTakesTheRadiusAndFaceFromTheCatalogue) {
     EXPECT_NE(Card::TierColor(1), Card::TierColor(0));
 }
 
+TEST(CardFace, NamesFitTheFaceSoTheFannedCardsDoNotRunIntoEachOther) {
+    const struct {
+        const char* name;
+        const char* face;
+    } cases[] = {
+        {"+1", "+1"},
+        {"Sword", "Sword"},
+        {"Elite Sword", "Elite\nSword"},
+        {"Iron Armor", "Iron\nArmor"},
+        {"Hp Up x", "Hp Up x"},
+        {"Spider2099", "<size=70%>Spider2099</size>"},
+        {"Elite  Sword ", "Elite\nSword"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Card::FaceLabel(c.name), c.face) << c.name;
+}
+
 class CardPressTest : public RunnerTest {
 protected:
     MagicCircle* circle = nullptr;

@@ -94,7 +94,7 @@ TEST_F(UnitContactTest, TheWidgetShowsThePowerOnceTheStrategyBegins) {
     EXPECT_EQ(info->transform().parent(), &canvas->transform());
     EXPECT_EQ(info->transform().GetSiblingIndex(), 0) << "beneath the rest of the HUD";
     PlayerBase* ally = Spawn(Ally(), {0, 0, 0});
-    EXPECT_FLOAT_EQ(info->transform().localScale().x, 0.2f);
+    EXPECT_FLOAT_EQ(info->transform().localScale().x, enemy->infoUiScale);
     EXPECT_EQ(info->target.get(), enemy->infoUiPos.get());
     EXPECT_EQ(info->power->imgPower->color, (Engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(ally->curInfoUi->power->imgPower->color, (Engine::Color{0, 0, 1, 1}));

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/base/Random.h"
+#include "game/meta/CardHeroUI.h"
+#include "game/meta/PanelInfoCard.h"
 #include "game/meta/TalentSummon.h"
 #include "game/profile/Profile.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -76,4 +78,24 @@ TEST_F(TalentSummonTest, ATalentDrawnTwiceGainsTwoLevels) {
     EXPECT_EQ(Profile::GetLevelStat("Skin"), 2);
     EXPECT_EQ(Profile::GetLevelStat("Edge"), 1);
     EXPECT_EQ(Profile::GetLevelStat("Eye"), 0);
+}
+
+TEST(TalentStars, TiersForALevel) {
+    struct Case {
+        int level;
+        std::vector<int> tiers;
+    };
+    const Case cases[] = {
+        {0, {-1, -1, -1, -1, -1}}, {3, {0, 0, 0, -1, -1}}, {5, {0, 0, 0, 0, 0}},
+        {6, {1, -1, -1, -1, -1}},  {10, {1, 1, 1, 1, 1}},  {15, {2, 2, 2, 2, 2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TalentStar::TiersFor(c.level, 5), c.tiers) << c.level;
+}
+
+TEST(CardDetail, TheBonusLineDoublesEveryFiveLevels) {
+    Testing::ProfileSandbox sandbox;
+    EXPECT_FLOAT_EQ(PanelInfoCard::StatBonus(3, 10), 12);  // 2^2 x 3
+    EXPECT_FLOAT_EQ(PanelInfoCard::StatBonus(3, 4), 3);
+    EXPECT_FLOAT_EQ(PanelInfoCard::StatBonus(3, 5), 6);
+    EXPECT_FLOAT_EQ(PanelInfoCard::StatBonus(0, 10), 0);
 }

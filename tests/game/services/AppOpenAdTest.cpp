@@ -58,6 +58,7 @@ TEST_F(ReturnTest, NothingShowsWhenComingBackFromABannerTapOrWhenItShouldNot) {
         {"loading", [this] { config()->isLoading = true; }},
         {"resume ads off", [this] { config()->resume_ads = false; }},
         {"app-open ad on screen", [this] { controller()->isAoaOpening = true; }},
+        {"rewarded video on screen", [] { Ads::ShowRewardedVideo("UsingCard", [](RewardedVideoState) {}); }},
     };
     for (const Case& c : cases) {
         Profile::SetIsPlayed(true);
@@ -66,6 +67,8 @@ TEST_F(ReturnTest, NothingShowsWhenComingBackFromABannerTapOrWhenItShouldNot) {
         controller()->isAoaOpening = false;
         c.arrange();
         LeaveAndComeBack();
+        ASSERT_TRUE(AdGone()) << c.what;
+        game->Seconds(1);
         EXPECT_TRUE(Places("ad_fs_shown").empty()) << c.what;
         EXPECT_FALSE(config()->isAoa) << c.what;
     }

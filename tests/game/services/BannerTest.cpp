@@ -76,3 +76,18 @@ TEST(AdsBanner, AFailedLoadLeavesTheBannerNotReady) {
     game.Seconds(0.5f);
     EXPECT_TRUE(ads->IsBannerDisplaying()) << "a later load can still succeed";
 }
+
+// Slow services and no internet: the Loading scene asks for the banner before the mediation is up.
+// The request is kept and made once ads are initialised; offline, nothing else would ask again.
+TEST(AdsBanner, ABannerAskedForBeforeAdsStartIsLoadedOnceTheyHave) {
+    HarnessOptions o = Vexlore::Testing::ShellOptions();
+    o.serviceDelaySeconds = 3;
+    GameHarness game(o);
+    ASSERT_TRUE(game.BootToGameplay());
+    EXPECT_FALSE(Engine::AdMediation::IsInitialized()) << "the banner must be asked for first";
+    EXPECT_TRUE(game.Log().Contains("Banner asked for before ads are initialised"));
+    ASSERT_TRUE(game.RunUntil([] { return Engine::AdMediation::IsInitialized(); }, 30));
+    ASSERT_TRUE(game.RunUntil([] { return Ads::Instance()->IsBannerDisplaying(); }, 10));
+    EXPECT_TRUE(Engine::AdMediation::IsBannerVisible());
+    EXPECT_FALSE(Config::Instance()->internetConnected);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/AdOverlay.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/profile/Profile.h"
 #include "tests/game/services/AdsFixture.h"
@@ -79,6 +80,44 @@ TEST_F(AdsTest, ShowingCountsTheInterstitialsForAttributionUpToTwenty) {
     ASSERT_TRUE(AdGone());
     EXPECT_EQ(Profile::InterCount(), 20) << "no more than twenty are counted";
     EXPECT_EQ(done, 2);
+}
+
+// Only an interstitial that reaches the screen counts towards InterCount and is reported to
+// attribution as displayed; one the mediation refuses or fails to show is not.
+TEST_F(AdsTest, OnlyAnInterstitialThatShowsIsCounted) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int counted;
+    };
+    const Case cases[] = {
+        {"shows", [] {}, 1},
+        {"another ad is showing", [] { ASSERT_TRUE(Engine::AdOverlay::Reserve()); }, 0},
+        {"the show fails", [] { Engine::Settings::Mutable().interstitialFails = true; }, 0},
+        {"not allowed", [this] { ads()->InterstitialAllowed = false; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::AdOverlay::Release();
+        ads()->InterstitialAllowed = true;
+        Engine::Settings::Mutable().interstitialFails = false;
+        Ads::LoadInterstitial();
+        game->Seconds(0.5f);
+        Profile::SetInterCount(3);
+        const size_t displayed = Count("attribution", "af_inters_displayed");
+        const size_t fourth = Count("attribution", "af_inters_displayed_4_times");
+        c.arrange();
+        config()->isAoa = true;
+        int done = 0;
+        Ads::ShowInterstitial("levelwin_1fs", [&] { ++done; });
+        game->Seconds(0.5f);
+        Engine::AdOverlay::Close();
+        game->Seconds(0.5f);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(Profile::InterCount(), 3 + c.counted);
+        EXPECT_EQ(Count("attribution", "af_inters_displayed"), displayed + c.counted);
+        EXPECT_EQ(Count("attribution", "af_inters_displayed_4_times"), fourth + c.counted);
+    }
 }
 
 TEST_F(AdsTest, TheOneShotPassLetsExactlyOneThrough) {

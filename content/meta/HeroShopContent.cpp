@@ -1,0 +1,241 @@
+// The hero panel (the strength block, the talent tiles, the talent summons) and the shop panel
+// (the three daily offers).
+#include <string>
+
+#include "content/battle/BattleAssets.h"
+#include "content/meta/CollectionContent.h"
+#include "content/meta/PanelWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/meta/CardHeroUI.h"
+#include "game/meta/PanelHero.h"
+#include "game/meta/PanelShop.h"
+#include "game/meta/StatInfo.h"
+
+namespace Vexlore::Content {
+
+using namespace MetaUi;
+using namespace PanelUi;
+using Engine::Vec2;
+
+namespace {
+
+const Engine::Color kDark{0.1f, 0.1f, 0.15f, 1};
+// Currency discs on buttons of their own colour.
+const Engine::Color kDeepGold{0.8f, 0.5f, 0.05f, 1};
+const Engine::Color kDeepSoul{0.45f, 0.2f, 0.8f, 1};
+const Vec2 kTalentTile{230, 300};
+
+Engine::Text* LeftLabel(const std::string& name, Engine::Transform* parent, const std::string& text, int size,
+                        Vec2 position, Vec2 box) {
+    Engine::Text* label = Label(name, parent, text, size, position, box);
+    label->alignment = Engine::TextAnchor::MiddleLeft;
+    return label;
+}
+
+CardHeroUI* TalentTemplate(Engine::Transform* parent) {
+    Engine::Button* face = MakeButton("TalentTile", parent, "", kClear, Vec2(0), kTalentTile);
+    auto* tile = face->gameObject()->AddComponent<CardHeroUI>();
+    face->onClick.AddPersistentListener(tile, &CardHeroUI::OnClickCard);
+    Engine::Image* bg = Box("Bg", &face->transform(), kCardFace, Vec2(0), kTalentTile);
+    Engine::RectTransform::Of(*bg->gameObject())->Stretch();
+    bg->sprite = "rounded:0.12";
+    bg->raycastTarget = false;
+    Engine::Image* pic = Picture("Avatar", &face->transform(), kTalentAvatar, Vec2(0, 30), Vec2(150, 150));
+    pic->sprite = "rounded:0.15";
+    tile->avt = pic;
+    tile->levelCard = Label("Level", &face->transform(), "", 26, Vec2(0, -14), Vec2(220, 34), kTop);
+    tile->txtName = Label("Name", &face->transform(), "", 24, Vec2(0, -62), Vec2(224, 32));
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject* starGo =
+            Node("Star" + std::to_string(i), &face->transform(), Vec2(-72.f + 36.f * i, -95), Vec2(34, 34));
+        auto* star = starGo->AddComponent<TalentStar>();
+        Engine::Image* img = Picture("Img", &starGo->transform(), kWhite, Vec2(0), Vec2(34, 34));
+        img->gameObject()->SetActive(false);
+        star->starImg = img;
+        star->tierSprites = {"talent_star_0", "talent_star_1", "talent_star_2", "talent_star_3"};
+        tile->talentStars.emplace_back(star);
+    }
+    Engine::GameObject* info = Node("Info", &face->transform(), Vec2(0, 26), Vec2(210, 36), kBottom);
+    tile->cardInfo = info;
+    tile->cardOwnPercent = Bar("Copies", &info->transform(), kGreen, Vec2(-14, 0), Vec2(176, 32));
+    tile->cardCount = Label("Count", &info->transform(), "", 22, Vec2(-14, 0), Vec2(176, 32));
+    Engine::Image* arrow = Icon("ArrowUp", &info->transform(), "\xE2\x96\xB2", kGreen, Vec2(92, 0), 36);
+    arrow->gameObject()->SetActive(false);
+    tile->imgArrowUp = arrow->gameObject();
+    Engine::Image* max = Box("Max", &face->transform(), kGold, Vec2(-8, -8), Vec2(70, 34), Vec2(1, 1));
+    max->sprite = "rounded:0.4";
+    max->raycastTarget = false;
+    Label("Text", &max->transform(), "MAX", 22, Vec2(0), Vec2(70, 34))->color = kDark;
+    max->gameObject()->SetActive(false);
+    tile->maxLv = max->gameObject();
+    Engine::Image* selected = Box("Selected", &face->transform(), kGold, Vec2(0), kTalentTile + Vec2(12));
+    selected->sprite = "ring";
+    selected->raycastTarget = false;
+    selected->gameObject()->SetActive(false);
+    tile->selectedGO = selected->gameObject();
+    face->gameObject()->SetActive(false);
+    return tile;
+}
+
+// A summon button: caption, currency icon and price; the price text is returned.
+Engine::Button* SummonButton(const std::string& name, Engine::Transform* parent, const std::string& caption,
+                             const std::string& glyph, Engine::Color iconColor, Vec2 position,
+                             Engine::Text** price) {
+    Engine::Button* button = MakeButton(name, parent, "", kGold, position, Vec2(470, 130), kBottom);
+    ButtonOverlay(*button);
+    Label("Caption", &button->transform(), caption, 42, Vec2(0, 22), Vec2(460, 56))->color = kDark;
+    Icon("Currency", &button->transform(), glyph, iconColor, Vec2(-50, -32), 44);
+    Engine::Text* text = Label("Price", &button->transform(), "", 34, Vec2(20, -32), Vec2(140, 44));
+    text->color = kDark;
+    if (price) *price = text;
+    return button;
+}
+
+}  // namespace
+
+StatInfo* StrengthPanel(const std::string& name, Engine::Transform* parent, Vec2 position, bool clone) {
+    Engine::Image* block = Box(name, parent, Engine::Color(0, 0, 0, 0.3f), position, Vec2(1000, 230), kTop);
+    block->sprite = "rounded:0.15";
+    block->raycastTarget = false;
+    auto* info = block->gameObject()->AddComponent<StatInfo>();
+    info->IsClone = clone;
+    Label("Caption", &block->transform(), "HERO STRENGTH", 28, Vec2(0, -30), Vec2(600, 36), kTop)->color =
+        kGold;
+    info->totalS = Label("Total", &block->transform(), "", 64, Vec2(0, -88), Vec2(600, 76), kTop);
+    Engine::GameObject* bars = Node("Bars", &block->transform(), Vec2(0, 50), Vec2(960, 70), kBottom);
+    auto* layout = bars->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = Engine::TextAnchor::MiddleCenter;
+    info->content = &bars->transform();
+    Engine::GameObject* bar = Node("StatBar", &block->transform(), Vec2(0), Vec2(440, 70));
+    auto* statBar = bar->AddComponent<StatBar>();
+    Engine::Image* icon = Picture("Icon", &bar->transform(), kWhite, Vec2(-180, 0), Vec2(60, 60));
+    statBar->avt = icon;
+    statBar->nameStat = LeftLabel("Name", &bar->transform(), "", 32, Vec2(-20, 0), Vec2(220, 60));
+    statBar->statS = Label("Value", &bar->transform(), "", 36, Vec2(160, 0), Vec2(140, 60));
+    bar->SetActive(false);
+    info->statBarPref = statBar;
+    return info;
+}
+
+void Opaque(Engine::GameObject& panel) {
+    if (auto* image = panel.GetComponent<Engine::Image>()) image->color.a = 1;
+}
+
+void BuildHeroPanel(Engine::GameObject& panelGo) {
+    Engine::Transform* p = &panelGo.transform();
+    Opaque(panelGo);
+    Label("NumCardCaption", p, "TALENTS", 30, Vec2(-420, -420), Vec2(200, 40), kTop);
+    auto* hero = panelGo.AddComponent<PanelHero>();
+    if (BattleAssets* assets = BattleAssets::Current())
+        hero->rollRatioConfig = assets->data->game->rollRatioConfig;
+    hero->statInfo = StrengthPanel("StatInfo", p, Vec2(0, -250), false);
+    hero->numCardTxt = Label("NumCard", p, "", 30, Vec2(-240, -420), Vec2(200, 40), kTop);
+    Icon("Soul", p, "S", kSoul, Vec2(250, -420), 50, kTop);
+    hero->soulTxt = Label("Souls", p, "0", 36, Vec2(370, -420), Vec2(180, 44), kTop);
+    hero->soulTxt->alignment = Engine::TextAnchor::MiddleLeft;
+
+    const float height = panelGo.GetComponent<Engine::RectTransform>()->rect().height;
+    const float scrollTop = 460, scrollBottom = 180;
+    Engine::ScrollRect* scroll = nullptr;
+    Engine::Transform* content =
+        VerticalScroll("Talents", p, Vec2(0, -scrollTop - (height - scrollTop - scrollBottom) / 2),
+                       Vec2(1040, height - scrollTop - scrollBottom), &scroll, 10, kTop);
+    hero->content = Grid("Tiles", content, 1000, kTalentTile, Vec2(16, 16), 4);
+    hero->cardHeroPref = TalentTemplate(p);
+
+    Engine::Text* price = nullptr;
+    hero->x1 = SummonButton("BtnTalent1", p, "SUMMON 1", "S", kDeepSoul, Vec2(-255, 85), &price);
+    hero->numSoulTxt = price;
+    Engine::Text* priceTen = nullptr;
+    hero->x10 = SummonButton("BtnTalent10", p, "SUMMON 10", "S", kDeepSoul, Vec2(255, 85), &priceTen);
+    priceTen->text = "950";
+    Engine::Ref<PanelHero> ref(hero);
+    hero->x1->onClick.AddListener([ref] {
+        if (ref) ref->SummonOne();
+    });
+    hero->x10->onClick.AddListener([ref] {
+        if (ref) ref->SummonTen();
+    });
+}
+
+void BuildShopPanel(Engine::GameObject& panelGo) {
+    Engine::Transform* p = &panelGo.transform();
+    Opaque(panelGo);
+    auto* shop = panelGo.AddComponent<PanelShop>();
+    if (BattleAssets* assets = BattleAssets::Current(); assets && assets->data->game->shopPrices)
+        shop->SetPrices(*assets->data->game->shopPrices);
+    Label("Daily", p, "DAILY OFFERS - new every day", 32, Vec2(0, -140), Vec2(900, 44), kTop)->color = kGold;
+    Icon("Coin", p, "$", kGold, Vec2(-300, -200), 50, kTop);
+    shop->txtGold = Label("Gold", p, "0", 36, Vec2(-190, -200), Vec2(180, 44), kTop);
+    Icon("Soul", p, "S", kSoul, Vec2(120, -200), 50, kTop);
+    shop->txtSoul = Label("Soul", p, "0", 36, Vec2(230, -200), Vec2(180, 44), kTop);
+
+    struct Offer {
+        const char* name;
+        const char* title;
+        float y;
+    };
+    const Offer offers[] = {{"OfferCommon", "10 x COMMON CARD", -390},
+                            {"OfferRare", "5 x RARE CARD", -710},
+                            {"OfferTalent", "5 x HERO TALENT", -1030}};
+    for (int i = 0; i < 3; ++i) {
+        Engine::Image* box =
+            Box(offers[i].name, p, Engine::Color(0, 0, 0, 0.3f), Vec2(0, offers[i].y), Vec2(1000, 290), kTop);
+        box->sprite = "rounded:0.12";
+        box->raycastTarget = false;
+        Engine::Transform* b = &box->transform();
+        Engine::Text* title = LeftLabel("Title", b, offers[i].title, 32, Vec2(-30, 50), Vec2(390, 50));
+        title->color = i == 2 ? kSoul : (i == 1 ? kBlue : kWhite);
+        Engine::Text* name = LeftLabel("Name", b, "", 32, Vec2(-30, -10), Vec2(380, 44));
+        Engine::Button* buy =
+            MakeButton("BtnBuy", b, "", i == 2 ? kSoul : kGold, Vec2(-180, 0), Vec2(300, 130), Vec2(1, 0.5f));
+        ButtonOverlay(*buy);
+        Label("Caption", &buy->transform(), "BUY", 40, Vec2(0, 24), Vec2(280, 50))->color = kDark;
+        Icon("Currency", &buy->transform(), i == 2 ? "S" : "$", i == 2 ? kDeepSoul : kDeepGold,
+             Vec2(-60, -28), 40);
+        Engine::Text* cost = Label("Cost", &buy->transform(), "", 32, Vec2(20, -28), Vec2(160, 44));
+        cost->color = kDark;
+        Engine::Ref<PanelShop> ref(shop);
+        if (i < 2) {
+            Engine::Image* pic =
+                Picture("Picture", b, i == 0 ? kAvatar : kBlue, Vec2(110, 0), Vec2(180, 220), Vec2(0, 0.5f));
+            pic->sprite = "rounded:0.15";
+            (i == 0 ? shop->imgCommon : shop->imgRare) = pic;
+            (i == 0 ? shop->txtCommonName : shop->txtRareName) = name;
+            (i == 0 ? shop->txtCostCommon : shop->txtCostRare) = cost;
+            (i == 0 ? shop->btn10Summon : shop->btn5Rare) = buy;
+            const bool common = i == 0;
+            buy->onClick.AddListener([ref, common] {
+                if (ref) common ? ref->Buy10Common() : ref->Buy5Rare();
+            });
+        } else {
+            const Engine::Color colors[] = {kWhite, kBlue, kSoul};
+            const char* labels[] = {"COMMON", "RARE", "EPIC"};
+            Engine::Ref<Engine::GameObject>* targets[] = {&shop->talentCommon, &shop->talentRare,
+                                                          &shop->talentEpic};
+            for (int r = 0; r < 3; ++r) {
+                Engine::Image* pic = Picture(std::string("Talent") + labels[r], b, colors[r], Vec2(110, 0),
+                                             Vec2(180, 220), Vec2(0, 0.5f));
+                pic->sprite = "rounded:0.15";
+                Label("Rarity", &pic->transform(), labels[r], 30, Vec2(0), Vec2(180, 50))->color = kDark;
+                pic->gameObject()->SetActive(false);
+                *targets[r] = pic->gameObject();
+            }
+            shop->txtTalentName = name;
+            shop->txtCostTalent = cost;
+            shop->btnTalent = buy;
+            buy->onClick.AddListener([ref] {
+                if (ref) ref->Buy5Talent();
+            });
+        }
+    }
+}
+
+}  // namespace Vexlore::Content

@@ -1,0 +1,120 @@
+// A card dragged with a finger in the battle view, from a fresh profile's run to the drop: a
+// release over a unit's body holds that unit, and the Chicken is refused over the player's army.
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/visual/SpriteRenderer.h"
+#include "game/battle/Card.h"
+#include "game/battle/GameController.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/Level.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/UiController.h"
+#include "game/profile/Profile.h"
+#include "tests/content/MetaScreensSupport.h"
+
+using namespace Vexlore;
+using Vexlore::Testing::MetaScreensTest;
+
+namespace {
+
+class BattleFinger : public MetaScreensTest {
+protected:
+    // Level 3 (no lessons) run to the battle view, where `card` is added to the hand.
+    void ReachBattle(CardType card) {
+        Boot([] {
+            Profile::SetLevel(3);
+            Profile::SetIsTutorialSelectCard(true);
+            Profile::SetIsTutorialUpgradeHero(true);
+            Profile::SetIsTutorialUpgradeCard(true);
+        });
+        ASSERT_TRUE(game->RunUntil(
+            [] {
+                Gameplay* g = Gameplay::Instance();
+                return g && g->Level && g->Level->rosterDone() && UiController::Instance() &&
+                       UiController::Instance()->screensReady() && PlayerController::Instance();
+            },
+            20));
+        referee = GameController::Instance();
+        const Engine::Vec2 from(540, 1400);
+        game->Drag(from, from + Engine::Vec2(60, 0), 6);
+        ASSERT_EQ(referee->currentState(), GameState::Running);
+        ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 90));
+        ASSERT_EQ(referee->currentState(), GameState::Strategy);
+        game->Seconds(3.5f);  // the camera and the hand settle in the battle view
+        PlayerController::Instance()->GetSelectedCard(card);
+        game->Seconds(1);  // the new card flies into its place in the fan
+    }
+
+    static Engine::Vec2 OnScreen(Engine::Vec3 world) {
+        const Engine::Vec3 s = Engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    // The middle of a unit's body, where a player puts a finger to mean that unit.
+    static Engine::Vec2 BodyOf(const PlayerBase& u) {
+        float height = 1.8f;
+        if (const auto* c = dynamic_cast<const Engine::CapsuleCollider*>(u.capsule.get())) height = c->height;
+        return OnScreen(u.transform().position() + Engine::Vec3(0, height * 0.5f, 0));
+    }
+    static Card* InHand(CardType type) {
+        for (const auto& c : PlayerController::Instance()->listCard)
+            if (c && c->cardType == type) return c.get();
+        return nullptr;
+    }
+    // Presses the card's face, drags it to `to` and lets go there.
+    void DropOn(Card& card, Engine::Vec2 to) {
+        const Engine::Vec2 from = OnScreen(card.card->transform().position());
+        game->Press(from);
+        game->Frames(2);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            game->MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+            game->Frame();
+        }
+        game->Frames(4);
+        game->Release();
+        game->Frames(2);
+    }
+
+    GameController* referee = nullptr;
+};
+
+TEST_F(BattleFinger, ACardReleasedOverAUnitsBodyHoldsThatUnit) {
+    ReachBattle(CardType::Sword);
+    Card* sword = InHand(CardType::Sword);
+    ASSERT_NE(sword, nullptr);
+    ASSERT_GE(referee->listPlayer.size(), 2u);
+    PlayerBase* target = referee->listPlayer.back().get();
+    DropOn(*sword, BodyOf(*target));
+    EXPECT_EQ(InHand(CardType::Sword), nullptr) << "the card was played";
+    EXPECT_EQ(target->amountSword, 1) << "on the unit under the finger";
+    for (const auto& u : referee->listPlayer)
+        if (u.get() != target) EXPECT_EQ(u->amountSword, 0);
+}
+
+TEST_F(BattleFinger, AChickenOverTheArmyIsRefusedAndOverAnEnemyTurnsIt) {
+    ReachBattle(CardType::Chicken);
+    Card* chicken = InHand(CardType::Chicken);
+    ASSERT_NE(chicken, nullptr);
+    PlayerBase* ally = referee->listPlayer.front().get();
+    const float power = ally->GetPower();
+    DropOn(*chicken, BodyOf(*ally));
+    EXPECT_EQ(InHand(CardType::Chicken), chicken) << "refused over the player's own unit";
+    EXPECT_EQ(referee->listPlayer.front().get(), ally);
+    EXPECT_EQ(ally->typeChar, TypeChar::Human);
+    EXPECT_FLOAT_EQ(ally->GetPower(), power);
+
+    PlayerBase* enemy = nullptr;
+    for (const auto& u : referee->listEnemy)
+        if (u && u->typeChar == TypeChar::Human && !enemy) enemy = u.get();
+    ASSERT_NE(enemy, nullptr);
+    const Engine::Vec2 at = BodyOf(*enemy);
+    DropOn(*chicken, at);
+    EXPECT_EQ(InHand(CardType::Chicken), nullptr) << "played over the enemy";
+    bool turned = false;
+    for (const auto& u : referee->listEnemy) turned |= u && u->typeChar == TypeChar::Chicken;
+    EXPECT_TRUE(turned);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The battle view at phone size, from a fresh profile's run: readable unit labels with a health bar
+// in the side's colour, and nothing of the HUD (power bar, lesson, hint, video button, hand) over
+// a unit or over another piece of the HUD. At 1080 x 1920 and 540 x 960.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/visual/SpriteRenderer.h"
+#include "game/battle/Card.h"
+#include "game/battle/GameController.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/InfoUi.h"
+#include "game/battle/Level.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/UiController.h"
+#include "game/profile/Profile.h"
+#include "tests/content/MetaScreensSupport.h"
+
+using namespace Vexlore;
+using Vexlore::Testing::MetaScreensTest;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Describe(const Engine::Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
+           std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) +
+           ")";
+}
+
+class BattleHudLayout : public MetaScreensTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void ReachBattle(int level) {
+        StartRun(level);
+        ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 90));
+        ASSERT_EQ(referee->currentState(), GameState::Strategy);
+    }
+
+    void StartRun(int level) {
+        const ScreenSize size = GetParam();
+        Boot([level, size] {
+            Engine::Screen::SetResolution(size.width, size.height);
+            Profile::SetLevel(level);
+            if (level > 1) {
+                Profile::SetIsTutorialSelectCard(true);
+                Profile::SetIsTutorialUpgradeHero(true);
+                Profile::SetIsTutorialUpgradeCard(true);
+            }
+        });
+        ASSERT_TRUE(game->RunUntil(
+            [] {
+                Gameplay* g = Gameplay::Instance();
+                return g && g->Level && g->Level->rosterDone() && UiController::Instance() &&
+                       UiController::Instance()->screensReady() && PlayerController::Instance();
+            },
+            20));
+        referee = GameController::Instance();
+        const Engine::Vec2 from(0.5f * size.width, 0.73f * size.height);
+        game->Drag(from, from + Engine::Vec2(0.055f * size.width, 0), 6);
+        ASSERT_EQ(referee->currentState(), GameState::Running);
+    }
+
+    // What a unit covers on screen: its capsule's bounding box, projected.
+    static Engine::Rect BodyOf(const PlayerBase& u) {
+        float radius = 0.5f, height = 1.8f;
+        if (const auto* c = dynamic_cast<const Engine::CapsuleCollider*>(u.capsule.get())) {
+            radius = c->radius;
+            height = c->height;
+        }
+        const Engine::Vec3 p = u.transform().position();
+        const float scale = u.transform().localScale().x;
+        Engine::Vec2 lo(1e9f), hi(-1e9f);
+        for (float x : {-radius, radius})
+            for (float y : {0.f, height})
+                for (float z : {-radius, radius}) {
+                    const Engine::Vec3 s =
+                        Engine::Camera::main()->WorldToScreenPoint(p + Engine::Vec3(x, y, z) * scale);
+                    lo = glm::min(lo, Engine::Vec2(s.x, s.y));
+                    hi = glm::max(hi, Engine::Vec2(s.x, s.y));
+                }
+        return Engine::Rect::MinMax(lo, hi);
+    }
+    std::vector<std::pair<std::string, Engine::Rect>> Bodies() const {
+        std::vector<std::pair<std::string, Engine::Rect>> out;
+        for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
+            for (const auto& u : *side)
+                if (u && !u->isDead())
+                    out.emplace_back((u->isBot ? "enemy " : "ally ") + ToString(u->typeChar), BodyOf(*u));
+        return out;
+    }
+    // The named HUD pieces on screen now.
+    std::vector<std::pair<std::string, Engine::Rect>> Shown(const std::vector<std::string>& names) const {
+        std::vector<std::pair<std::string, Engine::Rect>> out;
+        for (const std::string& name : names) {
+            Engine::GameObject* go = game->Find(name);
+            if (!go || !go->activeInHierarchy()) continue;
+            if (Engine::RectTransform* rect = Engine::RectTransform::Of(*go))
+                out.emplace_back(name, rect->ScreenRect());
+        }
+        return out;
+    }
+    static float PixelSize(const Engine::Text& text) {
+        Engine::RectTransform* rect = Engine::RectTransform::Of(*text.gameObject());
+        const float local = rect->rect().height;
+        return local > 0 ? text.fontSize * rect->ScreenRect().height / local : 0;
+    }
+
+    GameController* referee = nullptr;
+};
+
+TEST_P(BattleHudLayout, UnitLabelsReadAndCarryAHealthBarInTheSidesColour) {
+    ReachBattle(1);
+    game->Seconds(3.5f);
+    const float minimum = 24.f * static_cast<float>(GetParam().height) / 1920.f;
+    int labels = 0;
+    for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
+        for (const auto& u : *side) {
+            InfoUi* info = u ? u->curInfoUi.get() : nullptr;
+            ASSERT_NE(info, nullptr);
+            CharPower* label = info->power.get();
+            ASSERT_NE(label, nullptr);
+            if (!label->gameObject()->activeInHierarchy()) continue;  // out of view
+            ++labels;
+            EXPECT_GE(PixelSize(*label->txtPower), minimum) << "the power of a unit reads at phone size";
+            EXPECT_EQ(label->txtPower->text, std::to_string(static_cast<int>(u->GetPower())));
+            ASSERT_TRUE(label->imgHealth);
+            EXPECT_TRUE(label->imgHealth->gameObject()->activeInHierarchy());
+            EXPECT_FLOAT_EQ(label->imgHealth->fillAmount, 1);
+            const Engine::Color side = label->imgPower->color;
+            EXPECT_EQ(side, u->isBot ? (Engine::Color{1, 0, 0, 1}) : (Engine::Color{0, 0, 1, 1}));
+            const Engine::Color bar = label->imgHealth->color;
+            EXPECT_EQ(bar.r > bar.b, u->isBot) << "the health bar in the side's colour";
+        }
+    EXPECT_GE(labels, 4);
+}
+
+TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
+    ReachBattle(1);
+    // The lesson's confirm button comes 2 s after the runner has turned; the video button too.
+    ASSERT_TRUE(game->RunUntil([&] { return Active("BtnUnderstand") && Active("BtnAds3Cards"); }, 8));
+    game->Seconds(0.6f);
+    const auto pieces = Shown({"PowerBar", "BtnAds3Cards", "BtnUnderstand", "ChickenHint", "DragHint"});
+    ASSERT_GE(pieces.size(), 5u);
+    const auto bodies = Bodies();
+    ASSERT_GE(bodies.size(), 5u);
+    for (const auto& [name, rect] : pieces) {
+        for (const auto& [unit, body] : bodies)
+            EXPECT_FALSE(Overlap(rect, body))
+                << name << " " << Describe(rect) << " over " << unit << " " << Describe(body);
+        for (const auto& [other, otherRect] : pieces)
+            if (other < name) {
+                EXPECT_FALSE(Overlap(rect, otherRect)) << name << " over " << other;
+            }
+        EXPECT_GE(rect.y, 0);
+        EXPECT_LE(rect.y + rect.height, static_cast<float>(GetParam().height));
+    }
+}
+
+TEST_P(BattleHudLayout, TheHandStaysClearOfThePlayersArmy) {
+    ReachBattle(3);
+    PlayerController* runner = PlayerController::Instance();
+    for (CardType extra : {CardType::Sword, CardType::Shield, CardType::HpUp, CardType::Evolve})
+        runner->GetSelectedCard(extra);
+    game->Seconds(3.5f);
+    ASSERT_GE(runner->listCard.size(), 5u);
+    std::vector<Engine::Rect> allies;
+    for (const auto& u : referee->listPlayer) allies.push_back(BodyOf(*u));
+    for (const auto& ref : runner->listCard) {
+        Engine::SpriteRenderer* face = ref->card.get();
+        Engine::Vec2 lo(1e9f), hi(-1e9f);
+        for (Engine::Vec2 corner :
+             {Engine::Vec2(-1, -1), Engine::Vec2(1, -1), Engine::Vec2(-1, 1), Engine::Vec2(1, 1)}) {
+            const Engine::Vec3 s = Engine::Camera::main()->WorldToScreenPoint(
+                face->transform().TransformPoint(Engine::Vec3(corner * face->size * 0.5f, 0)));
+            lo = glm::min(lo, Engine::Vec2(s.x, s.y));
+            hi = glm::max(hi, Engine::Vec2(s.x, s.y));
+        }
+        const Engine::Rect card = Engine::Rect::MinMax(lo, hi);
+        for (const Engine::Rect& body : allies)
+            EXPECT_FALSE(Overlap(card, body))
+                << ToString(ref->cardType) << " " << Describe(card) << " over an ally " << Describe(body);
+    }
+}
+
+TEST_P(BattleHudLayout, OnTheTrackTheLessonWaitsAndTheCoinsShowWhole) {
+    StartRun(1);
+    game->Seconds(2);
+    ASSERT_EQ(referee->currentState(), GameState::Running);
+    Engine::GameObject* hint = game->Find("ChickenHint", true);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeInHierarchy()) << "the chicken lesson waits for the castle";
+    const auto coins = Shown({"Money"});
+    ASSERT_EQ(coins.size(), 1u);
+    const Engine::Rect r = coins.front().second;
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.y + r.height, static_cast<float>(GetParam().height)) << "the coin counter is whole on screen";
+    EXPECT_GE(r.x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
