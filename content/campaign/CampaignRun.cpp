@@ -35,10 +35,11 @@ namespace {
 // Open ground between the home screen's widgets, where the start drag begins.
 constexpr Engine::Vec2 kStartPoint{540, 1400};
 
-// What a player presses, in this order, to get from the end of a fight back to the next level
-// without a video: the result screen's plain claim, the next-card panel, a rating request put off,
-// a lesson understood, the offline reward's plain claim. Chests are opened with the free keys first.
-const char* const kScreenButtons[] = {"BtnNoThanks",   "BtnNext",  "BtnContinue", "BtnLater",
+// What a player presses to get from the end of a fight back to the next level without a video, the
+// screen on top first: a rating request put off, the chests' and the next card's CONTINUE, the
+// result screen's plain claim, a lesson understood, the offline reward's plain claim. Chests are
+// opened with the free keys first.
+const char* const kScreenButtons[] = {"BtnLater",      "BtnNext",  "BtnContinue", "BtnNoThanks",
                                       "BtnUnderstand", "BtnClaim", "BtnOk"};
 
 SceneManager* Screens() {
@@ -219,7 +220,10 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     CampaignLevelRecord record;
     record.attempt = attempt;
     record.level = Profile::Level();
-    if (!ReachHome(10)) return record;
+    if (!ReachHome(10)) {
+        record.stuck = !SkipTo(Profile::Level());
+        return record;
+    }
     record.spent = bot_->SpendBeforeLevel();
 
     LevelRunOutcome outcome;
