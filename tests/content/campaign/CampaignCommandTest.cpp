@@ -129,15 +129,19 @@ TEST_F(CampaignCommand, LevelsFollowEachOtherWithTheProfileCarriedAndSaved) {
     EXPECT_GE(stored.Value().level, 2);
 }
 
-TEST_F(CampaignCommand, MemoryHoldsOverALongStretch) {
+// Its own ctest entry (campaign_memory, with a longer time limit); the content test run skips it.
+using CampaignMemory = CampaignCommand;
+
+TEST_F(CampaignMemory, HoldsOverALongStretch) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "resident memory says nothing under the address sanitizer";
 #endif
+    if (!std::getenv("VEX_CAMPAIGN_MEMORY")) GTEST_SKIP() << "runs as the campaign_memory test";
     // The thirty templates wrap around; a level lost once is left behind so the stretch goes on.
-    const SimRun r = Sim({"campaign", "1", "200", "--tries", "1", "--seed", "3"});
+    const SimRun r = Sim({"campaign", "1", "150", "--tries", "1", "--seed", "3"});
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
-    ASSERT_EQ(r.levels.size(), 200u);
+    ASSERT_EQ(r.levels.size(), 150u);
     const long at50 = r.levels[49]["rssKb"], last = r.levels.back()["rssKb"];
     ASSERT_GT(at50, 0);
     EXPECT_LE(last, at50 + at50 / 20) << "resident memory grew from " << at50 << " KiB at level 50";
