@@ -50,6 +50,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (!take()) return o;
             o.screenshot = value;
             if (o.screenshot.empty()) o.error = "--screenshot needs a file name";
+        } else if (flag == "--showcase") {
+            o.showcase = true;
         } else if (flag == "--pictures") {
             if (!take()) return o;
             o.pictures = value;
@@ -87,6 +89,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && !o.fixedSteps()) o.error = "--script needs --screenshot or --bench-frames";
     if (o.benchUnits > 0 && o.benchFrames == 0) o.error = "--bench-units needs --bench-frames";
+    if (o.showcase && o.benchUnits == 0) o.error = "--showcase needs --bench-units";
     return o;
 }
 

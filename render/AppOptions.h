@@ -12,6 +12,7 @@ namespace Render {
 //   --bench-units U     with --bench-frames: a battle of U units instead of the game's boot
 //   --size WxH          window size in pixels (default 540x960, portrait)
 //   --fps N             frame rate of the fixed steps in screenshot and bench runs (default 60)
+//   --showcase          with --bench-units: ten kinds a side and a boss, the camera close (pictures)
 //   --pictures FILE     with --screenshot: also write the picture atlas (every card, talent and
 //                       icon picture) to FILE (PNG)
 struct AppOptions {
@@ -21,6 +22,7 @@ struct AppOptions {
     std::string script;
     int benchFrames = 0;
     int benchUnits = 0;  // 0: the bench runs the game as it boots
+    bool showcase = false;
     int width = 540, height = 960;
     int fps = 60;
     std::string error;  // set when the arguments do not parse; the app prints it and usage

@@ -8,9 +8,9 @@
 namespace Render {
 
 namespace {
-std::string KeyOf(const Engine::MeshRenderer& mr) {
-    char accent[48];
-    std::snprintf(accent, sizeof accent, "|%d|%.3f,%.3f,%.3f", mr.modelTier, mr.modelAccent.r,
+std::string KeyOf(const Engine::MeshRenderer& mr, int detail) {
+    char accent[64];
+    std::snprintf(accent, sizeof accent, "|%d|%d|%.3f,%.3f,%.3f", mr.modelTier, detail, mr.modelAccent.r,
                   mr.modelAccent.g, mr.modelAccent.b);
     return mr.model + accent;
 }
@@ -32,19 +32,23 @@ bool ModelBatch::Init() {
     return CheckGl("ModelBatch::Init");
 }
 
-const ModelMesh* ModelBatch::MeshOf(const Engine::MeshRenderer& mr) {
-    const std::string key = KeyOf(mr);
+int ModelBatch::DetailFor(float pixels) {
+    return pixels >= 70 ? 0 : pixels >= 28 ? 1 : 2;
+}
+
+const ModelMesh* ModelBatch::MeshOf(const Engine::MeshRenderer& mr, int detail) {
+    const std::string key = KeyOf(mr, detail);
     auto it = meshes_.find(key);
     if (it == meshes_.end()) {
         const Engine::ModelDesc* desc = Engine::ModelLibrary::Find(mr.model);
         if (!desc) return nullptr;
-        it = meshes_.emplace(key, BuildModelMesh(*desc, mr.modelTier, mr.modelAccent)).first;
+        it = meshes_.emplace(key, BuildModelMesh(*desc, mr.modelTier, mr.modelAccent, detail)).first;
     }
     return &it->second;
 }
 
-void ModelBatch::Add(const Engine::MeshRenderer& mr, const Engine::Mat4& world) {
-    const ModelMesh* mesh = MeshOf(mr);
+void ModelBatch::Add(const Engine::MeshRenderer& mr, const Engine::Mat4& world, int detail) {
+    const ModelMesh* mesh = MeshOf(mr, detail);
     if (!mesh || mesh->positions.empty()) return;
     if (vertices_.size() + mesh->positions.size() > 65535) Flush();
     ModelLook look;

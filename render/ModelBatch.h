@@ -26,9 +26,11 @@ public:
     Shader& shader() { return shader_; }
     // The merged mesh of a renderer's model, tier and accent (built on first use); null for a
     // model that is not registered.
-    const ModelMesh* MeshOf(const Engine::MeshRenderer& mr);
-    // Queues one figure under its world matrix; draws when the stream is full.
-    void Add(const Engine::MeshRenderer& mr, const Engine::Mat4& world);
+    const ModelMesh* MeshOf(const Engine::MeshRenderer& mr, int detail = 0);
+    // Queues one figure under its world matrix at a level of detail; draws when the stream is full.
+    void Add(const Engine::MeshRenderer& mr, const Engine::Mat4& world, int detail = 0);
+    // The level of detail for a figure `pixels` tall on screen.
+    static int DetailFor(float pixels);
     void Flush();
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }

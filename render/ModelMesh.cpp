@@ -13,9 +13,14 @@ using Engine::Vec3;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// Few facets: figures are read at 60–120 px, and a thousand of them share one vertex stream.
-constexpr int kSegments = 8;
-constexpr int kRings = 4;
+// Facets per level of detail: figures are read at 60–120 px, and a thousand of them share one
+// vertex stream, so far figures get fewer facets and lose their small parts.
+struct Detail {
+    int segments;
+    int rings;
+    float smallest;  // parts whose largest extent is under this share of the figure's are dropped
+};
+constexpr Detail kDetails[kModelDetails] = {{8, 4, 0}, {6, 2, 0.1f}, {4, 2, 0.2f}};
 
 struct Shape {
     std::vector<Vec3> positions, normals;
@@ -28,78 +33,79 @@ void Quad(Shape& s, int a, int b, int c, int d) {
 }
 
 // A lathe: rings of (radius scale, height, normal radial part, normal y) around y.
-Shape Lathe(const std::vector<Engine::Vec4>& rings, Vec3 radii, Vec3 normalScale = Vec3(1)) {
+Shape Lathe(const std::vector<Engine::Vec4>& rings, Vec3 radii, int segments, Vec3 normalScale = Vec3(1)) {
     Shape s;
     for (const Engine::Vec4& r : rings)
-        for (int j = 0; j <= kSegments; ++j) {
-            const float a = 2 * kPi * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            const float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
             const float cx = std::cos(a), cz = std::sin(a);
             s.positions.push_back({cx * r.x * radii.x, r.y, cz * r.x * radii.z});
             s.normals.push_back(
                 glm::normalize(Vec3(cx * r.z / normalScale.x, r.w, cz * r.z / normalScale.z)));
         }
-    const int row = kSegments + 1;
+    const int row = segments + 1;
     for (size_t i = 0; i + 1 < rings.size(); ++i)
-        for (int j = 0; j < kSegments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             const int a = static_cast<int>(i) * row + j;
             Quad(s, a, a + 1, a + 1 + row, a + row);
         }
     return s;
 }
 
-Shape Sphere() {
+Shape Sphere(const Detail& d) {
     std::vector<Engine::Vec4> rings;
-    for (int i = 0; i <= kRings; ++i) {
-        const float lat = -kPi / 2 + kPi * static_cast<float>(i) / kRings;
+    for (int i = 0; i <= d.rings; ++i) {
+        const float lat = -kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(d.rings);
         rings.push_back({std::cos(lat), 0.5f * std::sin(lat), std::cos(lat), std::sin(lat)});
     }
-    Shape s = Lathe(rings, Vec3(0.5f));
-    return s;
+    return Lathe(rings, Vec3(0.5f), d.segments);
 }
 
-Shape Capsule(Vec3 size) {
+Shape Capsule(Vec3 size, const Detail& d) {
     const float rx = size.x * 0.5f, rz = size.z * 0.5f;
     const float cap = std::min({rx, rz, size.y * 0.5f});
     const float half = std::max(0.0f, size.y * 0.5f - cap);
     // Radii are scaled to the cap's, so the lathe's unit radius is the cap radius.
     std::vector<Engine::Vec4> rings;
     for (int end = 0; end < 2; ++end)
-        for (int i = 0; i <= kRings / 2; ++i) {
-            const float lat = (end == 0 ? -kPi / 2 : 0) + kPi / 2 * static_cast<float>(i) / (kRings / 2);
+        for (int i = 0; i <= d.rings / 2; ++i) {
+            const float lat =
+                (end == 0 ? -kPi / 2 : 0) + kPi / 2 * static_cast<float>(i) / static_cast<float>(d.rings / 2);
             rings.push_back({std::cos(lat), cap * std::sin(lat) + (end == 0 ? -half : half), std::cos(lat),
                              std::sin(lat)});
         }
-    Shape s = Lathe(rings, Vec3(rx, 1, rz), Vec3(rx / std::max(cap, 1e-4f), 1, rz / std::max(cap, 1e-4f)));
+    Shape s = Lathe(rings, Vec3(rx, 1, rz), d.segments,
+                    Vec3(rx / std::max(cap, 1e-4f), 1, rz / std::max(cap, 1e-4f)));
     s.scaled = false;
     return s;
 }
 
 // A lathe's flat end: a fan around the centre at height y, facing up or down.
-void Cap(Shape& s, float y, float ny) {
+void Cap(Shape& s, float y, float ny, int segments) {
     const int centre = static_cast<int>(s.positions.size());
     s.positions.push_back({0, y, 0});
     s.normals.push_back({0, ny, 0});
-    for (int j = 0; j <= kSegments; ++j) {
-        const float a = 2 * kPi * static_cast<float>(j) / kSegments;
+    for (int j = 0; j <= segments; ++j) {
+        const float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
         s.positions.push_back({0.5f * std::cos(a), y, 0.5f * std::sin(a)});
         s.normals.push_back({0, ny, 0});
     }
-    for (int j = 0; j < kSegments; ++j)
+    for (int j = 0; j < segments; ++j)
         for (int i : {centre, centre + 1 + j, centre + 2 + j}) s.indices.push_back(static_cast<uint16_t>(i));
 }
 
-Shape Cylinder() {
-    Shape s = Lathe({{1, -0.5f, 1, 0}, {1, 0.5f, 1, 0}}, Vec3(0.5f));
-    Cap(s, -0.5f, -1);
-    Cap(s, 0.5f, 1);
+Shape Cylinder(const Detail& d) {
+    Shape s = Lathe({{1, -0.5f, 1, 0}, {1, 0.5f, 1, 0}}, Vec3(0.5f), d.segments);
+    Cap(s, -0.5f, -1, d.segments);
+    Cap(s, 0.5f, 1, d.segments);
     return s;
 }
 
-Shape Cone() {
+Shape Cone(const Detail& d) {
     // The slope's normal leans up by the cone's half angle (radius 0.5 over height 1).
     const float ny = 0.5f / std::sqrt(1.25f), nr = 1 / std::sqrt(1.25f);
-    Shape s = Lathe({{1, -0.5f, nr, ny}, {0.001f, 0.5f, nr, ny}}, Vec3(0.5f));
-    Cap(s, -0.5f, -1);
+    Shape s = Lathe({{1, -0.5f, nr, ny}, {0.001f, 0.5f, nr, ny}}, Vec3(0.5f), d.segments);
+    Cap(s, -0.5f, -1, d.segments);
     return s;
 }
 
@@ -119,20 +125,24 @@ Shape Box() {
     return s;
 }
 
-Shape ShapeOf(const Engine::ModelPart& part) {
+Shape ShapeOf(const Engine::ModelPart& part, const Detail& d) {
     switch (part.shape) {
         case Engine::PartShape::Box:
             return Box();
         case Engine::PartShape::Sphere:
-            return Sphere();
+            return Sphere(d);
         case Engine::PartShape::Capsule:
-            return Capsule(part.size);
+            return Capsule(part.size, d);
         case Engine::PartShape::Cylinder:
-            return Cylinder();
+            return Cylinder(d);
         case Engine::PartShape::Cone:
-            return Cone();
+            return Cone(d);
     }
-    return Sphere();
+    return Sphere(d);
+}
+
+float Largest(Vec3 v) {
+    return std::max({v.x, v.y, v.z});
 }
 
 Engine::Color PaintOf(const Engine::ModelPart& part, int tier, Engine::Color accent) {
@@ -164,12 +174,16 @@ uint8_t Clamp255(float v) {
 
 }  // namespace
 
-ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color accent) {
+ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color accent, int detail) {
     ModelMesh m;
     m.pivots = model.pivots;
+    const Detail& d = kDetails[std::clamp(detail, 0, kModelDetails - 1)];
+    float biggest = 0;
+    for (const Engine::ModelPart& part : model.parts) biggest = std::max(biggest, Largest(part.size));
     for (const Engine::ModelPart& part : model.parts) {
         if (tier < part.fromTier || tier > part.untilTier) continue;
-        const Shape s = ShapeOf(part);
+        if (Largest(part.size) < d.smallest * biggest) continue;
+        const Shape s = ShapeOf(part, d);
         if (m.positions.size() + s.positions.size() > 60000) break;  // keeps one figure in one draw
         const glm::mat3 turn = glm::mat3_cast(Engine::Euler(part.rotation));
         const Vec3 scale = s.scaled ? part.size : Vec3(1);

@@ -27,8 +27,12 @@ struct ModelMesh {
     Engine::Vec3 lo{0, 0, 0}, hi{0, 0, 0};  // the rest pose's bounding box
 };
 
-// The parts of `model` shown at `tier`, accent parts in `accent`, trim in the tier's metal.
-ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color accent);
+// Levels of detail: 0 for figures seen up close, higher for smaller ones on screen.
+constexpr int kModelDetails = 3;
+
+// The parts of `model` shown at `tier`, accent parts in `accent`, trim in the tier's metal, with
+// the facets of `detail`.
+ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color accent, int detail = 0);
 
 // One vertex as the GPU gets it: world position and normal, colour, and extra light (rgb
 // emission, shininess in a).

@@ -50,7 +50,7 @@ bool ScenePass::Draw(World& world, int width, int height, QuadPainter& painter, 
         if (!first) glClear(GL_DEPTH_BUFFER_BIT);
         if (first) DrawSky(*cam, world);
         first = false;
-        DrawCamera(*cam, world, painter, batch, atlas);
+        DrawCamera(*cam, world, painter, batch, atlas, height);
     }
     return !cams.empty();
 }
@@ -140,7 +140,7 @@ struct SeeThrough {
 }  // namespace
 
 void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter, QuadBatch& batch,
-                           GLuint atlas) {
+                           GLuint atlas, int height) {
     VisualRegistry* reg = world.FindExtension<VisualRegistry>();
     if (!reg) return;
     const RenderSettings& rs = RenderSettings::Of(world);
@@ -171,7 +171,16 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
     glCullFace(GL_BACK);
 
     std::vector<SeeThrough> later;
-    std::vector<std::pair<MeshRenderer*, Mat4>> figures;
+    struct Figure {
+        MeshRenderer* renderer;
+        Mat4 model;
+        int detail;
+    };
+    std::vector<Figure> figures;
+    // Screen pixels per world unit at unit distance (perspective) or anywhere (orthographic).
+    const float focal = cam.orthographic
+                            ? static_cast<float>(height) / (2 * std::max(cam.orthographicSize, 1e-4f))
+                            : static_cast<float>(height) / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad));
     const Frustum frustum(viewProj);
     for (Visual* v : reg->Items(VisualKind::Mesh)) {
         auto* mr = static_cast<MeshRenderer*>(v);
@@ -180,10 +189,14 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
         if (!mr->model.empty()) {
             const ModelMesh* mesh = models_.MeshOf(*mr);
             if (!mesh || OutsideFigure(frustum, *mesh, model)) continue;
-            if (mr->IsTransparent())
-                later.push_back({mr->sortingOrder, ViewDepth(view, Vec3(model[3])), mr});
-            else
-                figures.emplace_back(mr, model);
+            const float depth = ViewDepth(view, Vec3(model[3]));
+            if (mr->IsTransparent()) {
+                later.push_back({mr->sortingOrder, depth, mr});
+                continue;
+            }
+            const float tall = (mesh->hi.y - mesh->lo.y) * glm::length(Vec3(model[1])) * focal;
+            const float pixels = cam.orthographic ? tall : tall / std::max(depth, 0.1f);
+            figures.push_back({mr, model, ModelBatch::DetailFor(pixels)});
             continue;
         }
         if (OutsideView(frustum, *mr, model)) continue;
@@ -195,7 +208,7 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
         ++drawCalls_;
     }
     // Every opaque figure in one stream, after the primitives so their state is not disturbed.
-    for (const auto& [mr, model] : figures) models_.Add(*mr, model);
+    for (const Figure& f : figures) models_.Add(*f.renderer, f.model, f.detail);
     models_.Flush();
 
     for (VisualKind k :

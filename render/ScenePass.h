@@ -30,7 +30,7 @@ public:
 private:
     void DrawSky(const Engine::Camera& cam, Engine::World& world);
     void DrawCamera(const Engine::Camera& cam, Engine::World& world, QuadPainter& painter, QuadBatch& batch,
-                    GLuint atlas);
+                    GLuint atlas, int height);
 
     Shader lit_;
     Shader sky_;

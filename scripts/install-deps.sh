@@ -4,6 +4,8 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
       nlohmann-json3-dev libglm-dev libstb-dev libsdl2-dev libgles-dev libegl-dev
       fonts-dejavu-core xvfb xauth)
+# make fuzz: clang with libFuzzer's runtime
+[ "${1:-}" = fuzz ] && pkgs+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

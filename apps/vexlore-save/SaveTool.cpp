@@ -9,6 +9,7 @@
 #include "game/profile/crypto/SaveCipher.h"
 #include "game/profile/record/SaveRecordFile.h"
 #include "game/profile/record/UserData.h"
+#include "game/profile/store/SaveFileSet.h"
 
 namespace Vexlore {
 namespace {
@@ -100,6 +101,49 @@ int Fail(std::ostream& err, const std::string& what, int code) {
     return code;
 }
 
+std::string DigestNote(const SaveCopy& copy) {
+    switch (copy.state) {
+        case SaveCopy::State::Good:
+            return "matches";
+        case SaveCopy::State::DigestMismatch:
+            return "does not match: the file is damaged";
+        case SaveCopy::State::GoodNoDigest:
+            return copy.detail.empty() ? "none (a file of an older build or of this tool)" : copy.detail;
+        default:
+            return "not checked";
+    }
+}
+
+// The file, its digest and its backup, as the game would judge them when it starts.
+int Check(const std::string& file, const std::string& passphrase, std::ostream& out, std::ostream& err) {
+    const SaveCopy save = SaveFileSet::Check(file, passphrase);
+    if (save.state == SaveCopy::State::Missing) return Fail(err, file + ": no such file", Unusable);
+    if (save.state == SaveCopy::State::Unreadable && save.detail.rfind("Io: ", 0) == 0)
+        return Fail(err, save.detail.substr(4), Unusable);
+    out << file << ": " << save.Describe() << "\n";
+    if (save.data) Summarise(*save.data, out);
+    if (save.state != SaveCopy::State::Unreadable)
+        out << "digest " << SaveFileSet::DigestPathOf(file) << ": " << DigestNote(save) << "\n";
+
+    const SaveCopy backup = SaveFileSet::Check(SaveFileSet::BackupPathOf(file), passphrase);
+    out << "backup " << backup.path << ": " << backup.Describe();
+    if (backup.data && save.data && backup.data->ToJson() == save.data->ToJson())
+        out << " (the same record)";
+    else if (backup.data)
+        out << " (level " << backup.data->level << ", coins " << backup.data->nCoins << ")";
+    out << "\n";
+    out.flush();
+    if (!save.Usable()) {
+        const bool fallback = backup.Usable();
+        return Fail(err,
+                    file + ": " + save.Describe() +
+                        (fallback ? "; the game would continue from the backup"
+                                  : "; the game would start a new profile"),
+                    Unusable);
+    }
+    return Done;
+}
+
 }  // namespace
 
 int SaveTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -122,6 +166,8 @@ int SaveTool::Run(const std::vector<std::string>& args, std::ostream& out, std::
             passphrase = Engine::Settings::Get().savePassphrase;
         }
 
+        if (o.command == "check") return Check(o.file, passphrase, out, err);
+
         auto text = SaveRecordFile::ReadText(o.file);
         if (!text) return Fail(err, text.Message(), Unusable);
 
@@ -137,11 +183,6 @@ int SaveTool::Run(const std::vector<std::string>& args, std::ostream& out, std::
                              : SaveCipher::Encrypt(data.Value().ToJson(), passphrase);
             if (!file) return Fail(err, file.Message(), Unusable);
             out << file.Value();
-        } else {
-            auto data = SaveRecordFile::Decode(text.Value(), passphrase);
-            if (!data) return Fail(err, o.file + ": unreadable: " + data.Message(), Unusable);
-            out << o.file << ": readable save\n";
-            Summarise(data.Value(), out);
         }
         out.flush();
         if (!out) return Fail(err, "cannot write to standard output", Unusable);

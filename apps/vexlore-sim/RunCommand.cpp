@@ -76,7 +76,7 @@ int RunCommand(const Args& args, std::ostream& out, std::ostream& err) {
     HeadlessSession session(options);
     session.RunFor(static_cast<float>(seconds));
     out << Report(session, seconds).dump() << "\n";
-    return 0;
+    return session.errors() > 0 ? 1 : 0;  // a run that logged errors did not go well, whatever it printed
 }
 
 }  // namespace Vexlore::Sim

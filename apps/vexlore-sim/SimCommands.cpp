@@ -5,6 +5,7 @@
 #include "EconomyCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
+#include "SaveLoopCommand.h"
 
 namespace Vexlore::Sim {
 
@@ -16,6 +17,7 @@ const std::vector<SimCommand>& Commands() {
         {"campaign", CampaignUsage, RunCampaignCommand},
         {"summon", SummonUsage, RunSummonCommand},
         {"levelup", LevelUpUsage, RunLevelUpCommand},
+        {"save-loop", SaveLoopUsage, SaveLoopCommand},
     };
     return commands;
 }

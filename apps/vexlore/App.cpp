@@ -136,7 +136,7 @@ int App::Run() {
     UpdateSizes();
     if (options_.benchUnits > 0) {
         std::string error;
-        benchBattle_ = StartBenchBattle(options_.benchUnits, error);
+        benchBattle_ = StartBenchBattle(options_.benchUnits, error, options_.showcase);
         if (!benchBattle_) {
             std::fprintf(stderr, "vexlore: %s\n", error.c_str());
             return 1;

@@ -130,8 +130,13 @@ Card* BuildCard(Engine::GameObject* root) {
     col->isTrigger = true;
     col->size = {0.6f, 0.9f, 0.06f};
     face->AddComponent<Engine::Animator>(Controller("CardFloat", {{"Float", true}}));
+    // The avatar in the face's upper part, the label under it.
+    Engine::GameObject* pictureGo = Engine::GameObject::Create("Picture", &face->transform());
+    pictureGo->transform().SetLocalPosition({0, 0.1f, -0.005f});
+    auto* picture = pictureGo->AddComponent<Engine::SpriteRenderer>(
+        Engine::SpriteShape::Rounded(0.2f), Color{1, 1, 1, 1}, Engine::Vec2(0.52f, 0.52f));
     Engine::GameObject* labelGo = Engine::GameObject::Create("Label", &face->transform());
-    labelGo->transform().SetLocalPosition({0, 0, -0.01f});
+    labelGo->transform().SetLocalPosition({0, -0.3f, -0.01f});
     auto* label = labelGo->AddComponent<Engine::TextMesh>("", Color{0.12f, 0.1f, 0.1f, 1}, 0.14f);
     label->bold = true;
 
@@ -153,6 +158,7 @@ Card* BuildCard(Engine::GameObject* root) {
 
     Card* card = root->AddComponent<Card>();
     card->card = sprite;
+    card->picture = picture;
     card->label = label;
     card->effect = glow;
     card->blood = blood;

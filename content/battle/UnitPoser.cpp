@@ -96,7 +96,7 @@ void UnitPoser::LateUpdate() {
     if (!mr) return;
     time_ += Engine::Time::deltaTime();
     const std::string& state = a ? a->currentStateName() : std::string();
-    const float phase = a ? a->GetCurrentStateInfo().Phase() : 0;
+    const float phase = a ? a->currentPhase() : 0;
     mr->pose = PoseOf(gait, state, phase, time_);
     if (Engine::Transform* hand = rightHand.get()) {
         const float arm = mr->pose.angles[static_cast<size_t>(Engine::Bone::ArmR)];

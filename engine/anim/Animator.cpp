@@ -155,6 +155,15 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     return info;
 }
 
+float Animator::currentPhase() const {
+    if (!controller_ || state_ < 0) return 0;
+    const float length = clip_ && clip_->length > 0 ? clip_->length : 0;
+    AnimatorStateInfo info;
+    info.loop = clip_ && clip_->loop && length > 0;
+    info.normalizedTime = length > 0 ? static_cast<float>(time_ / length) : 1.0f;
+    return info.Phase();
+}
+
 const std::string& Animator::currentStateName() const {
     static const std::string none;
     return controller_ && state_ >= 0 ? controller_->states()[static_cast<size_t>(state_)].name : none;

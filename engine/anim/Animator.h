@@ -55,6 +55,9 @@ public:
     AnimatorStateInfo GetCurrentStateInfo() const;
     // The current state's name without building the whole info (empty without a state).
     const std::string& currentStateName() const;
+    // GetCurrentStateInfo().Phase() without building the info (0 without a state): the part of
+    // the clip on show, 0..1, wrapping for a loop (figures are posed by it every frame).
+    float currentPhase() const;
     // Every clip of the controller, once each, in designer order (empty without one).
     const std::vector<AnimationClip>& runtimeClips() const;
 

@@ -8,7 +8,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/detail/JsonFile.h"
+#include "engine/platform/detail/JsonText.h"
 
 namespace Engine {
 namespace {
@@ -125,14 +127,14 @@ Cache& C() {
 }
 
 PlatformSettings LoadFile(const std::filesystem::path& file, nlohmann::json* raw) {
-    auto read = Detail::ReadJsonFile(file);
-    if (read.status == Detail::JsonFileRead::Status::Missing) return {};
-    if (read.status == Detail::JsonFileRead::Status::Damaged) {
-        Log::Error("Settings file " + file.string() + " is damaged (" + read.error + "); using the defaults");
+    auto read = SafeFile::ReadRegular(file.string(), Detail::MaxJsonFileSize);
+    if (read.status == SafeFile::Read::Status::Missing) return {};
+    if (read.status == SafeFile::Read::Status::Unreadable) {
+        Log::Error("Settings file " + file.string() + " cannot be read (" + read.error +
+                   "); using the defaults");
         return {};
     }
-    if (raw && read.value.is_object()) *raw = read.value;
-    return Settings::FromJson(read.value, file.string());
+    return Settings::FromText(read.bytes, file.string(), raw);
 }
 
 void EnsureLoaded() {
@@ -161,6 +163,22 @@ PlatformSettings Settings::FromJson(const nlohmann::json& doc, const std::string
                          field.expected + ", not " + Detail::DumpJson(*it) + "; using the default");
     }
     return s;
+}
+
+PlatformSettings Settings::FromText(const std::string& text, const std::string& origin, nlohmann::json* raw) {
+    auto read = Detail::ParseJsonText(text);
+    if (!read.ok) {
+        Log::Error("Settings file " + origin + " is damaged (not valid JSON: " + read.error +
+                   "); using the defaults");
+        return {};
+    }
+    // A number too large for a double costs only its own setting: the rest of the file still counts.
+    for (const auto& big : read.tooLarge) {
+        Log::Warning("Setting in " + origin + ": " + big.Describe() + "; using the default");
+        if (read.value.is_object() && read.value.contains(big.path)) read.value.erase(big.path);
+    }
+    if (raw && read.value.is_object()) *raw = read.value;
+    return FromJson(read.value, origin);
 }
 
 PlatformSettings Settings::Load(const std::filesystem::path& file) {

@@ -84,6 +84,10 @@ public:
 
     // Reads one file; never throws.
     static PlatformSettings Load(const std::filesystem::path& file);
+    // Reads settings from the file's text; a value that cannot be read (even a number too large for
+    // a double) costs only that setting. The object read is copied to `raw` when given.
+    static PlatformSettings FromText(const std::string& text, const std::string& origin,
+                                     nlohmann::json* raw = nullptr);
     // Reads settings from a parsed JSON object, logging each bad value. `origin` names it in the log.
     static PlatformSettings FromJson(const nlohmann::json& doc, const std::string& origin);
 

@@ -28,6 +28,7 @@ MagicCircle* Circle() {
 
 void Card::OnCloned(const Engine::CloneMap& map) {
     map.Remap(card);
+    map.Remap(picture);
     map.Remap(effect);
     map.Remap(blood);
     map.Remap(label);
@@ -49,9 +50,10 @@ void Card::Setup() {
     if (const CardData* row = Config().FindCard(cardType)) {
         const int level = PlayerProgress::Current().TakeDataCharacter(cardType);
         const std::string& avt = row->GetAvt(level);
-        if (Engine::SpriteRenderer* face = card.get();
-            face && !avt.empty() && Engine::SpriteLooks::IsRegistered(avt))
-            face->shape = Engine::SpriteLooks::Find(avt).shape;
+        // The avatar goes on the face's picture when it has one; else the face takes its look.
+        Engine::SpriteRenderer* shows = picture ? picture.get() : card.get();
+        if (shows && !avt.empty() && Engine::SpriteLooks::IsRegistered(avt))
+            shows->shape = Engine::SpriteLooks::Find(avt).shape;
         radius = row->GetRadius();
     }
     RefreshFace();
@@ -144,6 +146,7 @@ void Card::OnPointerDown() {
         move1 = Engine::Tweens::DOLocalMoveY(t, t.localPosition().y + kLiftHeight, kLiftTime);
         move2 = Engine::Tweens::DOLocalRotate(t, Engine::Vec3(0, 0, 0), kLiftTime);
         if (Engine::SpriteRenderer* face = card.get()) face->sortingOrder = kHeldSortingOrder;
+        if (Engine::SpriteRenderer* avatar = picture.get()) avatar->sortingOrder = kHeldSortingOrder;
         if (Engine::TextMesh* text = label.get()) text->sortingOrder = kHeldSortingOrder;
         if (Engine::SpriteRenderer* glow = effect.get()) {
             Engine::Ref<Engine::SpriteRenderer> ref(glow);

@@ -32,9 +32,10 @@ public:
     // Count carried by the card, set when the runner deals it.
     float amount = 0;
     bool isCollect = false;
-    Engine::Ref<Engine::SpriteRenderer> card;    // the face
-    Engine::Ref<Engine::SpriteRenderer> effect;  // glow while pressed
-    Engine::Ref<Engine::ParticleBurst> blood;    // burst when the card leaves the hand
+    Engine::Ref<Engine::SpriteRenderer> card;     // the face
+    Engine::Ref<Engine::SpriteRenderer> picture;  // the card's avatar on the face
+    Engine::Ref<Engine::SpriteRenderer> effect;   // glow while pressed
+    Engine::Ref<Engine::ParticleBurst> blood;     // burst when the card leaves the hand
     // Name and count written on the face.
     Engine::Ref<Engine::TextMesh> label;
     // When not empty, the card's type is drawn from it at set-up.

@@ -48,9 +48,12 @@ void ShowDragHint(bool shown) {
         if (Engine::GameObject* hint = hud->hand.get()) hint->SetActive(shown);
 }
 
+// The card phase's offers (three more cards for a video, the chicken lesson) leave with it.
 void HideBtnAds3Cards() {
-    if (RunnerHomeUiLink* home = RunnerUiLinks::Get().homeUi.get())
+    if (RunnerHomeUiLink* home = RunnerUiLinks::Get().homeUi.get()) {
         if (Engine::GameObject* button = home->BtnAds3Cards()) button->SetActive(false);
+        if (home->IsTutorialChickenShown()) home->HideTutorialChicken();
+    }
 }
 
 void ChangeState(GameState state) {
@@ -187,6 +190,7 @@ void PlayerController::CheckWinGameAfterCard() {
     };
     if (living(battle->listPlayer) && living(battle->listEnemy)) return;
     battle->ChangeState(GameState::Combat);
+    HideBtnAds3Cards();
     for (const auto& c : listCard)
         if (Card* card = c.get()) card->gameObject()->SetActive(false);
 }

@@ -17,6 +17,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 void SetSortingOrder(Card& card, int order) {
     if (Engine::SpriteRenderer* face = card.card.get()) face->sortingOrder = order;
+    if (Engine::SpriteRenderer* avatar = card.picture.get()) avatar->sortingOrder = order;
     if (Engine::TextMesh* text = card.label.get()) text->sortingOrder = order;
 }
 }  // namespace

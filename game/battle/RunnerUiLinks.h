@@ -18,6 +18,9 @@ public:
     // Whether panelTutorialChicken is shown, and showing its confirm button.
     virtual bool IsTutorialChickenShown() = 0;
     virtual void ShowTutorialChickenConfirm() = 0;
+    // The fight has begun without the lesson being confirmed: the lesson goes, so that it does not
+    // stand over the fight.
+    virtual void HideTutorialChicken() {}
 };
 
 class RunnerGlobalUiLink {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/detail/JsonText.h"
 #include "game/data/DataReaders.h"
 
 namespace Vexlore {
@@ -11,11 +12,15 @@ namespace Vexlore {
 namespace DataReaders {
 
 nlohmann::json ParseJson(const std::string& file, const std::string& text) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataLoadFailure({file, "", std::string("not valid JSON: ") + e.what()});
+    auto read = Engine::Detail::ParseJsonText(text);
+    if (!read.ok) throw DataLoadFailure({file, "", "not valid JSON: " + read.error});
+    if (!read.tooLarge.empty()) {
+        const auto& big = read.tooLarge.front();
+        throw DataLoadFailure({file, big.path,
+                               "the number " + big.token + " at line " + std::to_string(big.line) +
+                                   ", column " + std::to_string(big.column) + " is too large for a number"});
     }
+    return std::move(read.value);
 }
 
 }  // namespace DataReaders
@@ -51,13 +56,17 @@ LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
 LoadResult DataLoader::LoadFromTexts(const std::map<std::string, std::string>& texts) {
     using namespace DataReaders;
     auto data = std::make_shared<GameData>();
+    std::string current = "data";  // the file being read, for an error from deep inside a reader
     try {
         auto text = [&](const char* file) -> const std::string& {
             auto it = texts.find(file);
             if (it == texts.end()) throw DataLoadFailure({file, "", "file not found"});
             return it->second;
         };
-        auto json = [&](const char* file) { return ParseJson(file, text(file)); };
+        auto json = [&](const char* file) {
+            current = file;
+            return ParseJson(file, text(file));
+        };
         // Order matters where one file refers to another.
         ReadAbilities(kAbilities, json(kAbilities), *data);
         ReadCards(kCards, json(kCards), *data);
@@ -68,6 +77,7 @@ LoadResult DataLoader::LoadFromTexts(const std::map<std::string, std::string>& t
         ReadSummoning(kSummoning, json(kSummoning), *data);
         ReadRollRatio(kRollRatio, json(kRollRatio), *data);
         ReadLevelConfig(kLevelConfig, json(kLevelConfig), *data);
+        current = kLevels;
         ReadLevelNames(kLevels, text(kLevels), *data);
         ReadModels(kModels, json(kModels), *data);
         ReadShop(kShop, json(kShop), *data);
@@ -75,7 +85,7 @@ LoadResult DataLoader::LoadFromTexts(const std::map<std::string, std::string>& t
         return {nullptr, failure.error};
     } catch (const std::exception& e) {
         // Anything else (a JSON type quirk, memory) still ends as a report, not a crash.
-        return {nullptr, {"data", "", e.what()}};
+        return {nullptr, {current, "", e.what()}};
     }
     return {data, {}};
 }

@@ -283,4 +283,8 @@ void HomeUI::ShowTutorialChickenConfirm() {
     ShowButton(btnUnderstandTutorialChicken, true);
 }
 
+void HomeUI::HideTutorialChicken() {
+    Show(panelTutorialChicken, false);
+}
+
 }  // namespace Vexlore

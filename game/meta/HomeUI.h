@@ -78,6 +78,7 @@ public:
     Engine::GameObject* BtnAds3Cards() override;
     bool IsTutorialChickenShown() override;
     void ShowTutorialChickenConfirm() override;
+    void HideTutorialChicken() override;
 
     // The factors the upgrades give the allies: 1 + kUpgradeStep per upgrade.
     float DamageFactor() const { return 1.f + kUpgradeStep * static_cast<float>(dmgUpgrades); }

@@ -4,11 +4,14 @@
 
 #include "engine/core/Objects.h"
 #include "game/battle/BattleLinks.h"
+#include "game/battle/GameController.h"
+#include "game/battle/PlayerController.h"
 #include "game/core/EventManager.h"
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/CardSummon.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/MetaServices.h"
 #include "game/meta/PanelInfoCard.h"
 #include "game/meta/PanelLevelCardDetail.h"
 #include "game/meta/PanelSummonCard.h"
@@ -28,6 +31,8 @@ const SummoningRateCollection& PanelCollection::Rates() const {
 }
 
 void PanelCollection::OnEnable() {
+    const PlayerController* runner = PlayerController::Instance();
+    runnerWasFree_ = runner && runner->canMove;
     SetText(coinTxt, Utility::Convert(Profile::CoinAmount()));
     // The loadout slots sit on this panel: they show the stored cards however it was opened.
     if (GlobalUI* hud = GlobalUI::Instance())
@@ -43,6 +48,12 @@ void PanelCollection::OnEnable() {
 
 void PanelCollection::OnDisable() {
     Subscribe(false);
+    // Opened from the home screen the panel holds the runner; left by another tab instead of its
+    // close button, it lets the runner go again as it found it.
+    PlayerController* runner = PlayerController::Instance();
+    GameController* battle = GameController::Instance();
+    if (runnerWasFree_ && runner && !runner->canMove && battle && battle->currentState() == GameState::Wait)
+        MetaServices::SetRunnerCanMove(true);
 }
 
 void PanelCollection::OnDestroy() {

@@ -93,6 +93,7 @@ private:
     Engine::Ref<CardInformationTile> currentTile_;
     Engine::Tween fill_;
     bool subscribed_ = false;
+    bool runnerWasFree_ = false;
 };
 
 }  // namespace Vexlore

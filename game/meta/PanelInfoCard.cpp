@@ -88,10 +88,11 @@ void PanelInfoCard::Init() {
     const float power = CardPower(*data, BattleLinks::Config().baseAttackCoolDown);
     if (txtPower) {
         powerCount_.Kill();
-        Engine::Ref<Engine::Text> text = txtPower;
-        powerCount_ = Engine::Tweens::Float(shownPower_, power, kPowerCountSeconds, [this, text](float v) {
-            shownPower_ = v;
-            if (text) text->text = std::to_string(static_cast<long long>(std::lround(v)));
+        Engine::Ref<PanelInfoCard> self(this);
+        powerCount_ = Engine::Tweens::Float(shownPower_, power, kPowerCountSeconds, [self](float v) {
+            if (!self) return;
+            self->shownPower_ = v;
+            if (self->txtPower) self->txtPower->text = std::to_string(static_cast<long long>(std::lround(v)));
         });
     }
     ShowStats(*data);

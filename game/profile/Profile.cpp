@@ -6,10 +6,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/Settings.h"
 #include "game/data/PlayerProgress.h"
 #include "game/profile/ProfileClamps.h"
 #include "game/profile/record/SaveRecordFile.h"
+#include "game/profile/store/SaveFileSet.h"
+#include "game/profile/store/SaveWriter.h"
 
 namespace Vexlore {
 namespace {
@@ -37,6 +40,34 @@ private:
     const Profile& profile_;
 };
 
+Profile*& LiveProfile() {
+    static Profile* live = nullptr;
+    return live;
+}
+
+std::function<void(const std::string&)>& SaveWrittenHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// Moves a refused file (and its digest, for the record) to "<file>.unreadable-<UTC time>".
+bool MoveAside(const std::string& file, const std::string& reason) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return true;  // someone took it away already
+    const std::string base = file + ".unreadable-" + ProfileTime::UtcStampNow();
+    std::string aside = base;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(file, aside, ec);
+    if (ec) {
+        Engine::Log::Error("Cannot keep the unreadable save file " + file + " aside (" + ec.message() +
+                           "); the new profile is not saved over it");
+        return false;
+    }
+    fs::rename(SaveFileSet::DigestPathOf(file), SaveFileSet::DigestPathOf(aside), ec);
+    Engine::Log::Warning("Kept the unreadable save file as " + aside + " (" + reason + ")");
+    return true;
+}
+
 }  // namespace
 
 std::string Profile::Passphase() {
@@ -47,9 +78,15 @@ std::string Profile::SavePath() {
     return Engine::DataFolder::PathString() + std::string(SaveFile);
 }
 
-Profile::Profile() : progress_(std::make_shared<ProfileProgress>(*this)) {}
+Profile::Profile() : progress_(std::make_shared<ProfileProgress>(*this)) {
+    LiveProfile() = this;
+}
 
 Profile::~Profile() {
+    // What was handed to the writer reaches the disk; what was only requested does not.
+    WaitAndReport();
+    writer_.reset();
+    if (LiveProfile() == this) LiveProfile() = nullptr;
     // The catalogues must not read a profile that is gone.
     if (&PlayerProgress::Current() == progress_.get()) PlayerProgress::Install(nullptr);
 }
@@ -60,16 +97,46 @@ void Profile::Awake() {
 }
 
 void Profile::Update() {
+    ReportFinishedSaves();
     FlushPendingSave();
 }
 
+// The app may be killed in the background or after quitting: the save must be on disk first.
 void Profile::OnApplicationPause(bool paused) {
-    if (paused) FlushPendingSave();
+    if (!paused) return;
+    FlushPendingSave();
+    WaitAndReport();
 }
 
 void Profile::OnApplicationQuit() {
     Singleton<Profile>::OnApplicationQuit();
     FlushPendingSave();
+    WaitAndReport();
+}
+
+void Profile::WaitAndReport() {
+    if (!writer_) return;
+    writer_->WaitIdle();
+    ReportFinishedSaves();
+}
+
+void Profile::WaitForSaves() {
+    if (Profile* profile = LiveProfile()) profile->WaitAndReport();
+}
+
+void Profile::SetSaveWrittenHook(std::function<void(const std::string& savePath)> hook) {
+    SaveWrittenHook() = std::move(hook);
+}
+
+void Profile::ReportFinishedSaves() {
+    if (!writer_) return;
+    for (const SaveWriter::Done& done : writer_->TakeFinished()) {
+        if (!done.outcome.saved)
+            Engine::Log::Warning("Profile not saved: " + done.outcome.problem);
+        else if (!done.outcome.problem.empty())
+            Engine::Log::Warning("Profile saved to " + done.path + ", but " + done.outcome.problem);
+        if (done.outcome.saved && SaveWrittenHook()) SaveWrittenHook()(done.path);
+    }
 }
 
 void Profile::FlushPendingSave() {
@@ -102,20 +169,34 @@ void Profile::RequestSave() {
 void Profile::LoadLocal() {
     loaded_ = true;
     statCardDictValid_ = false;
+    if (writer_) writer_->WaitIdle();  // a save of this run still on its way is part of what is read
     try {
         savePath_ = SavePath();
         passphrase_ = Passphase();
-        std::error_code ec;
-        const bool present = fs::exists(fs::symlink_status(savePath_, ec));
-        if (present) {
-            auto read = SaveRecordFile::Read(savePath_, passphrase_);
-            if (read.Ok()) {
-                _data = std::move(read).Value();
-                unreadableReason_.clear();
+        Engine::SafeFile::RemoveStaleTemporaries(savePath_);
+        Engine::SafeFile::RemoveStaleTemporaries(SaveFileSet::BackupPathOf(savePath_));
+        SaveCopy save = SaveFileSet::Check(savePath_, passphrase_);
+        if (save.Usable()) {
+            _data = std::move(save.data);
+            unreadableReason_.clear();
+        } else {
+            if (save.state != SaveCopy::State::Missing) unreadableReason_ = save.detail;
+            SaveCopy backup = SaveFileSet::Check(SaveFileSet::BackupPathOf(savePath_), passphrase_);
+            const std::string what = save.state == SaveCopy::State::Missing
+                                         ? "Save file " + savePath_ + " is missing"
+                                         : "Save file " + savePath_ + " cannot be read (" + save.detail + ")";
+            if (backup.Usable()) {
+                _data = std::move(backup.data);
+                _modifed = true;  // puts save.dat back at the next frame
+                Engine::Log::Warning(what + "; continuing from the backup " + backup.path);
             } else {
-                unreadableReason_ = std::string(SaveErrorName(read.Error())) + ": " + read.Message();
-                Engine::Log::Warning("Save file " + savePath_ + " cannot be read (" + unreadableReason_ +
-                                     "); starting a new profile");
+                if (backup.state != SaveCopy::State::Missing) backupUnreadableReason_ = backup.detail;
+                if (save.state != SaveCopy::State::Missing || backup.state != SaveCopy::State::Missing)
+                    Engine::Log::Warning(what +
+                                         (backup.state == SaveCopy::State::Missing
+                                              ? ""
+                                              : ", nor can its backup (" + backup.detail + ")") +
+                                         "; starting a new profile");
             }
         }
     } catch (const std::exception& e) {
@@ -144,22 +225,15 @@ void Profile::LoadLocal() {
 }
 
 bool Profile::KeepUnreadableAside() {
+    if (unreadableReason_.empty() && backupUnreadableReason_.empty()) return true;
+    if (writer_) writer_->WaitIdle();
+    if (!backupUnreadableReason_.empty()) {
+        // Best effort: the backup is rewritten by the next save anyway.
+        MoveAside(SaveFileSet::BackupPathOf(savePath_), backupUnreadableReason_);
+        backupUnreadableReason_.clear();
+    }
     if (unreadableReason_.empty()) return true;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(savePath_, ec))) {
-        unreadableReason_.clear();  // someone took it away already
-        return true;
-    }
-    const std::string base = savePath_ + ".unreadable-" + ProfileTime::UtcStampNow();
-    std::string aside = base;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(savePath_, aside, ec);
-    if (ec) {
-        Engine::Log::Error("Cannot keep the unreadable save file " + savePath_ + " aside (" + ec.message() +
-                           "); the new profile is not saved over it");
-        return false;
-    }
-    Engine::Log::Warning("Kept the unreadable save file as " + aside + " (" + unreadableReason_ + ")");
+    if (!MoveAside(savePath_, unreadableReason_)) return false;
     unreadableReason_.clear();
     return true;
 }
@@ -172,8 +246,8 @@ void Profile::SaveLocal() {
             passphrase_ = Passphase();
         }
         if (!KeepUnreadableAside()) return;
-        auto written = SaveRecordFile::Write(savePath_, *_data, passphrase_);
-        if (!written) Engine::Log::Warning("Profile not saved: " + written.Message());
+        if (!writer_) writer_ = std::make_unique<SaveWriter>();
+        writer_->Submit(savePath_, _data->ToJson(), passphrase_);
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("Profile not saved: ") + e.what());
     }

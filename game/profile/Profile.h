@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 namespace Vexlore {
 
 class PlayerProgress;
+class SaveWriter;
 
 // Everything the game remembers about the player between runs. It loads save.dat from the data
 // folder when it is made and writes it back at most once a frame: a change only requests a save,
@@ -50,13 +52,23 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Reads save.dat. A missing file, or one that cannot be read, gives a new profile; an unreadable
-    // file is kept aside as "save.dat.unreadable-<UTC time>" before anything is written over it.
+    // Reads save.dat, or, when it is missing, damaged (its digest does not match) or does not
+    // decode, its backup save.dat.bak, with one log line saying so. Only when neither checks out
+    // does a new profile start. A file that was refused is kept aside as
+    // "save.dat.unreadable-<UTC time>" (the backup as "save.dat.bak.unreadable-...") before
+    // anything is written over it.
     void LoadLocal();
-    // Writes the record now. Failures are logged, leave the file as it was and are not retried
-    // until the next change.
+    // Hands the record to the save writer, which enciphers it and replaces save.dat, its digest and
+    // its backup off the game's thread. Failures are logged on a later frame, leave the file as it
+    // was and are not retried until the next change.
     void SaveLocal();
     static void RequestSave();
+    // Blocks until every save handed to the writer is on disk; the quit and pause paths use it, as
+    // do tests that read the files.
+    static void WaitForSaves();
+    // Runs on the game's thread after each save that reached the disk, with the save file's path
+    // (the web build syncs its storage here). One hook; an empty one removes it.
+    static void SetSaveWrittenHook(std::function<void(const std::string& savePath)> hook);
 
     // The live record, or null once the profile is gone.
     static UserData* Record();
@@ -237,15 +249,20 @@ public:
 private:
     static Profile* Live();
     void EnsureLoaded();
-    // Moves the unreadable file out of the way; false when it is still in the way.
+    // Moves the refused files out of the way; false when save.dat is still in the way.
     bool KeepUnreadableAside();
     void FlushPendingSave();
+    // Logs the saves the writer finished and runs the written hook.
+    void ReportFinishedSaves();
+    void WaitAndReport();
     const std::map<std::string, const CardHeroInfo*>& TalentMap();
 
     bool loaded_ = false;
     std::string savePath_;
     std::string passphrase_;
-    std::string unreadableReason_;  // not empty: save.dat could not be read and is still in place
+    std::string unreadableReason_;        // not empty: save.dat could not be read and is still in place
+    std::string backupUnreadableReason_;  // the same for save.dat.bak
+    std::unique_ptr<SaveWriter> writer_;
     std::map<std::string, const CardHeroInfo*> _statCardDict;
     bool statCardDictValid_ = false;
     const CardHeroInfo* statCardDictStorage_ = nullptr;

@@ -284,3 +284,15 @@ TEST_F(CollectionScreensTest, TheCardListScrollsWhenLongerThanTheScreen) {
     EXPECT_GT(content->anchoredPosition().y, y0 + 100);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f);
 }
+
+TEST_F(CollectionScreensTest, LeavingTheCollectionByAnotherTabLetsTheRunnerGo) {
+    BootMidGame();
+    PlayerController* runner = PlayerController::Instance();
+    ASSERT_TRUE(runner);
+    ASSERT_TRUE(game->RunUntil([&] { return runner->canMove; }, 3));
+    GlobalUI::Instance()->OpenCollection();  // the home screen's way in holds the runner
+    EXPECT_FALSE(runner->canMove);
+    OpenTab("Battle");
+    EXPECT_FALSE(Collection()->gameObject()->activeSelf());
+    EXPECT_TRUE(runner->canMove);
+}

@@ -1,24 +1,19 @@
 #include "engine/platform/detail/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "engine/platform/SafeFile.h"
 
 namespace Engine::Detail {
 
 JsonFileRead ReadJsonFile(const std::filesystem::path& path) {
     JsonFileRead r;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return r;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto file = SafeFile::ReadRegular(path.string(), MaxJsonFileSize);
+    if (file.status == SafeFile::Read::Status::Missing) return r;
+    if (file.status == SafeFile::Read::Status::Unreadable) {
         r.status = JsonFileRead::Status::Damaged;
-        r.error = "cannot open the file";
+        r.error = "cannot be read: " + file.error;
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.value = nlohmann::json::parse(text.str(), nullptr, false);
+    r.value = nlohmann::json::parse(file.bytes, nullptr, false);
     if (r.value.is_discarded()) {
         r.status = JsonFileRead::Status::Damaged;
         r.error = "not valid JSON";
@@ -39,26 +34,10 @@ std::string DumpJson(const nlohmann::ordered_json& value) {
 
 bool WriteJsonFile(const std::filesystem::path& path, const nlohmann::json& value, std::string* error,
                    int indent) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot write " + tmp.string());
-        out << DumpJson(value, indent) << '\n';
-        out.flush();
-        if (!out) return fail("writing " + tmp.string() + " failed");
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return fail("cannot replace " + path.string() + ": " + ec.message());
-    }
-    return true;
+    std::string why;
+    if (SafeFile::ReplaceAtomically(path.string(), DumpJson(value, indent) + '\n', why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 bool IsPlainFileName(const std::string& name) {

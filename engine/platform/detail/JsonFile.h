@@ -12,10 +12,14 @@ struct JsonFileRead {
     std::string error;  // why a damaged file could not be read
 };
 
-// Reads a whole JSON file; never throws.
+// Larger than any settings, preference or consent file; a bigger one is refused as damaged.
+inline constexpr size_t MaxJsonFileSize = 16u << 20;
+
+// Reads a whole JSON file; never throws. A folder, FIFO or device under the name is damaged.
 JsonFileRead ReadJsonFile(const std::filesystem::path& path);
 
-// Writes next to the target and renames over it, so a crash mid-write leaves the old file whole.
+// Writes a temporary unique to this writer and renames it over the target (SafeFile), so a crash
+// mid-write leaves the old file whole and a failure leaves no temporary behind.
 // Invalid UTF-8 in strings is replaced rather than thrown. Returns false and fills `error` on failure.
 bool WriteJsonFile(const std::filesystem::path& path, const nlohmann::json& value, std::string* error,
                    int indent = 2);

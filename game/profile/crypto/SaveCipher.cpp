@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -27,6 +30,66 @@ bool DeriveKey(std::string_view passphrase, std::span<const uint8_t> salt, Rijnd
     std::copy(derived->begin(), derived->end(), key.begin());
     std::fill(derived->begin(), derived->end(), uint8_t{0});
     return true;
+}
+
+// The key derivation is most of the cost of a save, and a session writes every file with one salt,
+// so the keys of the last few (pass phrase, salt) pairs are kept. Shared by the game's thread and
+// the save writer.
+class KeyCache {
+public:
+    bool KeyFor(std::string_view passphrase, std::span<const uint8_t> salt, Rijndael256::Key& key) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const Entry& e : entries_)
+                if (e.passphrase == passphrase && std::equal(salt.begin(), salt.end(), e.salt.begin())) {
+                    key = e.key;
+                    return true;
+                }
+        }
+        if (!DeriveKey(passphrase, salt, key)) return false;
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++derivations_;
+        Entry e{std::string(passphrase), {}, key};
+        std::copy(salt.begin(), salt.end(), e.salt.begin());
+        entries_.push_front(std::move(e));
+        if (entries_.size() > MaxEntries) entries_.pop_back();
+        return true;
+    }
+
+    // This session's salt for a pass phrase, drawn once.
+    bool SessionSalt(std::string_view passphrase, SaveCipher::Bytes32& salt) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = sessionSalts_.find(std::string(passphrase));
+        if (it == sessionSalts_.end()) {
+            SaveCipher::Bytes32 fresh;
+            if (!SaveCipher::Generate256BitsOfRandomEntropy(fresh)) return false;
+            it = sessionSalts_.emplace(std::string(passphrase), fresh).first;
+        }
+        salt = it->second;
+        return true;
+    }
+
+    long Derivations() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return derivations_;
+    }
+
+private:
+    struct Entry {
+        std::string passphrase;
+        SaveCipher::Bytes32 salt;
+        Rijndael256::Key key;
+    };
+    static constexpr size_t MaxEntries = 8;
+    std::mutex mutex_;
+    std::deque<Entry> entries_;
+    std::map<std::string, SaveCipher::Bytes32> sessionSalts_;
+    long derivations_ = 0;
+};
+
+KeyCache& Keys() {
+    static KeyCache cache;
+    return cache;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -70,13 +133,17 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
+long SaveCipher::KeyDerivations() {
+    return Keys().Derivations();
+}
+
 bool SaveCipher::Generate256BitsOfRandomEntropy(Bytes32& out) {
     return RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
 }
 
 SaveResult<std::string> SaveCipher::Encrypt(std::string_view plainText, std::string_view passphrase) {
     Bytes32 salt, iv;
-    if (!Generate256BitsOfRandomEntropy(salt) || !Generate256BitsOfRandomEntropy(iv))
+    if (!Keys().SessionSalt(passphrase, salt) || !Generate256BitsOfRandomEntropy(iv))
         return Result::Failure(SaveError::Crypto, "the random source failed");
     return Encrypt(plainText, passphrase, salt, iv);
 }
@@ -85,7 +152,7 @@ SaveResult<std::string> SaveCipher::Encrypt(std::string_view plainText, std::str
                                             const Bytes32& salt, const Bytes32& iv) {
     try {
         Rijndael256::Key key;
-        if (!DeriveKey(passphrase, salt, key))
+        if (!Keys().KeyFor(passphrase, salt, key))
             return Result::Failure(SaveError::Crypto, "key derivation failed");
         std::vector<uint8_t> cipher = Rijndael256Cbc::Encrypt(key, iv, Bytes(plainText));
         key.fill(0);
@@ -114,7 +181,7 @@ SaveResult<std::string> SaveCipher::Decrypt(std::string_view cipherText, std::st
         Bytes32 iv;
         std::memcpy(iv.data(), all.data() + SaltSize, IvSize);
         Rijndael256::Key key;
-        if (!DeriveKey(passphrase, all.subspan(0, SaltSize), key))
+        if (!Keys().KeyFor(passphrase, all.subspan(0, SaltSize), key))
             return Result::Failure(SaveError::Crypto, "key derivation failed");
         auto plain = Rijndael256Cbc::Decrypt(key, iv, all.subspan(SaltSize + IvSize));
         key.fill(0);

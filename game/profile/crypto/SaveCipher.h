@@ -23,10 +23,14 @@ public:
 
     using Bytes32 = std::array<uint8_t, 32>;
 
-    // Fresh salt and vector from the system's cryptographic source on every call, so two saves
-    // of the same record never give the same file. Fails only if that source fails.
+    // A fresh vector from the system's cryptographic source on every call, so two saves of the
+    // same record never give the same file, and one salt per pass phrase for the whole session,
+    // drawn from that source on first use: the key is derived once, not on every save (each file
+    // still carries its salt, so any reader derives the same key). Fails only if that source fails.
     static SaveResult<std::string> Encrypt(std::string_view plainText, std::string_view passphrase);
     // Fixed salt and vector, for reproducible files (tests, tools).
+    // Keys of recent salts are kept for both directions, so a file written this session, or read
+    // again, costs no second derivation.
     static SaveResult<std::string> Encrypt(std::string_view plainText, std::string_view passphrase,
                                            const Bytes32& salt, const Bytes32& iv);
 
@@ -34,6 +38,9 @@ public:
     // phrase or damage), or a plain text that is not UTF-8. Whitespace around the Base64 text
     // (a newline an editor added) is ignored. Never throws.
     static SaveResult<std::string> Decrypt(std::string_view cipherText, std::string_view passphrase);
+
+    // How many keys this process has derived so far (each costs the 1000 rounds).
+    static long KeyDerivations();
 
     // 32 bytes from the cryptographic random source; false if it failed.
     static bool Generate256BitsOfRandomEntropy(Bytes32& out);

@@ -17,14 +17,16 @@ public:
     // Enciphered text → JSON → record; any step's failure comes back as the result.
     static SaveResult<UserData> Decode(std::string_view text, std::string_view passphrase);
 
-    // Whole file as bytes. Io when it cannot be opened or is implausibly large for a save.
+    // Whole file as bytes. Io when it is missing, cannot be opened, is not a regular file (a FIFO
+    // is refused without a blocking open) or is implausibly large for a save.
     static SaveResult<std::string> ReadText(const std::string& path);
-    // Replaces the file through a temporary beside it ("<path>.tmp"), written and flushed to the
-    // disk before it is renamed over the file, so a crash or a full disk mid-write leaves the
-    // previous save intact instead of a truncated one.
+    // Replaces the file through a temporary beside it, unique to this writer, written and flushed
+    // to the disk before it is renamed over the file (Engine::SafeFile), so a crash or a full disk
+    // mid-write leaves the previous save intact, and two writers never share a temporary.
     static SaveResult<bool> WriteText(const std::string& path, std::string_view text);
 
-    // Test seam: runs after the temporary is on disk and just before it replaces the file. An
+    // Test seam: runs (on the thread that writes) after the temporary is on disk and just before it
+    // replaces the file; only for the save itself, not for its digest or backup. An
     // error set in `ec` fails the write there, as a refused rename or a crash at that moment would.
     using ReplaceHook =
         std::function<void(const std::string& temp, const std::string& path, std::error_code& ec)>;

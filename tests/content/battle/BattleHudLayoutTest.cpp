@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/visual/SpriteRenderer.h"
 #include "game/battle/Card.h"
+#include "game/battle/CardPlayBot.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/InfoUi.h"
@@ -31,6 +32,10 @@ namespace {
 struct ScreenSize {
     int width, height;
 };
+
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -168,6 +173,21 @@ TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
         EXPECT_GE(rect.y, 0);
         EXPECT_LE(rect.y + rect.height, static_cast<float>(GetParam().height));
     }
+}
+
+TEST_P(BattleHudLayout, TheLessonDoesNotStandOverTheFight) {
+    ReachBattle(1);
+    ASSERT_TRUE(game->RunUntil([&] { return Active("BtnUnderstand"); }, 8));
+    // The player plays the card in hand without confirming the lesson; the fight begins.
+    ASSERT_FALSE(PlayerController::Instance()->listCard.empty());
+    const Engine::Vec3 ally = referee->listPlayer.front()->transform().position();
+    ASSERT_TRUE(CardPlayBot::PlayCard(
+        0, ally, [&] { game->Frame(); }, 3));
+    ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Strategy; }, 3));
+    game->Frames(2);
+    EXPECT_FALSE(Active("BtnUnderstand"));
+    EXPECT_FALSE(Active("ChickenHint"));
+    EXPECT_FALSE(Active("BtnAds3Cards"));
 }
 
 TEST_P(BattleHudLayout, TheHandStaysClearOfThePlayersArmy) {

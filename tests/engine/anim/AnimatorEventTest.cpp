@@ -106,6 +106,7 @@ TEST_F(AnimatorTest, NonLoopingClipFiresOnceAndHoldsItsLastFrame) {
     EXPECT_TRUE(info.IsName("Dead"));
     EXPECT_FLOAT_EQ(info.normalizedTime, 4.0f);
     EXPECT_FLOAT_EQ(info.Phase(), 1.0f);
+    EXPECT_FLOAT_EQ(animator->currentPhase(), 1.0f);  // a finished clip holds its last frame
 }
 
 TEST_F(AnimatorTest, FinishedClipExitsToItsNextStateCarryingTheRestOfTheFrame) {
@@ -146,6 +147,7 @@ TEST_F(AnimatorTest, NormalizedTimeCountsPassesOfALoop) {
     AnimatorStateInfo info = animator->GetCurrentStateInfo();
     EXPECT_FLOAT_EQ(info.normalizedTime, 1.25f);
     EXPECT_FLOAT_EQ(info.Phase(), 0.25f);
+    EXPECT_FLOAT_EQ(animator->currentPhase(), 0.25f);
     EXPECT_TRUE(info.loop);
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Consent.h"
 #include "engine/platform/PlatformDialog.h"
 #include "tests/engine/platform/PlatformFixture.h"
@@ -166,4 +168,17 @@ TEST_F(ConsentTest, TheFormNeedsAnUpdateFirst) {
     Frames(1);
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->empty());
+}
+
+TEST_F(ConsentTest, AnAnswerThatCannotBeStoredSaysWhyAndLeavesNoTemporary) {
+    std::filesystem::create_directory(dir.Path() / "consent.json");  // in the way of the answer
+    Settings::Mutable().consentAnswer = ConsentAnswer::Accept;
+    LogCapture log;
+    Start(5);
+    EXPECT_TRUE(log.Contains("Cannot store the consent answer"))
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(log.Contains("Is a directory"));
+    EXPECT_FALSE(log.Contains("Success"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }

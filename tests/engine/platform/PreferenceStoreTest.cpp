@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -107,4 +114,75 @@ TEST_F(PreferenceStoreTest, SaveIntoAnUnwritablePlaceFailsWithALog) {
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.Dirty());
     EXPECT_TRUE(log.Contains("Cannot save preferences"));
+}
+
+namespace {
+
+std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// The disk fills up after `bytes`: writes past it fail as on a full disk (EFBIG, not a signal).
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAfter() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PreferenceStoreTest, AFailedSaveLeavesNoTemporaryAndGivesTheSystemsReason) {
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case c :
+         {Case{"full disk", "File too large"}, Case{"prefs.json is a folder", "Is a directory"}}) {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir folder;
+        const auto file = folder.Path() / "prefs.json";
+        {
+            PreferenceStore first(file);
+            first.SetString("kept", "yes");
+            ASSERT_TRUE(first.Save());
+        }
+        const bool full = std::string(c.name) == "full disk";
+        if (!full) {
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+        }
+        PreferenceStore store(file);
+        store.SetString("long", std::string(4096, 'x'));
+        LogCapture log;
+        {
+            std::optional<DiskFullAfter> disk;
+            if (full) disk.emplace(64);
+            EXPECT_FALSE(store.Save());
+        }
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines()[0];
+        EXPECT_FALSE(log.Contains("Success")) << log.Lines()[0];
+        const auto left = Temporaries(folder.Path());
+        EXPECT_TRUE(left.empty()) << left.front();
+        if (full) {
+            EXPECT_EQ(PreferenceStore(file).GetString("kept", ""), "yes") << "the old file is whole";
+        }
+    }
 }

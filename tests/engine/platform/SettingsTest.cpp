@@ -96,6 +96,25 @@ TEST_F(SettingsTest, OneBadValueDoesNotSpoilTheOthers) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(SettingsTest, ANumberTooLargeForADoubleCostsOnlyItsOwnSetting) {
+    dir.Write("settings.json",
+              "{\"rewardedReady\": false,\n  \"toastSeconds\": 1e309, \"savePassphrase\": \"Abcd1234\",\n"
+              "  \"impressionRevenue\": -1e400, \"myNumber\": 2e308}");
+    LogCapture log;
+    Settings::Reload();
+    EXPECT_FALSE(Settings::Get().rewardedReady) << "the other settings are kept";
+    EXPECT_EQ(Settings::Get().savePassphrase, "Abcd1234");
+    EXPECT_FLOAT_EQ(Settings::Get().toastSeconds, 2.f);
+    EXPECT_DOUBLE_EQ(Settings::Get().impressionRevenue, 0.002);
+    EXPECT_EQ(Settings::GetNumber("myNumber", 5), 5);
+    EXPECT_TRUE(log.Contains("toastSeconds: the number 1e309 at line 2, column 19 is too large"))
+        << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("impressionRevenue: the number -1e400 at line 3, column 24 is too large"));
+    EXPECT_TRUE(log.Contains("myNumber: the number 2e308"));
+    EXPECT_FALSE(log.Contains("not valid JSON"));
+    EXPECT_EQ(log.Lines().size(), 3u) << "one line per setting";
+}
+
 TEST_F(SettingsTest, DamagedFileMeansDefaults) {
     for (const char* text : {"{\"rewardedReady\": false", "[false]", "\"text\""}) {
         SCOPED_TRACE(text);

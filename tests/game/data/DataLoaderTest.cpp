@@ -6,10 +6,14 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "game/data/DataLoader.h"
+#include "game/data/DataReaders.h"
+#include "game/data/LevelTemplateLoader.h"
+#include "game/data/UnitCatalogue.h"
 
 using namespace Vexlore;
 using nlohmann::json;
@@ -240,4 +244,79 @@ TEST(DataLoader, BrokenFilesAndTables) {
     ASSERT_FALSE(noDir.Ok());
     EXPECT_EQ(noDir.error.file, "data/cards.json");
     EXPECT_NE(noDir.error.Describe().find("not found"), std::string::npos);
+}
+
+namespace {
+
+// The text with its first number after a key replaced by `number`, and where that number starts.
+struct Overflowed {
+    std::string text;
+    size_t line = 1, column = 1;
+};
+std::optional<Overflowed> WithFirstNumber(std::string text, const std::string& number) {
+    Overflowed o;
+    size_t at = std::string::npos;
+    for (size_t i = text.find(':'); i != std::string::npos; i = text.find(':', i + 1)) {
+        size_t j = text.find_first_not_of(" \t\r\n", i + 1);
+        if (j != std::string::npos && (isdigit(static_cast<unsigned char>(text[j])) || text[j] == '-')) {
+            at = j;
+            break;
+        }
+    }
+    if (at == std::string::npos) return std::nullopt;
+    const size_t end = text.find_first_of(",}] \t\r\n", at);
+    text.replace(at, end - at, number);
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++o.line;
+            o.column = 1;
+        } else {
+            ++o.column;
+        }
+    }
+    o.text = std::move(text);
+    return o;
+}
+
+std::string ReadAsset(const std::string& file) {
+    std::ifstream in(DataLoader::DefaultAssetsDir() + "/" + file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(DataLoader, ANumberTooLargeForADoubleNamesTheFileTheFieldAndThePosition) {
+    std::vector<std::string> files;
+    for (const std::string& file : DataLoader::Files())
+        if (file.size() > 5 && file.substr(file.size() - 5) == ".json") files.push_back(file);
+    files.push_back(UnitCatalogue::kFile);
+    files.push_back(LevelTemplateLoader::FileOf("Level3"));
+    for (const std::string& file : files) {
+        for (const std::string number : {"1e309", "-2e308"}) {
+            SCOPED_TRACE(file + " " + number);
+            const auto found = WithFirstNumber(ReadAsset(file), number);
+            if (!found) continue;  // a file of texts only
+            const Overflowed& o = *found;
+            LoadError error;
+            if (file == UnitCatalogue::kFile) {
+                error = UnitCatalogueLoader::FromText(o.text).error;
+            } else if (file.rfind("data/levels/", 0) == 0) {
+                error = LevelTemplateLoader::FromText(file, "Level3", o.text).error;
+            } else {
+                auto texts = RealTexts();
+                texts[file] = o.text;
+                error = DataLoader::LoadFromTexts(texts).error;
+            }
+            EXPECT_EQ(error.file, file) << error.Describe();
+            EXPECT_FALSE(error.field.empty()) << error.Describe();
+            const std::string where = "the number " + number + " at line " + std::to_string(o.line) +
+                                      ", column " + std::to_string(o.column) + " is too large";
+            EXPECT_NE(error.message.find(where), std::string::npos)
+                << error.Describe() << "\nwanted: " << where;
+            EXPECT_EQ(error.message.find("json.exception"), std::string::npos)
+                << "not the library's raw words";
+        }
+    }
 }

@@ -51,10 +51,11 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     std::string SavePath() const { return (folder_ / "save.dat").string(); }
 
-    // One frame of the game loop.
+    // One frame of the game loop, and the saves it handed to the writer on disk.
     void Frame(float dt = 0.02f) {
         Engine::World::Current().Tick(dt);
         Engine::Platform::Update(dt);
+        Profile::WaitForSaves();
     }
     // The next run of the game: the profile is made again and reads the file the last one wrote.
     void Restart() {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -23,8 +29,16 @@ protected:
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(sandbox.Folder()))
-            if (entry.path().filename().string().rfind("save.dat.unreadable-", 0) == 0)
+            if (entry.path().filename().string().rfind("save.dat.unreadable-", 0) == 0 &&
+                entry.path().extension() != ".sha256")
                 found.push_back(entry.path());
+        return found;
+    }
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(sandbox.Folder()))
+            if (entry.path().filename().string().find(".tmp") != std::string::npos)
+                found.push_back(entry.path().filename().string());
         return found;
     }
     static std::string Enciphered(const std::string& json, const char* passphrase = "Rovu5816") {
@@ -166,7 +180,7 @@ TEST_F(ProfileSaveFileTest, AWriteCutBeforeTheRenameLeavesTheOldFileWhole) {
     Frame();
     ASSERT_TRUE(hookRan);
     EXPECT_EQ(ProfileSandbox::ReadFile(SavePath()), oldFile);
-    EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+    EXPECT_TRUE(Temporaries().empty());
 
     SaveRecordFile::SetReplaceHook({});
     sandbox.Restart();
@@ -174,16 +188,79 @@ TEST_F(ProfileSaveFileTest, AWriteCutBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_TRUE(AsideFiles().empty());
 }
 
-TEST_F(ProfileSaveFileTest, ATemporaryLeftByACrashIsIgnoredAndReplaced) {
+TEST_F(ProfileSaveFileTest, TemporariesLeftByDeadWritersAreRemovedAndALiveWritersKept) {
     Profile::SetCoinAmount(3);
     Frame();
-    ProfileSandbox::WriteFile(SavePath() + ".tmp", "half a sa");
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string ofDead = SavePath() + ".tmp-" + std::to_string(dead) + "-0";
+    const std::string ofLive = SavePath() + ".tmp-" + std::to_string(getppid()) + "-0";
+    ProfileSandbox::WriteFile(ofDead, "half a sa");
+    ProfileSandbox::WriteFile(SavePath() + ".tmp", "an older build's half save");
+    ProfileSandbox::WriteFile(ofLive, "another game still writing");
     sandbox.Restart();
     EXPECT_EQ(Profile::CoinAmount(), 3);
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{fs::path(ofLive).filename().string()});
     Profile::SetCoinAmount(4);
     Frame();
-    EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
     EXPECT_EQ(SaveRecordFile::Read(SavePath(), "Rovu5816").Value().nCoins, 4);
+}
+
+TEST_F(ProfileSaveFileTest, TheWriteRunsOffTheGamesThreadAndTheFrameDoesNotWaitForIt) {
+    Profile::Instance();
+    Frame();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> writing{false};
+    std::thread::id writer;
+    SaveRecordFile::SetReplaceHook([&](const std::string&, const std::string&, std::error_code&) {
+        writer = std::this_thread::get_id();
+        writing = true;
+        released.wait();  // a slow disk
+    });
+    Profile::SetCoinAmount(8);
+    Engine::World::Current().Tick(0.02f);  // the frame hands the save over and returns
+    for (int i = 0; i < 500 && !writing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(writing) << "the save started";
+    EXPECT_NE(writer, std::this_thread::get_id());
+    Profile::SetCoinAmount(9);
+    Engine::World::Current().Tick(0.02f);  // still not waiting, though the disk is busy
+    release.set_value();
+    Profile::WaitForSaves();
+    SaveRecordFile::SetReplaceHook({});
+    EXPECT_EQ(SaveRecordFile::Read(SavePath(), "Rovu5816").Value().nCoins, 9) << "the newer save lands last";
+}
+
+TEST_F(ProfileSaveFileTest, QuittingOrPausingWritesTheSaveBeforeReturning) {
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        Profile::SetCoinAmount(quit ? 11 : 10);
+        if (quit)
+            Profile::Instance()->OnApplicationQuit();
+        else
+            Profile::Instance()->OnApplicationPause(true);
+        EXPECT_EQ(SaveRecordFile::Read(SavePath(), "Rovu5816").Value().nCoins, quit ? 11 : 10);
+    }
+}
+
+TEST_F(ProfileSaveFileTest, TheWrittenHookRunsOnTheGamesThreadOncePerSave) {
+    std::vector<std::string> written;
+    std::vector<std::thread::id> threads;
+    Profile::SetSaveWrittenHook([&](const std::string& path) {
+        written.push_back(path);
+        threads.push_back(std::this_thread::get_id());
+    });
+    Profile::SetCoinAmount(1);
+    Profile::SetCoinAmount(2);
+    Frame();
+    Frame();
+    Profile::SetGemAmount(3);
+    Frame();
+    Profile::SetSaveWrittenHook({});
+    EXPECT_EQ(written, (std::vector<std::string>{SavePath(), SavePath()}));
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 TEST_F(ProfileSaveFileTest, AFailedWriteIsNotRetriedUntilTheNextChange) {

@@ -99,12 +99,12 @@ TEST_F(ProfileStoreTest, AFileWrittenByOneRunIsReadByTheNext) {
     EXPECT_EQ(*Profile::Record(), written);
     EXPECT_EQ(Profile::TakeDataCharacter(CardType::Sword), 4);
 
-    // Saving the same record again gives another file: fresh salt and vector.
+    // Saving the same record again gives another file: a fresh vector (the salt is the session's).
     Profile::RequestSave();
     Frame();
     const std::string secondFile = ProfileSandbox::ReadFile(SavePath());
     EXPECT_NE(secondFile, firstFile);
-    EXPECT_NE(secondFile.substr(0, 43), firstFile.substr(0, 43)) << "the salt differs";
+    EXPECT_NE(secondFile.substr(44, 40), firstFile.substr(44, 40)) << "the vector differs";
     EXPECT_EQ(SaveRecordFile::Decode(secondFile, "Rovu5816").Value(), written);
 }
 

@@ -32,9 +32,10 @@ TEST(SaveCipher, EnciphersTheReferenceRecordsToTheFilesByteForByte) {
     }
 }
 
-TEST(SaveCipher, EverySaveHasAFreshSaltAndVector) {
+TEST(SaveCipher, EverySaveHasAFreshVectorUnderTheSessionsSaltAndOneKeyDerivation) {
     const std::string json = ReadSaveData("profile_midgame.json");
     auto first = SaveCipher::Encrypt(json, "Abcd1234");
+    const long derivations = SaveCipher::KeyDerivations();
     auto second = SaveCipher::Encrypt(json, "Abcd1234");
     ASSERT_TRUE(first.Ok() && second.Ok());
     EXPECT_NE(first.Value(), second.Value());
@@ -42,14 +43,17 @@ TEST(SaveCipher, EverySaveHasAFreshSaltAndVector) {
     auto a = *Base64::Decode(first.Value());
     auto b = *Base64::Decode(second.Value());
     ASSERT_EQ(a.size(), b.size());
-    EXPECT_FALSE(std::equal(a.begin(), a.begin() + 32, b.begin())) << "same salt";
+    EXPECT_TRUE(std::equal(a.begin(), a.begin() + 32, b.begin())) << "one salt for the session";
     EXPECT_FALSE(std::equal(a.begin() + 32, a.begin() + 64, b.begin() + 32)) << "same vector";
 
     for (const auto* text : {&first, &second}) {
         auto back = SaveCipher::Decrypt(text->Value(), "Abcd1234");
         ASSERT_TRUE(back.Ok()) << back.Message();
+        EXPECT_EQ(SaveCipher::KeyDerivations(), derivations) << "the session's key is derived once";
         EXPECT_EQ(back.Value(), json);
     }
+    auto other = *Base64::Decode(SaveCipher::Encrypt(json, "Wxyz9876").Value());
+    EXPECT_FALSE(std::equal(a.begin(), a.begin() + 32, other.begin())) << "another pass phrase, another salt";
 }
 
 TEST(SaveCipher, ALayoutOfSaltVectorAndWholeBlocks) {

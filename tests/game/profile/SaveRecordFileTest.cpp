@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "game/profile/crypto/SaveCipher.h"
 #include "game/profile/record/SaveRecordFile.h"
@@ -71,6 +74,35 @@ TEST_F(SaveRecordFileTest, UnreadableFilesAreErrors) {
     auto notJson = SaveCipher::Encrypt("not json", "Rovu5816");
     std::ofstream(Path("notjson.dat"), std::ios::binary) << notJson.Value();
     EXPECT_EQ(SaveRecordFile::Read(Path("notjson.dat"), "Rovu5816").Error(), SaveError::BadJson);
+}
+
+TEST_F(SaveRecordFileTest, TwoWritersIntoOneFolderNeverCollide) {
+    // Two games on one data folder: each writer has a temporary of its own, so neither fails.
+    const std::string path = Path("save.dat");
+    const std::string a = SaveCipher::Encrypt(R"({"nCoins":1})", "Rovu5816").Value();
+    const std::string b = SaveCipher::Encrypt(R"({"nCoins":2})", "Rovu5816").Value();
+    std::atomic<int> failures{0};
+    std::string firstFailure;
+    std::mutex m;
+    auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 150; ++i) {
+            auto w = SaveRecordFile::WriteText(path, text);
+            if (!w && failures++ == 0) {
+                std::lock_guard<std::mutex> lock(m);
+                firstFailure = w.Message();
+            }
+        }
+    };
+    std::thread one(writer, a), two(writer, b);
+    one.join();
+    two.join();
+    EXPECT_EQ(failures, 0) << firstFailure;
+    const auto last = SaveRecordFile::Read(path, "Rovu5816");
+    ASSERT_TRUE(last.Ok());
+    EXPECT_TRUE(last.Value().nCoins == 1 || last.Value().nCoins == 2);
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) left += entry.path().filename() != "save.dat";
+    EXPECT_EQ(left, 0) << "no temporary is left behind";
 }
 
 TEST_F(SaveRecordFileTest, AFailedWriteKeepsThePreviousFile) {

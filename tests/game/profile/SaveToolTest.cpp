@@ -1,13 +1,16 @@
 // Runs the built vexlore-save on the reference files, as a player or support would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "game/profile/store/SaveFileSet.h"
 #include "tests/game/profile/SaveTestData.h"
 
 namespace Vexlore {
@@ -49,8 +52,9 @@ protected:
         return {};
 #else
         // The data folder is pinned so the machine's own settings cannot change the pass phrase.
+        // A time limit, so a tool that hangs on a strange file fails the test instead of stalling it.
         std::string command =
-            "VEXLORE_DATA_DIR=" + Quote((dir_ / "data").string()) + " " + Quote(VEX_SAVE_TOOL);
+            "VEXLORE_DATA_DIR=" + Quote((dir_ / "data").string()) + " timeout 30 " + Quote(VEX_SAVE_TOOL);
         for (const auto& a : args) command += " " + Quote(a);
         command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
         const int status = std::system(command.c_str());
@@ -65,6 +69,12 @@ protected:
     std::string Write(const std::string& name, const std::string& content) {
         const auto p = dir_ / name;
         std::ofstream(p, std::ios::binary) << content;
+        return p.string();
+    }
+
+    std::string Fifo(const std::string& name) {
+        const auto p = dir_ / name;
+        EXPECT_EQ(::mkfifo(p.c_str(), 0644), 0);
         return p.string();
     }
 
@@ -131,6 +141,71 @@ TEST_F(SaveToolTest, CheckSummarisesAReadableSave) {
     EXPECT_NE(r.out.find("missions in progress 1"), std::string::npos) << r.out;
 }
 
+TEST_F(SaveToolTest, CheckReportsTheFileItsDigestAndItsBackup) {
+    const std::string good = Testing::ReadSaveData("profile_midgame.save.dat");
+    const std::string other = Testing::ReadSaveData("profile_new.save.dat");
+    const std::string digest = SaveFileSet::DigestLine(good, "save.dat");
+    struct Case {
+        const char* name;
+        std::optional<std::string> save, saveDigest, backup, backupDigest;
+        int exitCode;
+        std::vector<const char*> lines;  // each must be in the report
+    };
+    const std::vector<Case> cases = {
+        {"save, digest and backup as the game writes them",
+         good,
+         digest,
+         good,
+         SaveFileSet::DigestLine(good, "save.dat.bak"),
+         0,
+         {"save.dat: readable save, digest matches", "level 17, coins 12345", "save.dat.sha256: matches",
+          "save.dat.bak: readable save, digest matches (the same record)"}},
+        {"a file of the tool, no digest, no backup",
+         good,
+         {},
+         {},
+         {},
+         0,
+         {"save.dat: readable save, no digest", "save.dat.sha256: none", "save.dat.bak: missing"}},
+        {"a damaged save that still decodes, with a backup",
+         other,
+         digest,
+         good,
+         {},
+         1,
+         {"save.dat: damaged: the digest does not match", "save.dat.sha256: does not match",
+          "save.dat.bak: readable save, no digest (level 17, coins 12345)"}},
+        {"undecodable save, no backup",
+         std::string("garbage"),
+         {},
+         {},
+         {},
+         1,
+         {"save.dat: unreadable: bad Base64", "save.dat.bak: missing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "set");
+        fs::create_directories(dir_ / "set");
+        auto put = [&](const char* name, const std::optional<std::string>& bytes) {
+            if (bytes) Write(std::string("set/") + name, *bytes);
+        };
+        put("save.dat", c.save);
+        put("save.dat.sha256", c.saveDigest);
+        put("save.dat.bak", c.backup);
+        put("save.dat.bak.sha256", c.backupDigest);
+        auto r = Tool({"check", (dir_ / "set" / "save.dat").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        for (const char* line : c.lines)
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        if (c.exitCode != 0) {
+            EXPECT_NE(r.err.find(c.backup ? "continue from the backup" : "start a new profile"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
+}
+
 TEST_F(SaveToolTest, BadInputGivesOneLineOnStandardErrorAndAnExitCode) {
     const std::string file = Testing::ReadSaveData("profile_midgame.save.dat");
     struct Case {
@@ -148,6 +223,8 @@ TEST_F(SaveToolTest, BadInputGivesOneLineOnStandardErrorAndAnExitCode) {
          1},
         {"missing file", {"decode", (dir_ / "nothing.dat").string()}, 1},
         {"a folder", {"check", dir_.string()}, 1},
+        {"a FIFO", {"check", Fifo("fifo.dat")}, 1},
+        {"a FIFO to decode", {"decode", Fifo("fifo2.dat")}, 1},
         {"encode of a save file", {"encode", Testing::SaveDataPath("profile_new.save.dat")}, 1},
         {"encode of a record with a wrong type", {"encode", Write("bad.json", R"({"level":"x"})")}, 1},
         {"no arguments", {}, 2},
@@ -161,7 +238,9 @@ TEST_F(SaveToolTest, BadInputGivesOneLineOnStandardErrorAndAnExitCode) {
         SCOPED_TRACE(c.name);
         auto r = Tool(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
-        EXPECT_EQ(r.out, "");
+        if (c.args.empty() || c.args[0] != "check") {
+            EXPECT_EQ(r.out, "");  // check reports what it found
+        }
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.err.rfind("vexlore-save: ", 0), 0u) << r.err;
