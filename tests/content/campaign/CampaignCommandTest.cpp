@@ -142,9 +142,15 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
     ASSERT_EQ(r.levels.size(), 150u);
-    const long at50 = r.levels[49]["rssKb"], last = r.levels.back()["rssKb"];
-    ASSERT_GT(at50, 0);
-    EXPECT_LE(last, at50 + at50 / 20) << "resident memory grew from " << at50 << " KiB at level 50";
+    // After the first fifty levels every template and kind has been met; what still grows from
+    // there is only the unit pool's high-water mark (the biggest army fielded so far), slowly.
+    const auto& at50 = r.levels[49];
+    const auto& last = r.levels.back();
+    ASSERT_GT(at50["rssKb"].get<long>(), 0);
+    EXPECT_LE(last["rssKb"].get<long>(), at50["rssKb"].get<long>() * 106 / 100)
+        << "resident memory grew from " << at50["rssKb"] << " KiB at level 50";
+    EXPECT_LE(last["objects"].get<long>(), at50["objects"].get<long>() * 104 / 100)
+        << "live objects grew from " << at50["objects"] << " at level 50";
 }
 
 }  // namespace
