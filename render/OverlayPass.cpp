@@ -6,6 +6,7 @@
 #include "render/OverlayLayout.h"
 #include "render/RichText.h"
 #include "render/TextLayout.h"
+#include "render/Viewport.h"
 
 namespace Render {
 
@@ -65,7 +66,7 @@ void Dialog(QuadPainter& p, const DialogLayout& d, float w, float h, float s) {
 void OverlayPass::Draw(int width, int height, QuadPainter& painter, QuadBatch& batch, GLuint atlas) {
     const float s = OverlayScale(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    glViewport(0, 0, width, height);
+    Viewport::Apply(width, height);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

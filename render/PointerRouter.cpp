@@ -5,13 +5,17 @@
 
 namespace Render {
 
-void PointerRouter::SetScreen(int width, int height) {
-    width_ = width > 0 ? width : 1;
-    height_ = height > 0 ? height : 1;
+void PointerRouter::SetWindow(int width, int height) {
+    column_ = GameColumn::Fit(width, height);
 }
 
-void PointerRouter::Down(int id, Engine::Vec2 p) {
-    const OverlayTarget target = TargetOverlay(width_, height_, p);
+void PointerRouter::Down(int id, Engine::Vec2 window) {
+    if (!column_.Contains(window)) {
+        swallowed_[id] = true;  // on a bar: nothing there to press
+        return;
+    }
+    const Engine::Vec2 p = column_.FromWindow(window);
+    const OverlayTarget target = TargetOverlay(column_.width, column_.height, p);
     if (target.hit != OverlayHit::None) {
         AnswerOverlay(target);
         swallowed_[id] = true;
@@ -21,14 +25,14 @@ void PointerRouter::Down(int id, Engine::Vec2 p) {
     Engine::Input::FeedPointerDown(id, p);
 }
 
-void PointerRouter::Move(int id, Engine::Vec2 p) {
+void PointerRouter::Move(int id, Engine::Vec2 window) {
     if (swallowed_.count(id)) return;
-    Engine::Input::FeedPointerMove(id, p);
+    Engine::Input::FeedPointerMove(id, column_.FromWindow(window));
 }
 
-void PointerRouter::Up(int id, Engine::Vec2 p) {
+void PointerRouter::Up(int id, Engine::Vec2 window) {
     if (swallowed_.erase(id)) return;
-    Engine::Input::FeedPointerUp(id, p);
+    Engine::Input::FeedPointerUp(id, column_.FromWindow(window));
 }
 
 void PointerRouter::Back() {

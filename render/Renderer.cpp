@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "render/GameColumn.h"
 #include "render/OverlayPass.h"
+#include "render/Viewport.h"
 #include "render/WidgetPass.h"
 
 namespace Render {
@@ -47,9 +49,23 @@ void Renderer::UploadAtlas() {
 void Renderer::Render(Engine::World& world, int width, int height) {
     pictures_.Update(scene_.models(), batch_, painter_, atlasTexture_);
     batch_.ResetStats();
-    scene_.Draw(world, width, height, painter_, batch_, atlasTexture_);
-    widgets_->Draw(world, width, height, painter_, batch_, atlasTexture_);
-    overlay_->Draw(width, height, painter_, batch_, atlasTexture_);
+    // The game draws in its portrait column; the rest of a wider window is bars.
+    const GameColumn column = GameColumn::Fit(width, height);
+    if (!column.FillsWindow(width, height)) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0.05f, 0.06f, 0.09f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The scene's own clear stays inside the column.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(column.x, column.y, column.width, column.height);
+    }
+    Viewport::SetOrigin(column.x, column.y);
+    scene_.Draw(world, column.width, column.height, painter_, batch_, atlasTexture_);
+    widgets_->Draw(world, column.width, column.height, painter_, batch_, atlasTexture_);
+    overlay_->Draw(column.width, column.height, painter_, batch_, atlasTexture_);
+    glDisable(GL_SCISSOR_TEST);
+    Viewport::SetOrigin(0, 0);
     drawCalls_ = batch_.drawCalls() + scene_.drawCalls();
     CheckGl("Renderer::Render");
 }

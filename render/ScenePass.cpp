@@ -18,6 +18,7 @@
 #include "engine/visual/VisualRegistry.h"
 #include "render/SceneDrawing.h"
 #include "render/ShaderSources.h"
+#include "render/Viewport.h"
 
 namespace Render {
 
@@ -38,7 +39,7 @@ bool ScenePass::Draw(World& world, int width, int height, QuadPainter& painter, 
                      GLuint atlas) {
     drawCalls_ = 0;
     models_.ResetStats();
-    glViewport(0, 0, width, height);
+    Viewport::Apply(width, height);
     const RenderSettings& rs = RenderSettings::Of(world);
     const Color h = rs.sky.horizon;
     glClearColor(h.r, h.g, h.b, 1);

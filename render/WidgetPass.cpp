@@ -13,6 +13,7 @@
 #include "engine/visual/SpriteLooks.h"
 #include "render/RichText.h"
 #include "render/TextLayout.h"
+#include "render/Viewport.h"
 
 namespace Render {
 
@@ -72,7 +73,8 @@ void SetScissor(bool on, const Rect& r) {
     }
     glEnable(GL_SCISSOR_TEST);
     const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
-    glScissor(x, y, std::max(0, static_cast<int>(std::ceil(r.x + r.width)) - x),
+    glScissor(Viewport::X() + x, Viewport::Y() + y,
+              std::max(0, static_cast<int>(std::ceil(r.x + r.width)) - x),
               std::max(0, static_cast<int>(std::ceil(r.y + r.height)) - y));
 }
 
@@ -81,7 +83,7 @@ void SetScissor(bool on, const Rect& r) {
 void WidgetPass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
                       GLuint atlas) {
     const std::vector<UiDrawItem> items = BuildUiDrawList(world);
-    glViewport(0, 0, width, height);
+    Viewport::Apply(width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

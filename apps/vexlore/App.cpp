@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/WebRequest.h"
 #include "game/battle/GameController.h"
+#include "render/GameColumn.h"
 #include "render/RenderTarget.h"
 
 using Clock = std::chrono::steady_clock;
@@ -95,9 +96,11 @@ void App::UpdateSizes() {
         pixelH_ = wh = options_.height;
     }
     input_.SetSizes(ww, wh, pixelW_, pixelH_);
-    Engine::Screen::SetResolution(pixelW_, pixelH_);
+    // The game sees its portrait column only, whatever the window's shape.
+    const Render::GameColumn column = Render::GameColumn::Fit(pixelW_, pixelH_);
+    Engine::Screen::SetResolution(column.width, column.height);
     // The ad views are sized in phone points; keep them a phone-like share of the screen.
-    Engine::MrecView::SetPixelDensity(static_cast<float>(std::min(pixelW_, pixelH_ * 9 / 16)) / 360.0f);
+    Engine::MrecView::SetPixelDensity(static_cast<float>(column.width) / 360.0f);
 }
 
 bool App::PumpEvents() {
@@ -152,7 +155,7 @@ int App::Run() {
 }
 
 int App::RunInteractive() {
-    if (!audio_.Open()) Engine::Log::Info("Playing without sound");
+    audio_.Open();  // without a device it says so once and the game plays on silent
     SDL_GL_SetSwapInterval(1);
     Engine::World& world = Engine::World::Current();
     auto last = Clock::now();

@@ -7,7 +7,7 @@ void SdlInput::SetSizes(int windowW, int windowH, int pixelW, int pixelH) {
     windowH_ = windowH > 0 ? windowH : 1;
     pixelW_ = pixelW > 0 ? pixelW : 1;
     pixelH_ = pixelH > 0 ? pixelH : 1;
-    router_.SetScreen(pixelW_, pixelH_);
+    router_.SetWindow(pixelW_, pixelH_);
 }
 
 Vec2 SdlInput::FromWindow(float x, float y) const {

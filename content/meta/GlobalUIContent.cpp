@@ -6,6 +6,8 @@
 #include "content/UiKit.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/MetaContent.h"
+#include "content/meta/MetaData.h"
+#include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -191,7 +193,9 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::GameObject* home =
         Node("HomeTopUI", hudRoot, Vec2(0, -kBarHeight / 2), Vec2(1080, kBarHeight), kTop);
     hud.homeTopUi = home;
-    hud.txtGold = CurrencyBar("Gold", &home->transform(), "$", kGold, Vec2(-360, -60));
+    Engine::Image* goldIcon = nullptr;
+    hud.txtGold = CurrencyBar("Gold", &home->transform(), "$", kGold, Vec2(-360, -60), &goldIcon);
+    hud.goldTarget = &goldIcon->transform();
     hud.txtSoul = CurrencyBar("Soul", &home->transform(), "S", kSoul, Vec2(0, -60));
     Engine::GameObject* gemBar = Node("GemBar", &home->transform(), Vec2(360, -60), Vec2(300, 80), kTop);
     Engine::Image* gemIcon = nullptr;
@@ -219,7 +223,10 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::GameObject* luckyDot = Badge("RedDot", &hud.btnOpenLuckyPanel->transform());
     luckyDot->SetActive(false);
     hud.imgRedDotLucky = luckyDot;
-    hud.txtTimeCountdown = Label("Countdown", side, "", 26, Vec2(450, -265), Vec2(200, 36), kTop);
+    hud.btnSettings = MakeButton("BtnSettings", side, "", kGrey, Vec2(450, -450), Vec2(110, 110), kTop);
+    Engine::Image* gear = Box("Gear", &hud.btnSettings->transform(), kWhite, Vec2(0), Vec2(80, 80));
+    gear->sprite = "glyph:U+2699";
+    gear->raycastTarget = false;
     // The lucky wheel takes this place once the loadout has been shown.
     hud.btnOpenCollection =
         MakeButton("BtnOpenCollection", side, "CARDS", kGold, Vec2(450, -320), Vec2(150, 110), kTop, 30);
@@ -276,6 +283,9 @@ void BuildGlobalUI(Engine::Scene& scene) {
     Engine::GameObject* shop = TabPanel("PanelShop", "SHOP", hudRoot);
     BuildShopPanel(*shop);
     Engine::GameObject* build = TabPanel("PanelBuild", "BUILD", hudRoot);
+    Label("ComingSoon", &build->transform(), "Coming soon", 64, Vec2(0, 60), Vec2(900, 100));
+    Label("ComingSoonText", &build->transform(), "New buildings for your army are on their way.", 36,
+          Vec2(0, -40), Vec2(900, 60));
     BuildCollectionPanel(*hud, hudRoot);
     BuildTabBar(*hud, hudRoot, data);
     BuildCollectionOverlays(*hud, hudRoot, *shop);
@@ -287,6 +297,10 @@ void BuildGlobalUI(Engine::Scene& scene) {
     }
     hud->botBgButtonController->listData = data;
 
+    hud->metaConfig = DefaultMetaConfig();
+    BuildDailyMissionPanel(*hud, hudRoot);
+    BuildDailyRewardPanel(*hud, hudRoot);
+    BuildLuckyPanel(*hud, hudRoot);
     BuildOffline(*hud, hudRoot);
     BuildTutorialSelectCard(*hud, hudRoot);
 

@@ -1,6 +1,7 @@
 // The hero panel (the strength block, the talent tiles, the talent summons) and the shop panel
 // (the three daily offers).
 #include <string>
+#include <vector>
 
 #include "content/battle/BattleAssets.h"
 #include "content/meta/CollectionContent.h"
@@ -16,6 +17,7 @@
 #include "game/meta/PanelHero.h"
 #include "game/meta/PanelShop.h"
 #include "game/meta/StatInfo.h"
+#include "game/meta/TalentDetail.h"
 
 namespace Vexlore::Content {
 
@@ -97,6 +99,68 @@ Engine::Button* SummonButton(const std::string& name, Engine::Transform* parent,
     return button;
 }
 
+// The stat breakdown over the hero panel: an attack block and a defence block with their ratings
+// and one line per hero stat; opened from the strength block's DETAILS button.
+void BuildHeroDetails(Engine::Transform* panel) {
+    Engine::Button* open =
+        MakeButton("BtnHeroStats", panel, "DETAILS", kBlue, Vec2(-120, -190), Vec2(190, 70), Vec2(1, 1), 30);
+    Engine::Image* dim = Box("HeroStats", panel, kDim, Vec2(0), Vec2(1080, 1270));
+    Engine::RectTransform::Of(*dim->gameObject())->Stretch();
+    Engine::Image* box =
+        Box("Box", &dim->transform(), Engine::Color(0.12f, 0.14f, 0.22f, 1), Vec2(0, 40), Vec2(900, 900));
+    box->sprite = "rounded:0.06";
+    Label("Title", &box->transform(), "HERO STATS", 52, Vec2(0, -60), Vec2(800, 70), kTop);
+    struct BlockSpec {
+        const char* name;
+        const char* title;
+        float y;
+        std::vector<CardHeroType> types;
+        bool attack;
+    };
+    const BlockSpec blocks[] = {
+        {"AttackDetail",
+         "ATTACK",
+         -150,
+         {CardHeroType::Attack, CardHeroType::CritDmg, CardHeroType::CritChange, CardHeroType::AtkSpeed},
+         true},
+        {"DefenseDetail", "DEFENSE", -520, {CardHeroType::Hp}, false}};
+    for (const BlockSpec& spec : blocks) {
+        Engine::GameObject* block = Node(spec.name, &box->transform(), Vec2(0, spec.y), Vec2(820, 340), kTop);
+        Engine::RectTransform::Of(*block)->SetPivot(Vec2(0.5f, 1));
+        TalentDetail* detail = spec.attack
+                                   ? static_cast<TalentDetail*>(block->AddComponent<TalentDetailAttack>())
+                                   : static_cast<TalentDetail*>(block->AddComponent<TalentDetailDefense>());
+        detail->childTypes = spec.types;
+        LeftLabel("Title", &block->transform(), spec.title, 40, Vec2(-150, -30), Vec2(500, 56))->color =
+            kGold;
+        Engine::RectTransform::Of(*block->transform().GetChild(0)->gameObject())
+            ->Set(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0.5f, 0.5f), Vec2(-150, -30), Vec2(500, 56));
+        detail->val = Label("Val", &block->transform(), "0", 44, Vec2(300, -30), Vec2(200, 56), kTop);
+        Engine::GameObject* lines = Node("Lines", &block->transform(), Vec2(0, -70), Vec2(820, 260), kTop);
+        Engine::RectTransform::Of(*lines)->SetPivot(Vec2(0.5f, 1));
+        auto* layout = lines->AddComponent<Engine::VerticalLayoutGroup>();
+        layout->spacing = 6;
+        layout->childAlignment = Engine::TextAnchor::UpperCenter;
+        detail->content = &lines->transform();
+        Engine::GameObject* line = Node("Line", &block->transform(), Vec2(0), Vec2(800, 56));
+        auto* component = line->AddComponent<TalentDetailComponent>();
+        component->statName = LeftLabel("Name", &line->transform(), "", 34, Vec2(-150, 0), Vec2(500, 50));
+        component->statVal = Label("Value", &line->transform(), "", 34, Vec2(300, 0), Vec2(200, 50));
+        line->SetActive(false);
+        detail->baseChild = component;
+    }
+    Engine::Button* close = MakeButton("BtnCloseHeroStats", &box->transform(), "CLOSE", kGrey, Vec2(0, 80),
+                                       Vec2(360, 110), kBottom);
+    Engine::Ref<Engine::GameObject> ref(dim->gameObject());
+    close->onClick.AddListener([ref] {
+        if (ref) ref->SetActive(false);
+    });
+    open->onClick.AddListener([ref] {
+        if (ref) ref->SetActive(true);
+    });
+    dim->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 StatInfo* StrengthPanel(const std::string& name, Engine::Transform* parent, Vec2 position, bool clone) {
@@ -163,6 +227,7 @@ void BuildHeroPanel(Engine::GameObject& panelGo) {
     hero->x10->onClick.AddListener([ref] {
         if (ref) ref->SummonTen();
     });
+    BuildHeroDetails(p);
 }
 
 void BuildShopPanel(Engine::GameObject& panelGo) {

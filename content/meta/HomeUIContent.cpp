@@ -4,6 +4,7 @@
 
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
+#include "content/meta/MetaData.h"
 #include "content/meta/MetaWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,18 +24,17 @@ using namespace MetaUi;
 using Engine::Vec2;
 
 constexpr int kHomeSlots = 4;
-constexpr int kUpgradePrice = 300;
 
 // An upgrade button: name, price text, and the video mark shown when coins are short.
 Engine::Button* UpgradeButton(const std::string& name, Engine::Transform* parent, const std::string& caption,
                               const std::string& glyph, Vec2 position, Engine::Text** price,
-                              Engine::GameObject** ads) {
+                              Engine::GameObject** ads, Engine::Text** bonus) {
     Engine::Button* button = MakeButton(name, parent, "", kBlue, position, Vec2(400, 200), kBottom);
     Icon("Icon", &button->transform(), glyph, kGold, Vec2(-130, 20), 90);
     Label("Name", &button->transform(), caption, 40, Vec2(50, 40), Vec2(260, 60));
+    *bonus = Label("Bonus", &button->transform(), "+0%", 34, Vec2(-130, -55), Vec2(130, 50));
     Icon("Coin", &button->transform(), "$", kGold, Vec2(0, -50), 50);
-    *price =
-        Label("Price", &button->transform(), std::to_string(kUpgradePrice), 40, Vec2(90, -50), Vec2(140, 56));
+    *price = Label("Price", &button->transform(), "", 40, Vec2(90, -50), Vec2(140, 56));
     Engine::Image* video =
         Box("Video", &button->transform(), kGreen, Vec2(-20, -20), Vec2(90, 60), Vec2(1, 1));
     video->sprite = "rounded:0.3";
@@ -50,8 +50,7 @@ Engine::Button* UpgradeButton(const std::string& name, Engine::Transform* parent
 void BuildHomeUI(Engine::Scene& scene) {
     Engine::Canvas* canvas = MakeCanvas(scene.name(), kHomeOrder);
     auto* home = canvas->gameObject()->AddComponent<HomeUI>();
-    home->dmgPriceInt = kUpgradePrice;
-    home->hpPriceInt = kUpgradePrice;
+    home->metaConfig = DefaultMetaConfig();
     Engine::Transform* root = &canvas->transform();
 
     // The upgrade panel stands above the tab bar, also when a banner lifts the bar.
@@ -61,10 +60,14 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Text* hpPrice = nullptr;
     Engine::GameObject* dmgAds = nullptr;
     Engine::GameObject* hpAds = nullptr;
-    home->btnUpDmg =
-        UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", "A", Vec2(-230, 110), &dmgPrice, &dmgAds);
-    home->btnUpHp =
-        UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", "+", Vec2(230, 110), &hpPrice, &hpAds);
+    Engine::Text* dmgBonus = nullptr;
+    Engine::Text* hpBonus = nullptr;
+    home->btnUpDmg = UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", "A", Vec2(-230, 110),
+                                   &dmgPrice, &dmgAds, &dmgBonus);
+    home->btnUpHp = UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", "+", Vec2(230, 110), &hpPrice,
+                                  &hpAds, &hpBonus);
+    home->txtBonusDmg = dmgBonus;
+    home->txtBonusHp = hpBonus;
     home->txtPriceDmg = dmgPrice;
     home->txtPriceHp = hpPrice;
     home->adsBtnDmg = dmgAds;

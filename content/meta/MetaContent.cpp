@@ -2,6 +2,8 @@
 
 #include "content/SceneTable.h"
 #include "content/UiKit.h"
+#include "content/meta/MetaData.h"
+#include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,6 +33,8 @@ void RegisterMetaScenes() {
     SceneTable::Set(SceneID::WinUI, BuildWinUI);
     SceneTable::Set(SceneID::LoseUI, BuildLoseUI);
     SceneTable::Set(SceneID::UpgradeUI, BuildUpgradeUI);
+    SceneTable::Set(SceneID::SettingUI, BuildSettingUI);
+    InstallMetaHooks();
 }
 
 }  // namespace Vexlore::Content

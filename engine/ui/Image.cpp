@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
@@ -9,10 +8,9 @@ namespace Engine {
 
 void Image::SetNativeSize() {
     const SpriteInfo* info = sprite.empty() ? nullptr : Sprites::Find(sprite);
-    if (!info) {
-        if (!sprite.empty()) Log::Warning("SetNativeSize: unknown sprite '" + sprite + "'");
-        return;
-    }
+    // A picture with no size in the table (most are drawn by name at their rectangle's size)
+    // keeps the rectangle as it is; that is no fault worth a warning.
+    if (!info) return;
     RectTransform& rt = RectTransform::Require(*gameObject());
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, info->size.x);
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, info->size.y);

@@ -26,6 +26,7 @@ const EventManager::Slot* EventManager::SlotOf(EventType type) const {
 }
 
 void EventManager::Subscribe(EventType type, const EventHandler& handler) {
+    if (ShutDown()) return;  // the game is quitting: screens going away unsubscribe quietly
     EventManager* bus = Instance();
     if (!bus) return;
     Slot* slot = bus->SlotOf(type);
@@ -40,6 +41,7 @@ void EventManager::Subscribe(EventType type, const EventHandler& handler) {
 }
 
 void EventManager::Unsubscribe(EventType type, const EventHandler& handler) {
+    if (ShutDown()) return;  // the game is quitting: screens going away unsubscribe quietly
     EventManager* bus = Instance();
     if (!bus) return;
     if (Slot* slot = bus->SlotOf(type)) {
@@ -51,6 +53,7 @@ void EventManager::Unsubscribe(EventType type, const EventHandler& handler) {
 }
 
 void EventManager::Annouce(EventType type, EventData data) {
+    if (ShutDown()) return;  // the game is quitting: screens going away unsubscribe quietly
     EventManager* bus = Instance();
     if (!bus) return;
     bus->_events.push_back(Event{type, std::move(data)});

@@ -14,6 +14,7 @@ constexpr EnumName<SceneID> kNames[] = {
     {SceneID::GlobalUI, "GlobalUI"},
     {SceneID::Loading, "Loading"},
     {SceneID::END, "END"},
+    {SceneID::SettingUI, "SettingUI"},
 };
 }  // namespace
 
@@ -27,12 +28,17 @@ bool TryParse(std::string_view name, SceneID& out) {
 std::string SceneNames::GetSceneName(SceneID id) {
     int n = static_cast<int>(id);
     if (n >= 1 && n <= 7) return std::string(ScenesNameArray[static_cast<size_t>(n)]);
+    const int popup = n - kFirstPopup;
+    if (popup >= 0 && popup < static_cast<int>(PopupsNameArray.size()))
+        return std::string(PopupsNameArray[static_cast<size_t>(popup)]);
     return "InvalidScene";
 }
 
 SceneID SceneNames::GetSceneID(std::string_view name) {
     for (size_t i = 0; i < ScenesNameArray.size(); ++i)
         if (ScenesNameArray[i] == name) return static_cast<SceneID>(i);
+    for (size_t i = 0; i < PopupsNameArray.size(); ++i)
+        if (PopupsNameArray[i] == name) return static_cast<SceneID>(kFirstPopup + static_cast<int>(i));
     return SceneID::END;
 }
 

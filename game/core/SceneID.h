@@ -16,6 +16,8 @@ enum class SceneID : int {
     GlobalUI = 6,
     Loading = 7,
     END = 8,  // no scene; when closing, the topmost one
+    // Popups, after the screens.
+    SettingUI = 9,
 };
 
 std::string ToString(SceneID id);
@@ -25,6 +27,10 @@ struct SceneNames {
     // Engine scene names by id, GameManager through Loading.
     static constexpr std::array<std::string_view, 8> ScenesNameArray = {
         "GameManager", "Gameplay", "HomeUI", "WinUI", "UpgradeUI", "LoseUI", "GlobalUI", "Loading"};
+
+    // Engine scene names of the popups, from SettingUI on.
+    static constexpr std::array<std::string_view, 1> PopupsNameArray = {"SettingUI"};
+    static constexpr int kFirstPopup = 9;
 
     // The engine scene of a screen; "InvalidScene" for GameManager, END and anything else that is
     // not opened through the scene manager.

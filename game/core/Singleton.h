@@ -32,6 +32,8 @@ public:
     // Whether Instance yields a live object. Reads Instance, so it creates the object when none
     // exists.
     static bool HasInstance() { return Instance() != nullptr; }
+    // Whether T has shut down for this run (read without the warning Instance logs).
+    static bool ShutDown() { return For(Engine::World::Current().id())._shuttingDown; }
 
 protected:
     Singleton() : worldId_(Engine::World::Current().id()) {}

@@ -111,6 +111,7 @@ void GlobalUI::Start() {
     SetText(moneyTxt, Utility::Convert(LevelCoins()));
     SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
     BindButtons();
+    ShowDailyAtOpen();
     ShowOfflineReward();
 }
 
@@ -144,6 +145,7 @@ void GlobalUI::BindButtons() {
     Bind(btnReplay, &GlobalUI::ReplayLevel);
     Bind(btnClaimOffline, &GlobalUI::ClaimOfflineReward);
     Bind(btnClaimOfflineAd, &GlobalUI::ClaimOfflineRewardAd);
+    BindDailyButtons();
 }
 
 // ---- currencies ----

@@ -4,6 +4,7 @@
 // loadout slots. Opened with HomeUI at each level start and rebuilt from the profile every time.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@
 namespace Vexlore {
 
 class BotBgButtonController;
+class DailyReward;
+struct LuckyPrize;
+struct MetaConfig;
 class CardSelectedInfo;
 class UpgradeTutorial;
 struct CardData;
@@ -63,6 +67,24 @@ public:
     Engine::Ref<Engine::GameObject> touchField;
     Engine::Ref<UpgradeTutorial> tutorialUpgradeHero, tutorialUpgradeCard;
 
+    // ---- daily missions, daily reward, lucky wheel, settings ----
+    std::shared_ptr<const MetaConfig> metaConfig;
+    // The home counters the rewards fly to.
+    Engine::Ref<Engine::Transform> goldTarget;
+    Engine::Ref<Engine::GameObject> panelDailyMission;
+    Engine::Ref<Engine::GameObject> panelDaily, panelBonusDaily, imgBonusMoney, imgBonusGem;
+    Engine::Ref<Engine::Button> btnClaimDaily, btnCloseDaily, btnClaimBonus, btnClaimBonusAd,
+        btnClosePanelBonus;
+    Engine::Ref<Engine::Text> txtMoneyBonus, txtGemBonus;
+    Engine::Ref<DailyReward> currentDailyReward;
+    std::vector<Engine::Ref<DailyReward>> listDailyReward;
+    Engine::Ref<Engine::GameObject> panelLucky, panelRewardLucky, imgMoneyLucky, imgGemLucky;
+    Engine::Ref<Engine::Text> txtMoneyLucky, txtGemLucky, txtCountdownTimeLucky;
+    Engine::Ref<Engine::Button> btnCloseLucky, btnClaimLucky, btnClaimLuckyAd;
+    Engine::Ref<Engine::Button> btnSettings;
+    int amountLuckey = 0;
+    bool isMoneySpinWheel = true;
+
     // ---- state ----
     std::optional<SelectedTile> currentCard;
     // Coins the offline panel offers (its video doubles them).
@@ -76,6 +98,7 @@ public:
     // The scene-open tasks.
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -129,6 +152,31 @@ public:
     // Stores now as the last quit time.
     static void SaveQuitTime();
 
+    // ---- daily missions ----
+    void OpenDailyMissionPanel();
+    void OpenDailyMissionPanelTutorial();
+    // Coins or gems just paid: the counters refresh and the fly-in goes to the one on screen.
+    void ShowRewardGained(bool gems);
+
+    // ---- daily reward ----
+    void OpenDailyReward();
+    void ClaimDaily();
+    void CloseDaily();
+    void ClaimBonus();
+    void CloseBonusPanel();
+    void ClaimBonusAd();
+
+    // ---- lucky wheel ----
+    void OpenPanelLucky();
+    void ClosePanelLucky();
+    // The wheel stopped: shows the prize and keeps it until claimed.
+    void ShowLuckyPrize(const LuckyPrize& prize);
+    void ClaimLucky();
+    void ClaimLuckyAd();
+
+    // ---- settings ----
+    void OpenSettings();
+
 private:
     void OnCoinAmountChanged();
     void BindButtons();
@@ -136,6 +184,10 @@ private:
     void SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
                      const Engine::Ref<Engine::Transform>& target);
     void FinishOfflineClaim(int coins);
+    void BindDailyButtons();
+    void ShowDailyAtOpen();
+    void FinishDailyClaim(int multiBonus);
+    void PayLucky(int times);
 
     // The first HUD of this run: the one that may offer the offline reward.
     bool offerOffline_ = false;

@@ -47,7 +47,8 @@ void GlobalUI::CheckCanUpgrade() {
 
 void GlobalUI::CheckAnyMissionFinished() {
     if (imgRedDotDailyMission && MetaHooks::Get().anyMissionFinished)
-        imgRedDotDailyMission->SetActive(MetaHooks::Get().anyMissionFinished());
+        if (const std::optional<bool> shown = MetaHooks::Get().anyMissionFinished())
+            imgRedDotDailyMission->SetActive(*shown);
 }
 
 void GlobalUI::CheckFreeSpin() {

@@ -1,5 +1,6 @@
 #include "game/meta/HomeUI.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "game/meta/MetaInstances.h"
 #include "game/meta/MetaServices.h"
 #include "game/profile/Profile.h"
+#include "game/util/Money.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
@@ -117,13 +119,40 @@ void HomeUI::OnCoinAmountChanged() {
 
 void HomeUI::CheckUpdateButton() {
     const int coins = Profile::CoinAmount();
-    Show(adsBtnDmg, coins < dmgPriceInt);
-    Show(adsBtnHp, coins < hpPriceInt);
+    Show(adsBtnDmg, coins < dmgPriceInt && dmgUpgrades < DamageConfig().maxPerLevel);
+    Show(adsBtnHp, coins < hpPriceInt && hpUpgrades < HpConfig().maxPerLevel);
 }
 
+const HomeUpgradeConfig& HomeUI::DamageConfig() const {
+    static const HomeUpgradeConfig fallback;
+    return metaConfig ? metaConfig->upgradeDamage : fallback;
+}
+
+const HomeUpgradeConfig& HomeUI::HpConfig() const {
+    static const HomeUpgradeConfig fallback;
+    return metaConfig ? metaConfig->upgradeHp : fallback;
+}
+
+int HomeUI::PriceOf(const HomeUpgradeConfig& config, int bought) {
+    return Money::Add(config.basePrice, static_cast<int64_t>(config.priceStep) * bought);
+}
+
+// Each buy in a level costs more than the last, up to the level's cap; the button says what the
+// upgrades give so far.
 void HomeUI::RefreshPrices() {
-    if (txtPriceDmg) txtPriceDmg->text = Utility::Convert(dmgPriceInt);
-    if (txtPriceHp) txtPriceHp->text = Utility::Convert(hpPriceInt);
+    dmgPriceInt = PriceOf(DamageConfig(), dmgUpgrades);
+    hpPriceInt = PriceOf(HpConfig(), hpUpgrades);
+    const bool dmgMax = dmgUpgrades >= DamageConfig().maxPerLevel;
+    const bool hpMax = hpUpgrades >= HpConfig().maxPerLevel;
+    if (txtPriceDmg) txtPriceDmg->text = dmgMax ? "MAX" : Utility::Convert(dmgPriceInt);
+    if (txtPriceHp) txtPriceHp->text = hpMax ? "MAX" : Utility::Convert(hpPriceInt);
+    auto bonus = [](float factor) {
+        return "+" + std::to_string(static_cast<int>(std::lround((factor - 1.f) * 100.f))) + "%";
+    };
+    if (txtBonusDmg) txtBonusDmg->text = bonus(DamageFactor());
+    if (txtBonusHp) txtBonusHp->text = bonus(HealthFactor());
+    if (btnUpDmg && dmgMax) btnUpDmg->interactable = false;
+    if (btnUpHp && hpMax) btnUpHp->interactable = false;
 }
 
 void HomeUI::SpawnUpgradeEffect() {
@@ -140,33 +169,37 @@ void HomeUI::SpawnUpgradeEffect() {
 }
 
 void HomeUI::OnDamageUpgrade() {
+    if (dmgUpgrades >= DamageConfig().maxPerLevel) return;
     SpawnUpgradeEffect();
     if (Profile::CoinAmount() < dmgPriceInt) {
         Engine::Ref<HomeUI> self(this);
         MetaServices::ShowRewardedVideo("UpgradeDmgAds", [self](RewardedVideoState state) {
             if (state != RewardedVideoState::Watched || !self) return;
+            if (self->dmgUpgrades >= self->DamageConfig().maxPerLevel) return;
             MetaServices::LogEvent(LevelEvent("_Upgrade_dmg_ads"));
             self->LogicUpgradeDamage();
         });
         return;
     }
-    Profile::SetCoinAmount(Profile::CoinAmount() - dmgPriceInt);
+    Profile::SetCoinAmount(Money::Sub(Profile::CoinAmount(), dmgPriceInt));
     MetaServices::LogEvent(LevelEvent("_UpgradeDmg"));
     LogicUpgradeDamage();
 }
 
 void HomeUI::OnHpUpgrade() {
+    if (hpUpgrades >= HpConfig().maxPerLevel) return;
     SpawnUpgradeEffect();
     if (Profile::CoinAmount() < hpPriceInt) {
         Engine::Ref<HomeUI> self(this);
         MetaServices::ShowRewardedVideo("UpgradeHpAds", [self](RewardedVideoState state) {
             if (state != RewardedVideoState::Watched || !self) return;
+            if (self->hpUpgrades >= self->HpConfig().maxPerLevel) return;
             MetaServices::LogEvent(LevelEvent("_Upgrade_hp_ads"));
             self->LogicUpgradeHp();
         });
         return;
     }
-    Profile::SetCoinAmount(Profile::CoinAmount() - hpPriceInt);
+    Profile::SetCoinAmount(Money::Sub(Profile::CoinAmount(), hpPriceInt));
     MetaServices::LogEvent(LevelEvent("_UpgradeHp"));
     LogicUpgradeHp();
 }
@@ -175,6 +208,8 @@ void HomeUI::LogicUpgradeDamage() {
     ++dmgUpgrades;
     MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
     MetaServices::RecalculateAllies();
+    RefreshPrices();
+    CheckUpdateButton();
 }
 
 void HomeUI::LogicUpgradeHp() {
@@ -182,17 +217,22 @@ void HomeUI::LogicUpgradeHp() {
     MetaServices::SetAllyBoost(DamageFactor(), HealthFactor());
     MetaServices::RecalculateAllies();
     RefreshPrices();
+    CheckUpdateButton();
     MetaServices::PlaySfx("upgrade");
 }
 
+// The level-2 lesson's upgrades are on the house, once each: level 1 leaves too few coins for the
+// price, and a lesson should not send the player to two videos.
 void HomeUI::TutorialUpgradeDamage() {
-    OnDamageUpgrade();
+    SpawnUpgradeEffect();
+    LogicUpgradeDamage();
     ShowButton(btnUpDamageTutorialLv2, false);
     ShowButton(btnUpHpTutorialLv2, true);
 }
 
 void HomeUI::TutorialUpgradeHp() {
-    OnHpUpgrade();
+    SpawnUpgradeEffect();
+    LogicUpgradeHp();
     Interactable(btnUpDmg, true);
     Interactable(btnUpHp, true);
     Profile::SetIsTutorialLevel2(true);

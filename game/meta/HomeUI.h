@@ -13,6 +13,7 @@
 #include "game/battle/RunnerUiLinks.h"
 #include "game/core/navigation/Scene.h"
 #include "game/data/DataConfig.h"
+#include "game/meta/MetaConfig.h"
 
 namespace Vexlore {
 
@@ -20,9 +21,6 @@ class SelectingCard;
 
 class HomeUI : public Scene, public RunnerHomeUiLink, public HudHomeUiLink {
 public:
-    // Each home upgrade raises the allies' damage (or health) for this level by this share.
-    static constexpr float kUpgradeStep = 0.1f;
-
     static HomeUI* Instance();
 
     // ---- designer references ----
@@ -32,6 +30,10 @@ public:
     int dmgPriceInt = 300;
     int hpPriceInt = 300;
     Engine::Ref<Engine::Text> txtPriceHp, txtPriceDmg;
+    // What the upgrades bought this level give ("+20%").
+    Engine::Ref<Engine::Text> txtBonusDmg, txtBonusHp;
+    // Prices, caps and bonus per buy (designer data).
+    std::shared_ptr<const MetaConfig> metaConfig;
     Engine::Ref<Engine::Button> btnAds3Cards;
     Engine::Ref<Engine::GameObject> hand;
     Engine::Ref<Engine::GameObject> panelTutorialLevel2;
@@ -80,9 +82,13 @@ public:
     void ShowTutorialChickenConfirm() override;
     void HideTutorialChicken() override;
 
-    // The factors the upgrades give the allies: 1 + kUpgradeStep per upgrade.
-    float DamageFactor() const { return 1.f + kUpgradeStep * static_cast<float>(dmgUpgrades); }
-    float HealthFactor() const { return 1.f + kUpgradeStep * static_cast<float>(hpUpgrades); }
+    // The factors the upgrades give the allies: 1 + the bonus per buy for each upgrade.
+    float DamageFactor() const { return 1.f + DamageConfig().bonusPerBuy * static_cast<float>(dmgUpgrades); }
+    float HealthFactor() const { return 1.f + HpConfig().bonusPerBuy * static_cast<float>(hpUpgrades); }
+    const HomeUpgradeConfig& DamageConfig() const;
+    const HomeUpgradeConfig& HpConfig() const;
+    // The price of the next buy after `bought` buys this level.
+    static int PriceOf(const HomeUpgradeConfig& config, int bought);
 
 private:
     void OnCoinAmountChanged();

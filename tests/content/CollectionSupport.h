@@ -36,6 +36,7 @@ protected:
         game->Boot();
         ASSERT_TRUE(game->BootToGameplay());
         ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+        CloseDailyIfShown();  // the login calendar comes up first
         game->Frame();
     }
     // Taps a tab of the bottom bar ("Card", "Hero", "Shop").

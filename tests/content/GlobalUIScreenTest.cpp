@@ -252,6 +252,7 @@ TEST_F(MetaScreensTest, CollectionCoinVideoAddsThreeThousand) {
         Profile::SetIsTutorialSelectCard(true);
     });
     ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    ClaimTodayIfShown();
     GlobalUI* hud = GlobalUI::Instance();
     hud->OpenCollection();
     game->Frame();

@@ -9,6 +9,7 @@
 #include "game/meta/PanelInfoCard.h"
 #include "game/meta/PanelSummonCard.h"
 #include "game/meta/StatInfo.h"
+#include "game/meta/TalentDetail.h"
 #include "tests/content/CollectionSupport.h"
 
 using namespace Vexlore;
@@ -169,4 +170,22 @@ TEST_F(CollectionScreensTest, TalentPricesByRarity) {
     EXPECT_EQ(PanelShop::CostTalent(CardRarity::Rare), 50);
     EXPECT_EQ(PanelShop::CostTalent(CardRarity::Epic), 60);
     EXPECT_EQ(PanelShop::CostTalent(CardRarity::Legendary), 40);
+}
+
+TEST_F(CollectionScreensTest, TheHeroStatsBreakdownListsEachStatAndRatesAttackAndDefence) {
+    BootMidGame();
+    OpenTab("Hero");
+    ASSERT_TRUE(game->TapWidget("BtnHeroStats"));
+    auto* attack = game->FindComponent<TalentDetailAttack>("AttackDetail");
+    auto* defense = game->FindComponent<TalentDetailDefense>("DefenseDetail");
+    ASSERT_TRUE(attack && defense);
+    ASSERT_EQ(attack->list.size(), 4u);
+    EXPECT_EQ(attack->list[0]->statName->text, "Attack:");
+    EXPECT_EQ(attack->list[1]->statVal->text.back(), '%');
+    ASSERT_EQ(defense->list.size(), 1u);
+    // The defence rating is health x 0.2; the hero shows 100 health without talents of that kind.
+    EXPECT_EQ(defense->list[0]->statVal->text, "100.0");
+    EXPECT_EQ(defense->val->text, "20");
+    ASSERT_TRUE(game->TapWidget("BtnCloseHeroStats"));
+    EXPECT_FALSE(Active("HeroStats"));
 }

@@ -17,7 +17,7 @@
 using namespace Vexlore;
 using Vexlore::Testing::MetaScreensTest;
 
-TEST_F(MetaScreensTest, HomeUpgradeChargesItsPriceOrAsksForAVideo) {
+TEST_F(MetaScreensTest, HomeUpgradeChargesARisingPriceOrAsksForAVideo) {
     Boot([] {
         Profile::SetLevel(3);
         Profile::SetCoinAmount(450);
@@ -26,23 +26,77 @@ TEST_F(MetaScreensTest, HomeUpgradeChargesItsPriceOrAsksForAVideo) {
     game->Seconds(0.2f);
     HomeUI* home = HomeUI::Instance();
     ASSERT_NE(home, nullptr);
-    EXPECT_FALSE(home->adsBtnDmg->activeSelf());  // 450 covers the price of 300
+    const HomeUpgradeConfig& dmg = home->DamageConfig();
+    ASSERT_EQ(dmg.basePrice, 200);  // the shipped data: 200, then 150 more per buy, three a level
+    ASSERT_EQ(dmg.priceStep, 150);
+    EXPECT_EQ(home->txtPriceDmg->text, "200");
+    EXPECT_EQ(home->txtBonusDmg->text, "+0%");
+    EXPECT_FALSE(home->adsBtnDmg->activeSelf());  // 450 covers 200
 
     home->btnUpDmg->Press();
-    EXPECT_EQ(Profile::CoinAmount(), 150);
+    EXPECT_EQ(Profile::CoinAmount(), 250);
     EXPECT_EQ(home->dmgUpgrades, 1);
     EXPECT_FLOAT_EQ(home->DamageFactor(), 1.1f);
+    EXPECT_EQ(home->txtPriceDmg->text, "350");
+    EXPECT_EQ(home->txtBonusDmg->text, "+10%");
     game->Frames(3);
     EXPECT_FALSE(game->Events("analytics", "level_3_UpgradeDmg").empty());
-    EXPECT_TRUE(home->adsBtnDmg->activeSelf());  // 150 no longer does
-    EXPECT_TRUE(home->adsBtnHp->activeSelf());
+    EXPECT_TRUE(home->adsBtnDmg->activeSelf());  // 250 no longer covers 350
+    EXPECT_FALSE(home->adsBtnHp->activeSelf());  // but still covers the first health buy
+    home->btnUpHp->Press();
+    EXPECT_EQ(Profile::CoinAmount(), 50);
 
     // Short of coins: the video pays, the coins stay.
     home->btnUpHp->Press();
-    ASSERT_TRUE(game->RunUntil([&] { return home->hpUpgrades == 1; }, 5));
-    EXPECT_EQ(Profile::CoinAmount(), 150);
-    EXPECT_FLOAT_EQ(home->HealthFactor(), 1.1f);
+    ASSERT_TRUE(game->RunUntil([&] { return home->hpUpgrades == 2; }, 5));
+    EXPECT_EQ(Profile::CoinAmount(), 50);
+    EXPECT_FLOAT_EQ(home->HealthFactor(), 1.2f);
+    EXPECT_EQ(home->txtBonusHp->text, "+20%");
     EXPECT_FALSE(game->Events("analytics", "level_3_Upgrade_hp_ads").empty());
+}
+
+TEST_F(MetaScreensTest, HomeUpgradesStopAtTheirCapPerLevel) {
+    Boot([] {
+        Profile::SetLevel(3);
+        Profile::SetCoinAmount(100000);
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    game->Seconds(0.2f);
+    HomeUI* home = HomeUI::Instance();
+    const int cap = home->DamageConfig().maxPerLevel;
+    ASSERT_EQ(cap, 3);
+    for (int i = 0; i < cap + 2; ++i) home->OnDamageUpgrade();
+    EXPECT_EQ(home->dmgUpgrades, cap);
+    EXPECT_EQ(Profile::CoinAmount(), 100000 - (200 + 350 + 500));
+    EXPECT_EQ(home->txtPriceDmg->text, "MAX");
+    EXPECT_EQ(home->txtBonusDmg->text, "+30%");
+    EXPECT_FALSE(home->btnUpDmg->interactable);
+    EXPECT_FALSE(home->adsBtnDmg->activeSelf());  // no video past the cap either
+    // Videos stop at the cap too.
+    Profile::SetCoinAmount(0);
+    for (int i = 0; i < 2; ++i) home->OnHpUpgrade();
+    game->Seconds(3);
+    EXPECT_LE(home->hpUpgrades, cap);
+}
+
+TEST_F(MetaScreensTest, TheLevelTwoLessonUpgradesForFree) {
+    Boot([] {
+        Profile::SetLevel(2);
+        Profile::SetCoinAmount(140);  // about what level 1 leaves
+    });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    game->Seconds(1.2f);
+    ASSERT_TRUE(Active("PanelTutorialLevel2"));
+    ASSERT_TRUE(game->TapWidget("BtnUpDamageTutorial"));
+    ASSERT_TRUE(game->TapWidget("BtnUpHpTutorial"));
+    game->Seconds(2);
+    HomeUI* home = HomeUI::Instance();
+    EXPECT_EQ(home->dmgUpgrades, 1);
+    EXPECT_EQ(home->hpUpgrades, 1);
+    EXPECT_EQ(Profile::CoinAmount(), 140);
+    EXPECT_TRUE(Profile::IsTutorialLevel2());
+    EXPECT_FALSE(Active("PanelTutorialLevel2"));
+    EXPECT_TRUE(game->Events("analytics", "ad_rw_clicked").empty());  // no video asked for
 }
 
 TEST_F(MetaScreensTest, UnwatchedUpgradeVideoGivesNothing) {

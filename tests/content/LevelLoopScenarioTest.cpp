@@ -58,6 +58,7 @@ protected:
             },
             20));
         game->Seconds(1.2f);  // the battle HUD lets its blocker down
+        ClaimTodayIfShown();
         gameplay = Gameplay::Instance();
         referee = GameController::Instance();
         ASSERT_FALSE(referee->listPlayer.empty());

@@ -35,6 +35,20 @@ protected:
             },
             10);
     }
+    // The login calendar comes up by itself from level counter 3: take today's reward as a
+    // player would before doing anything else.
+    void ClaimTodayIfShown() {
+        if (!Active("PanelDaily")) return;
+        game->TapWidget("BtnClaimDaily");
+        if (Active("PanelBonusDaily")) game->TapWidget("BtnClaimBonus");
+        game->Frame();
+    }
+    // Or close it without claiming, leaving the coins as they are.
+    void CloseDailyIfShown() {
+        if (!Active("PanelDaily")) return;
+        game->TapWidget("BtnCloseDaily");
+        game->Frame();
+    }
     bool Active(const std::string& name) const {
         Engine::GameObject* go = game->Find(name, true);
         return go && go->activeInHierarchy();

@@ -52,6 +52,8 @@ protected:
             },
             20));
         game->Seconds(1.2f);  // the battle HUD lets its blocker down
+        // From level 3 the login calendar comes up first; the player closes it.
+        game->TapWidget("BtnCloseDaily");
         home = HomeUI::Instance();
         referee = GameController::Instance();
         ASSERT_NE(home, nullptr);

@@ -49,7 +49,8 @@ void PopupFlyingAnimation::AnimateOut() {
 }
 
 void PopupFlyingAnimation::Update() {
-    _time += Engine::Time::smoothDeltaTime() * _direction;
+    // Unscaled: a popup flies in while the game clock stands still (the consent pause).
+    _time += Engine::Time::unscaledDeltaTime() * _direction;
     bool over = false;
     // Read in the direction of travel: flying out ends once the time drops below zero.
     if (_direction * _time > _targetTime) {

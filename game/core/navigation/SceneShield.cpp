@@ -18,28 +18,45 @@ void SceneShield::StopTween() {
     tween.Kill();
 }
 
-void SceneShield::Show(float opacity, std::function<void()> onComplete) {
+void SceneShield::Restart() {
+    restarting_ = true;
     StopTween();
+    restarting_ = false;
+}
+
+void SceneShield::Show(float opacity, std::function<void()> onComplete) {
+    Restart();
     gameObject()->SetActive(true);
     Engine::Image* img = Shade();
     if (!img) {
         if (onComplete) onComplete();
         return;
     }
-    tween = Engine::Tweens::DOFade(*img, opacity, FadeSeconds).SetUpdate(true).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    // Finished when the fade ends in any way, killed with every animation too.
+    // A fade cut short by the next Show or Hide goes on from where it stood.
+    Engine::Ref<SceneShield> me(this);
+    tween =
+        Engine::Tweens::DOFade(*img, opacity, FadeSeconds).SetUpdate(true).OnKill([me, opacity, onComplete] {
+            SceneShield* shield = me.get();
+            if (shield && !shield->restarting_)
+                if (Engine::Image* i = shield->Shade()) i->color.a = opacity;
+            if (onComplete) onComplete();
+        });
 }
 
 void SceneShield::Hide() {
-    StopTween();
+    Restart();
     Engine::Image* img = Shade();
     Engine::Ref<Engine::GameObject> self(gameObject());
     if (!img) {
         gameObject()->SetActive(false);
         return;
     }
-    tween = Engine::Tweens::DOFade(*img, 0.f, FadeSeconds).SetUpdate(true).OnComplete([self] {
+    Engine::Ref<SceneShield> me(this);
+    tween = Engine::Tweens::DOFade(*img, 0.f, FadeSeconds).SetUpdate(true).OnKill([me, self] {
+        SceneShield* shield = me.get();
+        if (shield && !shield->restarting_)
+            if (Engine::Image* i = shield->Shade()) i->color.a = 0;
         if (self) self->SetActive(false);
     });
 }

@@ -9,7 +9,8 @@
 namespace Vexlore {
 
 // A full-screen black image that fades in to dim what is behind it and fades out again. Fades run
-// on real time, so they also finish while the game clock is stopped.
+// on real time, so they also finish while the game clock is stopped, and a fade killed from
+// outside (every animation killed at once) still ends as it would have: at its opacity, or hidden.
 class SceneShield : public Engine::Behaviour {
 public:
     static constexpr float FadeSeconds = 0.5f;
@@ -27,6 +28,11 @@ public:
 
 protected:
     Engine::Image* Shade();
+
+private:
+    // Stops the running fade for the next one, which starts from where it stood.
+    void Restart();
+    bool restarting_ = false;
 };
 
 }  // namespace Vexlore

@@ -65,6 +65,9 @@ void SoundManager::PlaySfxClip(const std::string& key) {
 
 void SoundManager::PlayMusicClip(const std::string& key, bool loop) {
     Setup();
+    // Remembered with music off too, so switching music on plays what the game plays now.
+    _currentMusic = key;
+    _currentMusicLoop = loop;
     if (!Preference::IsMusicOn()) return;
     Engine::AudioSource* player = _musicPlayer.get();
     if (!player) return;
@@ -87,7 +90,13 @@ bool SoundManager::IsMusicPlaying(const std::string& name) const {
 
 void SoundManager::ResumeMusic() {
     Engine::AudioSource* player = _musicPlayer.get();
-    if (player && Preference::IsMusicOn() && player->clip() && !player->isPlaying()) player->Play();
+    if (!player || !Preference::IsMusicOn()) return;
+    if (!player->clip() && !_currentMusic.empty()) {
+        // The music was asked for while music was off: it starts now.
+        PlayMusicClip(_currentMusic, _currentMusicLoop);
+        return;
+    }
+    if (player->clip() && !player->isPlaying()) player->Play();
 }
 
 void SoundManager::StopMusic() {

@@ -50,6 +50,8 @@ private:
     Engine::Ref<Engine::AudioSource> _musicPlayer;
     std::list<Engine::Ref<Engine::AudioSource>> _playingPlayers;
     bool setUp_ = false;
+    std::string _currentMusic;  // the music the game last asked for, played or not
+    bool _currentMusicLoop = false;
 };
 
 }  // namespace Vexlore

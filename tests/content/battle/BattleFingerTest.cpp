@@ -36,6 +36,7 @@ protected:
                        UiController::Instance()->screensReady() && PlayerController::Instance();
             },
             20));
+        CloseDailyIfShown();  // the login calendar comes up first from level 3
         referee = GameController::Instance();
         const Engine::Vec2 from(540, 1400);
         game->Drag(from, from + Engine::Vec2(60, 0), 6);

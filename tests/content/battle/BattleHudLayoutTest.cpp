@@ -73,6 +73,7 @@ protected:
                        UiController::Instance()->screensReady() && PlayerController::Instance();
             },
             20));
+        CloseDailyIfShown();  // the login calendar comes up first from level 3
         referee = GameController::Instance();
         const Engine::Vec2 from(0.5f * size.width, 0.73f * size.height);
         game->Drag(from, from + Engine::Vec2(0.055f * size.width, 0), 6);

@@ -82,6 +82,7 @@ TEST(CircleContentTest, AfterTheRunACardOfTheHandLandsOnTheArmyThroughTheCircle)
     ASSERT_TRUE(game.RunUntil([&] { return hud->screensReady() && game.IsOpen(SceneID::HomeUI); }, 10));
     GameController* battle = GameController::Instance();
     ASSERT_NE(battle, nullptr);
+    game.TapWidget("BtnCloseDaily");  // the login calendar comes up first from level 3
     game.Drag({540, 700}, {600, 700}, 6);
     ASSERT_EQ(battle->currentState(), GameState::Running) << "the start area's drag starts the run";
     ASSERT_TRUE(game.RunUntil([&] { return battle->currentState() != GameState::Running; }, 90));

@@ -121,4 +121,8 @@ TEST(SceneNames, TableAndLookups) {
     EXPECT_EQ(SceneNames::GetSceneID("InvalidScene"), SceneID::END);
     EXPECT_EQ(SceneNames::GetSceneID("END"), SceneID::END);
     EXPECT_EQ(SceneNames::GetSceneID("homeui"), SceneID::END);
+    // The popups follow the screens.
+    EXPECT_EQ(SceneNames::GetSceneName(SceneID::SettingUI), "SettingUI");
+    EXPECT_EQ(SceneNames::GetSceneID("SettingUI"), SceneID::SettingUI);
+    EXPECT_EQ(SceneNames::GetSceneName(static_cast<SceneID>(10)), "InvalidScene");
 }

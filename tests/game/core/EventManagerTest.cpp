@@ -215,8 +215,12 @@ TEST_F(EventManagerTest, NothingHappensOnceTheBusIsGone) {
     Frame();
     EXPECT_FALSE(log.Contains("Subscribe CoinAmountChanged event"));
     EXPECT_FALSE(log.Contains("Unsubscribe"));
-    EXPECT_TRUE(log.Contains("[Singleton] Instance 'EventManager' already destroyed. Returning null."));
+    // Screens unsubscribing as the game quits is no fault: the bus ops say nothing.
+    EXPECT_FALSE(log.Contains("[Singleton]"));
     EXPECT_EQ(Engine::FindObjectOfType<EventManager>(), nullptr) << "not brought back";
+    EXPECT_EQ(EventManager::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains("[Singleton] Instance 'EventManager' already destroyed. Returning null."))
+        << "a late read of the instance itself still warns";
 }
 
 TEST_F(EventManagerTest, EveryEventTypeHasASlot) {

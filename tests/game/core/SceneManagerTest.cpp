@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "tests/game/core/NavigationFixture.h"
 
 using namespace Vexlore;
@@ -251,4 +253,50 @@ TEST_F(NavigationTest, ScreensLoadedBeforeTheManagerAreAdopted) {
     EXPECT_EQ(home->ID, SceneID::HomeUI);
     EXPECT_TRUE(m->IsVisible(SceneID::HomeUI));
     EXPECT_EQ(home->transform().parent(), m->SceneNode());
+}
+
+// The popup animations always finish the scene manager's action: on a stopped game clock (the
+// consent pause sets the time scale to 0) and when every animation is killed midway (a level
+// reload does). Either way the queue goes on and the popup ends where it should.
+TEST_F(NavigationTest, PopupAnimationsFinishTheirActionOnAStoppedClockAndWhenKilled) {
+    struct Case {
+        const char* what;
+        PopupKind kind;
+        bool stopClock;
+        bool killAll;
+    };
+    const Case cases[] = {
+        {"popping, clock stopped", PopupKind::Popping, true, false},
+        {"flying, clock stopped", PopupKind::Flying, true, false},
+        {"popping, every animation killed", PopupKind::Popping, false, true},
+        {"popping, both", PopupKind::Popping, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterPopup("UpgradeUI", c.kind, 0.5f);
+        Engine::Time::SetTimeScale(c.stopClock ? 0.f : 1.f);
+        SceneManager::OpenPopup(SceneID::UpgradeUI);
+        SceneManager::OpenScene(SceneID::HomeUI);
+        Frames(4);
+        ASSERT_TRUE(manager->Busy());
+        if (c.killAll) Engine::Tweens::KillAll();
+        ASSERT_TRUE(Settle(120)) << "the action stayed in flight";
+        auto* popup = Held(SceneID::UpgradeUI);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1.f);
+        EXPECT_FLOAT_EQ(popup->transform().localPosition().y, 0.f);
+        EXPECT_EQ(builds["HomeUI"], 1) << "the next action ran";
+
+        SceneManager::ClosePopup();
+        Frames(4);
+        if (c.killAll) Engine::Tweens::KillAll();
+        ASSERT_TRUE(Settle(120));
+        Frame();
+        EXPECT_EQ(manager->Held(SceneID::UpgradeUI), nullptr);
+        EXPECT_FALSE(shield->gameObject()->activeSelf()) << "the shield is hidden when the last popup goes";
+        SceneManager::CloseScene(SceneID::HomeUI);
+        ASSERT_TRUE(Settle());
+        builds["HomeUI"] = 0;
+    }
+    Engine::Time::SetTimeScale(1.f);
 }

@@ -113,6 +113,22 @@ TEST_F(SoundTest, MusicCarriesOnWhenAskedAgainAndTheSwitchStopsAndRestartsIt) {
     EXPECT_TRUE(sound->IsMusicPlaying("OST Origin")) << "it loops";
 }
 
+// A start with music off: the level asks for its music and nothing plays; switching music on plays
+// that music at once, not only from the next level on.
+TEST_F(SoundTest, MusicSwitchedOnAfterAStartWithMusicOffPlaysTheCurrentMusic) {
+    auto* sound = MakeSound({Clip("OST Origin", 5.f)});
+    Preference::Instance()->SetMusicOn(false);  // as stored by the last run
+    SoundManager::PlayMusic("OST Origin", true);
+    Frame();
+    EXPECT_FALSE(sound->IsMusicPlaying("OST Origin"));
+    EXPECT_TRUE(Played("OST Origin").empty());
+
+    Preference::Instance()->SetMusicOn(true);
+    EXPECT_TRUE(sound->IsMusicPlaying("OST Origin"));
+    EXPECT_TRUE(sound->musicPlayer()->loop());
+    EXPECT_EQ(Played("OST Origin").size(), 1u);
+}
+
 TEST_F(SoundTest, PausedPlayersAreSilentUntilResumed) {
     auto* sound = MakeSound({Clip("hit", 0.1f), Clip("OST Origin", 5.f)});
     SoundManager::PlayMusic("OST Origin", true);

@@ -1,0 +1,27 @@
+#pragma once
+// The HUD's pop-up panels: daily missions, the login calendar, the lucky wheel; and the
+// settings popup's scene.
+namespace Engine {
+class Scene;
+class Transform;
+class GameObject;
+class Image;
+}  // namespace Engine
+
+namespace Vexlore {
+class GlobalUI;
+}
+
+namespace Vexlore::Content {
+
+void BuildDailyMissionPanel(GlobalUI& hud, Engine::Transform* hudRoot);
+void BuildDailyRewardPanel(GlobalUI& hud, Engine::Transform* hudRoot);
+void BuildLuckyPanel(GlobalUI& hud, Engine::Transform* hudRoot);
+void BuildSettingUI(Engine::Scene& scene);
+
+// A full-screen dimmer holding a centred panel of the given size; returns the panel, and the
+// dimmer (inactive) through `dim`.
+Engine::Image* ModalPanel(const char* name, Engine::Transform* parent, float width, float height,
+                          Engine::GameObject** dim);
+
+}  // namespace Vexlore::Content
