@@ -80,6 +80,7 @@ bool LoadSaveFile(const std::string& file, std::ostream& err) {
 
 bool StoreSaveFile(const std::string& file, std::ostream& err) {
     if (Profile* profile = Profile::Instance()) profile->SaveLocal();
+    Profile::WaitForSaves();
     std::error_code ec;
     const fs::path tmp = file + ".tmp";
     fs::copy_file(SaveInDataFolder(), tmp, fs::copy_options::overwrite_existing, ec);

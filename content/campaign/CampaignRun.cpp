@@ -42,6 +42,12 @@ constexpr Engine::Vec2 kStartPoint{540, 1400};
 const char* const kScreenButtons[] = {"BtnLater",      "BtnNext",  "BtnContinue", "BtnNoThanks",
                                       "BtnUnderstand", "BtnClaim", "BtnOk"};
 
+const char* const kHomeButtons[] = {"BtnContinueSummon",   "BtnCloseSummon",  "BtnUnderstand",
+                                    "BtnUpDamageTutorial", "BtnUpHpTutorial", "BtnClaimDaily",
+                                    "BtnClaimBonus",       "BtnCloseBonus",   "BtnCloseDaily",
+                                    "BtnClaimLucky",       "BtnCloseLucky",   "BtnCloseMissions",
+                                    "BtnCloseSettings",    "BtnOk",           "BtnClaim"};
+
 SceneManager* Screens() {
     SceneManager* found = nullptr;
     Engine::World::Current().ForEachSceneObject(false, [&](Engine::GameObject& go) {
@@ -58,6 +64,21 @@ bool HomeIsUp() {
     return screens && screens->IsVisible(SceneID::HomeUI) && screens->IsVisible(SceneID::GlobalUI) &&
            screens->VisiblePopups().empty() && gameplay && gameplay->Level && gameplay->Level->rosterDone() &&
            battle && battle->currentState() == GameState::Wait && PlayerController::Instance();
+}
+
+void LogScreens(const std::string& when) {
+    std::string open;
+    if (SceneManager* screens = Screens()) {
+        for (Scene* scene : screens->VisibleScenes()) open += " " + ToString(scene->ID);
+        for (Popup* popup : screens->VisiblePopups()) open += " popup " + ToString(popup->ID);
+    }
+    Engine::World::Current().ForEachSceneObject(false, [&](Engine::GameObject& go) {
+        if (auto* b = go.GetComponent<Engine::Button>(); b && go.activeInHierarchy())
+            open += " [" + go.name + (b->interactable ? "" : " off") + "]";
+        return true;
+    });
+    Engine::Log::Warning("Campaign: stuck " + when + " with" +
+                         (open.empty() ? std::string(" nothing") : open) + " open");
 }
 
 long StatusKb(const char* key) {
@@ -144,6 +165,7 @@ bool CampaignRun::TapObject(Engine::GameObject& go) {
 }
 
 bool CampaignRun::ReachHome(float maxSeconds) {
+    lessonTaps_.clear();  // a button that did not take the panel away is not pressed forever
     for (float t = 0; t < maxSeconds; t += kStep) {
         if (DismissLessons()) continue;
         if (HomeIsUp()) {
@@ -157,11 +179,13 @@ bool CampaignRun::ReachHome(float maxSeconds) {
 }
 
 bool CampaignRun::DismissLessons() {
-    // A lesson that waits for its button (the first card, the first upgrades) is answered as it
-    // asks; the lessons' own code decides what that gives.
-    for (const char* name : {"BtnUnderstand", "BtnUpDamageTutorial", "BtnUpHpTutorial", "BtnOk", "BtnClaim"})
-        if (Tap(name)) {
-            input_->Frames(10);
+    // What opens over the home screen by itself is answered as a player answers it without a
+    // video: a lesson by its button, the day's free calendar reward claimed, the free prize of a
+    // panel taken, and the panel closed.
+    for (const char* name : kHomeButtons)
+        if (lessonTaps_[name] < 6 && Tap(name)) {
+            ++lessonTaps_[name];
+            input_->Frames(20);
             return true;
         }
     return false;
@@ -190,18 +214,7 @@ bool CampaignRun::PassResultScreens(float maxSeconds) {
         input_->Frames(1);
     }
     if (HomeIsUp()) return true;
-    std::string open;
-    if (SceneManager* screens = Screens()) {
-        for (Scene* scene : screens->VisibleScenes()) open += " " + ToString(scene->ID);
-        for (Popup* popup : screens->VisiblePopups()) open += " popup " + ToString(popup->ID);
-    }
-    Engine::World::Current().ForEachSceneObject(false, [&](Engine::GameObject& go) {
-        if (auto* b = go.GetComponent<Engine::Button>(); b && go.activeInHierarchy())
-            open += " [" + go.name + (b->interactable ? "" : " off") + "]";
-        return true;
-    });
-    Engine::Log::Warning("Campaign: stuck after the fight with" +
-                         (open.empty() ? std::string(" nothing") : open) + " open");
+    LogScreens("after the fight");
     return false;
 }
 
@@ -221,10 +234,16 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     record.attempt = attempt;
     record.level = Profile::Level();
     if (!ReachHome(10)) {
+        LogScreens("before the run");
         record.stuck = !SkipTo(Profile::Level());
         return record;
     }
     record.spent = bot_->SpendBeforeLevel();
+    if (!ReachHome(10)) {
+        LogScreens("after spending");
+        record.stuck = !SkipTo(Profile::Level());
+        return record;
+    }
 
     LevelRunOutcome outcome;
     LevelDriver driver(
@@ -235,6 +254,7 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     if (GameController* battle = GameController::Instance();
         !battle || battle->currentState() != GameState::Running) {
         input_->Release();
+        LogScreens("at the start drag");
         return record;  // the drag did not start the run: the home screen is not what it seems
     }
     driver.RunTrack(maxSeconds);

@@ -5,6 +5,7 @@
 // and between levels the meta bot spends what there is to spend. The profile carries over from
 // level to level exactly as in play, so a lost level is simply played again.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,7 @@ private:
 
     std::unique_ptr<Engine::InputSimulator> input_;
     std::unique_ptr<MetaBot> bot_;
+    std::map<std::string, int> lessonTaps_;
 };
 
 // Resident memory of this process in KiB (0 where it cannot be read).
