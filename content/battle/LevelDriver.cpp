@@ -26,6 +26,7 @@ namespace {
 constexpr float kLanes[] = {-2.5f, -1.25f, 0, 1.25f, 2.5f};
 constexpr float kLookAhead = 12;
 constexpr float kRunnerHalfWidth = 0.5f;
+constexpr int kMaxDrops = 24;  // per card
 
 // What meeting a collider is worth to the runner; 0 for what does not matter.
 float ValueOf(const Engine::Collider& c) {
@@ -128,15 +129,18 @@ void LevelDriver::NoteCombatStart(LevelRunOutcome& out) {
 }
 
 void LevelDriver::PlayHand(LevelRunOutcome& out, float deadline) {
-    // Per card, the drops tried so far: the suggested one, then any ally, then any enemy (a card
-    // nobody wants still has to leave the hand before the fight can start).
+    // Per card, the drops tried so far: the suggested one, then every living ally, then every living
+    // enemy in list order (a card nobody wants still has to leave the hand before the fight can
+    // start, and some units refuse some cards).
     std::map<const Card*, int> tries;
     bool stuckLogged = false;
-    auto firstLiving = [](bool bots) -> std::optional<Engine::Vec3> {
+    auto nthCandidate = [](int n) -> std::optional<Engine::Vec3> {
         GameController* battle = GameController::Instance();
         if (!battle) return std::nullopt;
-        for (const auto& u : bots ? battle->listEnemy : battle->listPlayer)
-            if (u && !u->isDead() && u->capsule && u->capsule->enabled()) return u->transform().position();
+        for (const UnitList* side : {&battle->listPlayer, &battle->listEnemy})
+            for (const auto& u : *side)
+                if (u && !u->isDead() && u->capsule && u->capsule->enabled() && n-- == 0)
+                    return u->transform().position();
         return std::nullopt;
     };
     while (Phase() == GameState::Strategy && time_ < deadline) {
@@ -147,9 +151,9 @@ void LevelDriver::PlayHand(LevelRunOutcome& out, float deadline) {
         std::optional<Engine::Vec3> target;
         for (int i = 0; i < static_cast<int>(runner->listCard.size()) && index < 0; ++i) {
             const Card* card = runner->listCard[static_cast<size_t>(i)].get();
-            for (int& attempt = tries[card]; attempt < 3 && index < 0; ++attempt) {
+            for (int& attempt = tries[card]; attempt < kMaxDrops && index < 0; ++attempt) {
                 target =
-                    attempt == 0 ? CardPlayBot::SuggestTarget(card->cardType) : firstLiving(attempt == 2);
+                    attempt == 0 ? CardPlayBot::SuggestTarget(card->cardType) : nthCandidate(attempt - 1);
                 if (target) index = i;
             }
         }
