@@ -34,3 +34,19 @@ fuzz-smoke: fuzz
 
 clean:
 	rm -rf build build-* *.configure.log
+
+# The game in a browser (README): build-web/ holds index.html, vexlore.js, .wasm and .data.
+# Debian's emscripten finds its acorn only through NODE_PATH when another node is on the PATH.
+WEB_BUILD ?= build-web
+.PHONY: web web-test
+WEB_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+
+web:
+	@bash scripts/install-web-deps.sh
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release > $(WEB_BUILD).configure.log 2>&1 || (cat $(WEB_BUILD).configure.log; exit 1)
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Plays the page in headless chromium with a phone's touch screen; pictures in $(WEB_BUILD)/web-test/.
+web-test: web
+	@bash scripts/install-web-deps.sh --test
+	@node web/test/web-test.mjs $(WEB_BUILD)

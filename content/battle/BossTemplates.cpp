@@ -11,8 +11,6 @@
 
 namespace Vexlore::Content {
 
-UnitTuning ToTuning(const UnitKindTuning& k, const std::string& name, bool isBot, Engine::Color color);
-
 namespace {
 
 BossBase::BossAction ActionOf(const std::string& name) {
@@ -24,7 +22,7 @@ BossBase::BossAction ActionOf(const std::string& name) {
 
 template <class T>
 T* BuildBoss(const BossTuning& tuning, const std::string& name, BattleAssets& out) {
-    UnitTuning t = ToTuning(tuning.unit, name, true, tuning.unit.enemyColor);
+    UnitTuning t = UnitTuning::Of(tuning.unit, name, true);
     t.armorPieces = 0;
     t.shieldPieces = 0;
     T* boss = UnitTemplateBuilder::BuildAs<T>(t);
@@ -41,7 +39,7 @@ void BuildBossTemplates(const UnitCatalogue& units, BattleAssets& out) {
     zombie->rageTexture = units.muntantZombie.rageTexture;
 
     const NecromancerBossTuning& n = units.necromancer;
-    UnitTuning minionTuning = ToTuning(n.minion, kNecromancerMini, true, n.minion.enemyColor);
+    UnitTuning minionTuning = UnitTuning::Of(n.minion, kNecromancerMini, true);
     minionTuning.builtInWeapons = false;
     PlayerBase* minion = UnitTemplateBuilder::Build(minionTuning);
     DressUnit(*minion->gameObject(), kNecromancerMini, true);

@@ -10,37 +10,13 @@
 
 namespace Vexlore::Content {
 
-UnitTuning ToTuning(const UnitKindTuning& k, const std::string& name, bool isBot, Engine::Color color) {
-    UnitTuning t;
-    t.name = name;
-    t.typeChar = k.typeChar;
-    t.isBot = isBot;
-    t.atkBase = k.atkBase;
-    t.hpBase = k.hpBase;
-    t.critDmgBase = k.critDmgBase;
-    t.critChangeBase = k.critChangeBase;
-    t.atkSpeed = k.atkSpeed;
-    t.speed = k.speed;
-    t.attackRange = k.attackRange;
-    t.isRanged = k.isRanged;
-    t.color = color;
-    t.radius = k.radius;
-    t.height = k.height;
-    t.attackEvents = k.attackEvents;
-    t.meleeClipLength = k.meleeClipLength;
-    t.withBow = k.withBow;
-    t.modelLevels = k.modelLevels;
-    return t;
-}
-
 void BuildUnitTemplates(const UnitCatalogue& units, BattleAssets& out) {
     const UnitModelsResult& figures = UnitModels::EnsureLoaded();
     if (!figures.ok) Engine::Log::Error("The unit figures cannot be read: " + figures.error.Describe());
     for (const UnitKindTuning& kind : units.units) {
         for (bool isBot : {false, true}) {
             const std::string name = UnitTemplateTable::TemplateName(kind.typeChar, isBot);
-            PlayerBase* unit = UnitTemplateBuilder::Build(
-                ToTuning(kind, name, isBot, isBot ? kind.enemyColor : kind.allyColor));
+            PlayerBase* unit = UnitTemplateBuilder::Build(UnitTuning::Of(kind, name, isBot));
             DressUnit(*unit->gameObject(), ToString(kind.typeChar), isBot);
             out.units[name] = unit->gameObject();
             if (UnitTemplateTable::Covers(kind.typeChar))

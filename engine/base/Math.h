@@ -12,6 +12,12 @@ using Mat4 = glm::mat4;
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    // Constructors, not only braces, so Color(r, g, b, a) also builds with compilers that lack
+    // C++20's parenthesised aggregates (the browser build's clang 14). Parts left out stay 1.
+    constexpr Color() = default;
+    constexpr explicit Color(float red) : r(red) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
     bool operator==(const Color&) const = default;
 };
 

@@ -150,7 +150,7 @@ void Card::OnPointerDown() {
         if (Engine::TextMesh* text = label.get()) text->sortingOrder = kHeldSortingOrder;
         if (Engine::SpriteRenderer* glow = effect.get()) {
             Engine::Ref<Engine::SpriteRenderer> ref(glow);
-            fade = Engine::Tweens::DOFade([ref] { return ref ? ref->color : Engine::Color(0); },
+            fade = Engine::Tweens::DOFade([ref] { return ref ? ref->color : Engine::Color{0}; },
                                           [ref](const Engine::Color& c) {
                                               if (ref) ref->color = c;
                                           },

@@ -272,14 +272,12 @@ std::vector<PlayerBase*> MagicCircle::SpawnHexClones(PlayerBase* basePlayer, Pla
         if (isExponential) {
             clone->isPlusClone = false;
             clone->transform().SetLocalScale(item->transform().localScale());
-            clone->AssignEquipment(item->amountShield, item->amountSword, item->amountScythe, item->amountAxe,
-                                   item->amountHammer, item->amountTrident, item->amountEvolve,
-                                   item->amountHpUp, item->amountLeatherArmor);
+            clone->AssignEquipment(item->Equipment());
             clone->numChar = item->numChar;
             if (auto card = CardFamily::CardOf(clone->typeChar)) clone->SetModel(*card);
         } else {
             clone->isPlusClone = true;
-            clone->TakeCardCollected(0, 0, 0, 0, 0, 0, 0, 0, 0);
+            clone->TakeCardCollected({});
             clone->numChar = 0;
         }
         clone->basePlayer = basePlayer;

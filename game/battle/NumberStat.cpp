@@ -74,9 +74,7 @@ std::vector<PlayerBase*> NumberStat::CreateNumberChar(PlayerBase* item, PlayerBa
     std::vector<PlayerBase*> copies;
     if (!item || !newChar || num < 1) return copies;
     SetCapsule(item, false);
-    const int shield = item->amountShield, swordN = item->amountSword, axeN = item->amountAxe,
-              hammerN = item->amountHammer, scytheN = item->amountScythe, tridentN = item->amountTrident,
-              evolve = item->amountEvolve, hpUp = item->amountHpUp, armor = item->amountLeatherArmor;
+    const EquipmentCounts collected = item->Equipment();
     const bool sameKind = item->typeChar == newChar->typeChar;
     const Engine::Vec3 center = item->transform().position();
     GameController* battle = GameController::Instance();
@@ -104,7 +102,7 @@ std::vector<PlayerBase*> NumberStat::CreateNumberChar(PlayerBase* item, PlayerBa
 
         copy->isRanged = item->isRanged;
         if (item->isRanged) copy->attackRange = item->attackRange;
-        copy->TakeCardCollected(shield, swordN, axeN, hammerN, scytheN, tridentN, evolve, hpUp, armor);
+        copy->TakeCardCollected(collected);
         copy->CalculateStats();
 
         if (sameKind) {

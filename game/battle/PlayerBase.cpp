@@ -240,7 +240,7 @@ void PlayerBase::ResetAll() {
     if (IsArcher() && animBow) animBow->Play("None");
     if (Engine::Collider* c = capsule.get()) c->SetEnabled(true);
     transform().SetLocalScale(Engine::Vec3(1));
-    AssignEquipment(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    AssignEquipment({});
     for (auto* weapon : {&sword, &axe, &hammer, &scythe, &trident})
         if (Engine::GameObject* w = weapon->get()) w->SetActive(false);
     isBlock = false;

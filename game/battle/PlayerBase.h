@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/battle/EquipmentCounts.h"
 #include "game/core/EventHandler.h"
 #include "game/core/PlayerState.h"
 #include "game/data/CardData.h"
@@ -51,7 +52,8 @@ struct OpposingList {
     explicit operator bool() const { return get() != nullptr; }
 };
 
-class PlayerBase : public Engine::Behaviour {
+// The equipment counts are the unit's own fields (amountShield, ...); Equipment() reads them as one.
+class PlayerBase : public Engine::Behaviour, public EquipmentCounts {
 public:
     // ---- identity and tuning (designer) ----
     TypeChar typeChar = TypeChar::Human;
@@ -84,8 +86,6 @@ public:
 
     // ---- equipment and model ----
     Engine::Ref<Engine::GameObject> sword, axe, hammer, scythe, trident;
-    int amountShield = 0, amountSword = 0, amountScythe = 0, amountAxe = 0, amountHammer = 0,
-        amountTrident = 0, amountEvolve = 0, amountHpUp = 0, amountLeatherArmor = 0;
     Engine::Ref<Engine::GameObject> curWL, curWR;
     Engine::Ref<ModelByLevelCharacter> modelByLevelCharacter;
     Engine::Ref<ModelComponent> curModelComponent;
@@ -208,11 +208,11 @@ public:
     void ForceSetTierModel(int index);
     void CheckReOutFit(int offSetAmountEquioment);
     void CheckReEquipAll(int offSetAmount);
-    void AssignEquipment(int shield, int sword, int scythe, int axe, int hammer, int trident, int evolve,
-                         int hpUp, int armor);
-    void TakeCardCollected(int oldAmountShield, int oldAmountSword, int oldAmountAxe, int oldAmountHammer,
-                           int oldAmountScythe, int oldAmountTrident, int oldAmountEvolve, int oldAmountHpUp,
-                           int oldAmountLeatherArmor);
+    const EquipmentCounts& Equipment() const { return *this; }
+    // The exponential clone's copy of its original's counts.
+    void AssignEquipment(const EquipmentCounts& counts);
+    // A number copy or a transformed unit keeps what the unit had collected; {} for none.
+    void TakeCardCollected(const EquipmentCounts& counts);
 
     // ---- routines ----
     Engine::Routine CreateInfoUi();

@@ -155,31 +155,12 @@ void PlayerBase::CheckReEquipAll(int offSetAmount) {
     if (amountHammer > 0) HammerUp(false, offSetAmount);
 }
 
-void PlayerBase::AssignEquipment(int shield, int swordN, int scytheN, int axeN, int hammerN, int tridentN,
-                                 int evolve, int hpUp, int armor) {
-    amountShield = shield;
-    amountSword = swordN;
-    amountScythe = scytheN;
-    amountAxe = axeN;
-    amountHammer = hammerN;
-    amountTrident = tridentN;
-    amountEvolve = evolve;
-    amountHpUp = hpUp;
-    amountLeatherArmor = armor;
+void PlayerBase::AssignEquipment(const EquipmentCounts& counts) {
+    static_cast<EquipmentCounts&>(*this) = counts;
 }
 
-void PlayerBase::TakeCardCollected(int oldAmountShield, int oldAmountSword, int oldAmountAxe,
-                                   int oldAmountHammer, int oldAmountScythe, int oldAmountTrident,
-                                   int oldAmountEvolve, int oldAmountHpUp, int oldAmountLeatherArmor) {
-    amountShield = oldAmountShield;
-    amountSword = oldAmountSword;
-    amountAxe = oldAmountAxe;
-    amountHammer = oldAmountHammer;
-    amountScythe = oldAmountScythe;
-    amountTrident = oldAmountTrident;
-    amountEvolve = oldAmountEvolve;
-    amountHpUp = oldAmountHpUp;
-    amountLeatherArmor = oldAmountLeatherArmor;
+void PlayerBase::TakeCardCollected(const EquipmentCounts& counts) {
+    static_cast<EquipmentCounts&>(*this) = counts;
 }
 
 }  // namespace Vexlore

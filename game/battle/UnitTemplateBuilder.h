@@ -6,44 +6,38 @@
 // values; tests build the few they need through the same code.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "game/data/CardEnums.h"
+#include "game/data/UnitCatalogue.h"
 
 namespace Vexlore {
 
 class PlayerBase;
 
-struct UnitTuning {
+// The designers' tuning of a unit kind as it stands, plus what only the template needs.
+struct UnitTuning : UnitKindTuning {
     std::string name = "Unit";
-    TypeChar typeChar = TypeChar::Human;
     bool isBot = false;
-    float atkBase = 10;
-    float hpBase = 100;
-    float critDmgBase = 100;
-    float critChangeBase = 0;
-    float atkSpeed = 100;
-    float speed = 3;
-    float attackRange = 1;
-    bool isRanged = false;
     Engine::Color color{0.3f, 0.5f, 1, 1};
-    float radius = 0.5f;
-    float height = 2;
-    // Hit events on the melee clip; 0 makes a model without AnimationAttackEvent, whose hits
-    // land by the fixed delay.
-    int attackEvents = 1;
-    float meleeClipLength = 0.6f;
-    // Adds a bow animator (archers).
-    bool withBow = false;
     // Built-in sword, axe, hammer, scythe and trident, hidden, in the right hand.
     bool builtInWeapons = true;
     int armorPieces = 3;
     int shieldPieces = 3;
-    // Card levels of alternative body models (a model switcher); empty for a single model.
-    std::vector<int> modelLevels;
+
+    // The kind's tuning for one side, in that side's colour.
+    static UnitTuning Of(const UnitKindTuning& kind, std::string name, bool isBot) {
+        UnitTuning t;
+        static_cast<UnitKindTuning&>(t) = kind;
+        t.name = std::move(name);
+        t.isBot = isBot;
+        t.color = isBot ? kind.enemyColor : kind.allyColor;
+        return t;
+    }
 };
 
 class UnitTemplateBuilder {

@@ -86,8 +86,7 @@ void Finish(PlayerBase* n, const PlayerBase* u) {
 }
 
 void TakeEquipment(PlayerBase* n, const PlayerBase* u) {
-    n->TakeCardCollected(u->amountShield, u->amountSword, u->amountAxe, u->amountHammer, u->amountScythe,
-                         u->amountTrident, u->amountEvolve, u->amountHpUp, u->amountLeatherArmor);
+    n->TakeCardCollected(u->Equipment());
 }
 
 void AppendSide(PlayerBase* n, const UnitList& side) {
@@ -166,7 +165,7 @@ PlayerBase* UnitTransformation::Chicken(PlayerBase* u, PlayerBase* n) {
     TakeGroupRole(n, u);
     n->atkBase = 10;
     n->hpBase = 1;
-    n->TakeCardCollected(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    n->TakeCardCollected({});
     Finish(n, u);
 
     if (GameController* battle = GameController::Instance()) {

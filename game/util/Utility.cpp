@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+
+#include "game/util/ShortestDecimal.h"
 
 namespace Vexlore {
 namespace {
@@ -15,9 +16,7 @@ constexpr std::array<std::string_view, 30> kSuffixes = {
     "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az"};
 
 std::string Plain(double number) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, number);
-    return std::string(buf, res.ptr);
+    return ShortestDecimal::Plain(number);
 }
 
 // The number as the shortest decimal that reads back to it: digits d0 d1 d2 … and the power of
@@ -29,9 +28,8 @@ struct Decimal {
 };
 
 Decimal ToDecimal(double positive) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, positive, std::chars_format::scientific);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    const std::string scientific = ShortestDecimal::Scientific(positive);
+    std::string_view text(scientific);
     size_t e = text.find('e');
     Decimal d;
     for (char c : text.substr(0, e))

@@ -1,6 +1,11 @@
 #include "game/profile/crypto/SaveCipher.h"
 
+#if __has_include(<openssl/rand.h>)
 #include <openssl/rand.h>
+#define VEX_HAS_OPENSSL 1
+#else
+#include <unistd.h>  // getentropy: the browser's crypto.getRandomValues under emscripten
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -138,7 +143,11 @@ long SaveCipher::KeyDerivations() {
 }
 
 bool SaveCipher::Generate256BitsOfRandomEntropy(Bytes32& out) {
+#ifdef VEX_HAS_OPENSSL
     return RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
+#else
+    return getentropy(out.data(), out.size()) == 0;
+#endif
 }
 
 SaveResult<std::string> SaveCipher::Encrypt(std::string_view plainText, std::string_view passphrase) {

@@ -1,18 +1,26 @@
 #include "game/profile/store/SaveFileSet.h"
 
+#if __has_include(<openssl/sha.h>)
 #include <openssl/sha.h>
+#define VEX_HAS_OPENSSL 1
+#endif
 
 #include <filesystem>
 
 #include "engine/platform/SafeFile.h"
+#include "game/profile/crypto/Sha256.h"
 #include "game/profile/record/SaveRecordFile.h"
 
 namespace Vexlore {
 namespace {
 
 std::string Sha256Hex(std::string_view bytes) {
+#ifdef VEX_HAS_OPENSSL
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+#else
+    const Sha256::Digest digest = Sha256::Of({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+#endif
     static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(2 * sizeof digest);

@@ -218,6 +218,33 @@ TEST_F(BattleTest, CopiesPastTheSixthStayAtTheCentre) {
     }
 }
 
+// Nine distinct counts, so a count copied into another's place shows.
+EquipmentCounts DistinctCounts() {
+    EquipmentCounts c;
+    c.amountShield = 1, c.amountSword = 2, c.amountScythe = 3, c.amountAxe = 4, c.amountHammer = 5;
+    c.amountTrident = 6, c.amountEvolve = 7, c.amountHpUp = 8, c.amountLeatherArmor = 9;
+    return c;
+}
+
+TEST_F(BattleTest, NumberCopiesKeepEveryEquipmentCountInItsPlace) {
+    PlayerBase* item = Spawn(Ally(TypeChar::Human), {0, 0, 0});
+    item->AssignEquipment(DistinctCounts());
+    PlayerBase* templ = UnitTemplateBuilder::Build(Ally(TypeChar::Dino));
+    auto copies = NumberStat::CreateNumberChar(item, templ, 2);
+    ASSERT_EQ(copies.size(), 2u);
+    for (PlayerBase* copy : copies) {
+        EXPECT_EQ(copy->amountShield, 1);
+        EXPECT_EQ(copy->amountSword, 2);
+        EXPECT_EQ(copy->amountScythe, 3);
+        EXPECT_EQ(copy->amountAxe, 4);
+        EXPECT_EQ(copy->amountHammer, 5);
+        EXPECT_EQ(copy->amountTrident, 6);
+        EXPECT_EQ(copy->amountEvolve, 7);
+        EXPECT_EQ(copy->amountHpUp, 8);
+        EXPECT_EQ(copy->amountLeatherArmor, 9);
+    }
+}
+
 TEST_F(BattleTest, ANumberBelowOneDoesNothing) {
     PlayerBase* item = Spawn(Ally());
     PlayerBase* templ = UnitTemplateBuilder::Build(Ally());

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "WebCanvas.h"
+#include "apps/host/GameLoop.h"
+#include "render/AppOptions.h"
+
+// The game in a page: the shared GameLoop on the browser's animation frames, around the canvas,
+// Web Audio and the data folder in the browser's storage. Interactive runs follow the page's
+// clock; bench runs (?bench=N) step fixed frames and print the same timings as the window. The
+// page hears where the game stands on the console ("game state: Running").
+class WebApp {
+public:
+    explicit WebApp(Render::AppOptions options) : loop_(std::move(options)), canvas_(loop_.input()) {}
+    // After the data folder is read back: the context, the game, then the frames.
+    bool Start();
+    // The profile as the page's test reads it: {"level":…,"coins":…,"playCount":…,"firstTime":…}.
+    static std::string ProfileJson();
+    // What overlays the page shows now, in the canvas's CSS pixels from its top-left corner, so
+    // the page's test knows where to tap: {"dialog":{"title":…,"buttons":[{"label":…,"x":…,"y":…,
+    // "w":…,"h":…}]},"ad":{"title":…,"close":{…},"watch":{…}}} (null parts are absent).
+    std::string OverlayJson() const;
+
+private:
+    static void Frame(void* self);
+    static void OnVisibility(bool hidden, void* self);
+    void ReportState();
+
+    GameLoop loop_;
+    WebCanvas canvas_;
+    double lastTime_ = 0;
+    bool benchPrinted_ = false;
+    std::string lastState_;
+};
