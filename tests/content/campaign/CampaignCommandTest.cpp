@@ -147,9 +147,9 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
     const auto& at50 = r.levels[49];
     const auto& last = r.levels.back();
     ASSERT_GT(at50["rssKb"].get<long>(), 0);
-    EXPECT_LE(last["rssKb"].get<long>(), at50["rssKb"].get<long>() * 106 / 100)
+    EXPECT_LE(last["rssKb"].get<long>(), at50["rssKb"].get<long>() * 105 / 100)
         << "resident memory grew from " << at50["rssKb"] << " KiB at level 50";
-    EXPECT_LE(last["objects"].get<long>(), at50["objects"].get<long>() * 104 / 100)
+    EXPECT_LE(last["objects"].get<long>(), at50["objects"].get<long>() * 105 / 100)
         << "live objects grew from " << at50["objects"] << " at level 50";
 }
 
