@@ -1,8 +1,9 @@
 # One folder is one library; its tests live in the mirrored folder under tests/.
-# Sources are globbed so a new file needs no edit here.
+# Sources are globbed so a new file needs no edit here. HARNESS links the module's tests with the
+# headless game harness (tests/support).
 
 function(vex_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "HARNESS" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -19,11 +20,11 @@ function(vex_module name dir)
   if(tsrcs AND VEX_TESTS)
     add_executable(test_${name} ${tsrcs})
     target_link_libraries(test_${name} PRIVATE ${name} GTest::gtest_main GTest::gmock)
-    if(${dir} MATCHES "^(game/(services|battle|meta)|content)")
+    if(M_HARNESS)
       target_link_libraries(test_${name} PRIVATE vex_test_support)
     endif()
     add_test(NAME ${name} COMMAND test_${name})
-    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 60)  # a hang fails fast
   endif()
 endfunction()
 

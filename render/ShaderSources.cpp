@@ -142,7 +142,8 @@ void main() {
 
 // Modes (vShape.w): 0 solid, 1 glyph (distance field, edge at vExtra.x), 2 rounded rectangle
 // (half size vShape.xy, corner radius vShape.z), 3 ellipse or ring (ring thickness vShape.z),
-// 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from the cell). Filled images arrive as fans of the visible part, shaped by the same field.
+// 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from the cell). Filled images
+// arrive as fans of the visible part, shaped by the same field.
 const char* kQuadFragment =
     "#ifdef GL_OES_standard_derivatives\n#extension GL_OES_standard_derivatives : "
     "enable\n#endif\n" VEX_FRAGMENT_PRECISION R"(

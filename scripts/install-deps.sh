@@ -4,6 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
       nlohmann-json3-dev libglm-dev libstb-dev libsdl2-dev libgles-dev libegl-dev
       fonts-dejavu-core xvfb xauth)
+pkgs+=(clang-format)  # the CI's format check
 # make fuzz: clang with libFuzzer's runtime
 [ "${1:-}" = fuzz ] && pkgs+=(clang libclang-rt-14-dev)
 missing=()

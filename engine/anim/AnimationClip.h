@@ -11,8 +11,8 @@ namespace Engine {
 class AnimationClip {
 public:
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, bool loop = false)
-        : name(std::move(name)), length(length), loop(loop) {}
+    AnimationClip(std::string clipName, float clipLength, bool loops = false)
+        : name(std::move(clipName)), length(clipLength), loop(loops) {}
 
     std::string name;
     float length = 1;  // seconds; 0 or less is a clip that is over as soon as it starts

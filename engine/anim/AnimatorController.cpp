@@ -28,10 +28,10 @@ AnimatorController& AnimatorController::AddState(AnimatorState state) {
     return *this;
 }
 
-AnimatorController& AnimatorController::AddState(std::string name, std::string clip,
+AnimatorController& AnimatorController::AddState(std::string state, std::string clip,
                                                  std::string speedParameter) {
     AnimatorState s;
-    s.name = std::move(name);
+    s.name = std::move(state);
     s.clip = std::move(clip);
     s.speedParameter = std::move(speedParameter);
     return AddState(std::move(s));
@@ -51,18 +51,18 @@ AnimatorController& AnimatorController::SetDefaultState(std::string state) {
     return *this;
 }
 
-AnimatorController& AnimatorController::DeclareFloat(std::string name, float value) {
-    Upsert(floats_, std::move(name), value);
+AnimatorController& AnimatorController::DeclareFloat(std::string parameter, float value) {
+    Upsert(floats_, std::move(parameter), value);
     return *this;
 }
 
-AnimatorController& AnimatorController::DeclareInteger(std::string name, int value) {
-    Upsert(integers_, std::move(name), value);
+AnimatorController& AnimatorController::DeclareInteger(std::string parameter, int value) {
+    Upsert(integers_, std::move(parameter), value);
     return *this;
 }
 
-AnimatorController& AnimatorController::DeclareBool(std::string name, bool value) {
-    Upsert(bools_, std::move(name), value);
+AnimatorController& AnimatorController::DeclareBool(std::string parameter, bool value) {
+    Upsert(bools_, std::move(parameter), value);
     return *this;
 }
 

@@ -32,14 +32,14 @@ public:
     AnimatorController& AddClip(AnimationClip clip);
     // The first state added is the default one unless SetDefaultState says otherwise.
     AnimatorController& AddState(AnimatorState state);
-    AnimatorController& AddState(std::string name, std::string clip, std::string speedParameter = "");
+    AnimatorController& AddState(std::string state, std::string clip, std::string speedParameter = "");
     AnimatorController& AddTransition(std::string from, std::string to, std::string trigger);
     AnimatorController& AddAnyStateTransition(std::string to, std::string trigger);
     AnimatorController& SetDefaultState(std::string state);
     // Starting values of parameters. A state's speed parameter that is not declared starts at 1.
-    AnimatorController& DeclareFloat(std::string name, float value);
-    AnimatorController& DeclareInteger(std::string name, int value);
-    AnimatorController& DeclareBool(std::string name, bool value);
+    AnimatorController& DeclareFloat(std::string parameter, float value);
+    AnimatorController& DeclareInteger(std::string parameter, int value);
+    AnimatorController& DeclareBool(std::string parameter, bool value);
 
     const std::vector<AnimationClip>& clips() const { return clips_; }
     const std::vector<AnimatorState>& states() const { return states_; }

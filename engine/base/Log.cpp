@@ -19,16 +19,25 @@ bool& Quiet() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 }  // namespace
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
     Sink sink;
@@ -52,15 +61,21 @@ Log::Sink Log::SetSink(Sink sink) {
     return old;
 }
 
-void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+void Log::SetQuiet(bool quiet) {
+    Quiet() = quiet;
+}
 
 LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](LogLevel, const std::string& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(const std::string& fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t LogCapture::Count(const std::string& fragment) const {
     size_t n = 0;

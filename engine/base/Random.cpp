@@ -22,9 +22,13 @@ float ScriptedRandomSource::Value() {
     return v;
 }
 
-float Random::Value() { return Source().Value(); }
+float Random::Value() {
+    return Source().Value();
+}
 
-float Random::Range(float min, float max) { return min + Value() * (max - min); }
+float Random::Range(float min, float max) {
+    return min + Value() * (max - min);
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -35,10 +39,16 @@ int Random::Range(int min, int maxExclusive) {
     return min + k;
 }
 
-void Random::Seed(uint32_t seed) { Current() = std::make_shared<SeededRandomSource>(seed); }
+void Random::Seed(uint32_t seed) {
+    Current() = std::make_shared<SeededRandomSource>(seed);
+}
 
-void Random::Inject(std::shared_ptr<RandomSource> source) { Current() = std::move(source); }
+void Random::Inject(std::shared_ptr<RandomSource> source) {
+    Current() = std::move(source);
+}
 
-RandomSource& Random::Source() { return *Current(); }
+RandomSource& Random::Source() {
+    return *Current();
+}
 
 }  // namespace Engine

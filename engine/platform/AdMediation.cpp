@@ -212,15 +212,15 @@ void AdMediation::ShowRewardedVideo(const std::string& placement) {
 }
 
 void AdMediation::LoadBanner() {
-    auto& s = S();
-    if (!s.initialized) {
+    auto& state = S();
+    if (!state.initialized) {
         NotInitialized("banner load");
         Detail::AnswerLater(
             [] { Emit(&AdMediationCallbacks::onBannerLoadFailed, std::string("not initialised")); });
         return;
     }
-    if (s.bannerLoading) return;
-    s.bannerLoading = true;
+    if (state.bannerLoading) return;
+    state.bannerLoading = true;
     Detail::AnswerLater([] {
         auto& s = S();
         s.bannerLoading = false;

@@ -49,9 +49,9 @@ void AppOpenAd::Show() {
             return;
         }
         AdOverlay::Open(AdKind::AppOpen, ad->unitId_, [weak](AdAnswer answer) {
-            auto ad = weak.lock();
-            if (!ad) return;
-            Detail::Notify(answer == AdAnswer::Click ? ad->onClicked : ad->onClosed);
+            auto shown = weak.lock();
+            if (!shown) return;
+            Detail::Notify(answer == AdAnswer::Click ? shown->onClicked : shown->onClosed);
         });
         Detail::Notify(ad->onOpened);
         Detail::Notify(ad->onImpression);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <system_error>
+
 #include "vex/SourceDir.h"
 
 namespace Engine {

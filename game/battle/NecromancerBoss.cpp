@@ -17,13 +17,13 @@ void NecromancerBoss::OnCloned(const Engine::CloneMap& map) {
     minions_.clear();
 }
 
-void NecromancerBoss::StartCombat(const EventData& data) {
-    BossBase::StartCombat(data);
+void NecromancerBoss::StartCombat(const EventData& event) {
+    BossBase::StartCombat(event);
     attackCoolDown = AttackCoolDown;
 }
 
-void NecromancerBoss::EndCombat(const EventData& data) {
-    BossBase::EndCombat(data);
+void NecromancerBoss::EndCombat(const EventData& event) {
+    BossBase::EndCombat(event);
 }
 
 void NecromancerBoss::Fire() {

@@ -40,8 +40,8 @@ void SlimeKing::Attack() {
                              nullptr, this);
 }
 
-void SlimeKing::EndCombat(const EventData& data) {
-    BossBase::EndCombat(data);
+void SlimeKing::EndCombat(const EventData& event) {
+    BossBase::EndCombat(event);
     Split();
 }
 
@@ -89,7 +89,7 @@ void SlimeKing::Split() {
         Engine::Ref<SlimeKing> ref(child);
         Engine::Tweens::DOMove(t, from + Engine::Vec3(dx, 0, dz), kChildMoveTime).OnComplete([ref] {
             if (SlimeKing* c = ref.get()) {
-                if (Engine::Collider* capsule = c->capsule.get()) capsule->SetEnabled(true);
+                if (Engine::Collider* body = c->capsule.get()) body->SetEnabled(true);
                 c->ShowStats();
             }
         });

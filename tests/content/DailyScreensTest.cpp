@@ -248,7 +248,9 @@ TEST_F(DailyScreensTest, SettingsMuteSoundAndMusic) {
     EXPECT_EQ(sound->stateText->text, "OFF");
     music->button->onClick.Invoke();
     EXPECT_FALSE(Preference::IsMusicOn());
-    if (audio && audio->musicPlayer()) EXPECT_FALSE(audio->musicPlayer()->isPlaying());
+    if (audio && audio->musicPlayer()) {
+        EXPECT_FALSE(audio->musicPlayer()->isPlaying());
+    }
     // Two clicks give the first state back.
     music->button->onClick.Invoke();
     music->button->onClick.Invoke();

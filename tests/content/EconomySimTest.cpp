@@ -77,7 +77,9 @@ protected:
         const std::string out = Slurp(dir_ / "out");
         r.line = nlohmann::json::parse(out, nullptr, false);
         r.err = Slurp(dir_ / "err");
-        if (!out.empty()) EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+        if (!out.empty()) {
+            EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+        }
         return r;
 #endif
     }

@@ -52,9 +52,9 @@ protected:
         });
         ASSERT_TRUE(game->RunUntil(
             [&] {
-                Gameplay* gameplay = Gameplay::Instance();
-                return game->IsOpen(SceneID::HomeUI) && game->IsOpen(SceneID::GlobalUI) && gameplay &&
-                       gameplay->Level && gameplay->Level->rosterDone() && GameController::Instance();
+                Gameplay* scene = Gameplay::Instance();
+                return game->IsOpen(SceneID::HomeUI) && game->IsOpen(SceneID::GlobalUI) && scene &&
+                       scene->Level && scene->Level->rosterDone() && GameController::Instance();
             },
             20));
         game->Seconds(1.2f);  // the battle HUD lets its blocker down

@@ -15,8 +15,8 @@ TEST(AppOptionsTest, DefaultsAreAnInteractivePortraitWindow) {
 }
 
 TEST(AppOptionsTest, ScreenshotRunWithScriptAndSize) {
-    const AppOptions o = AppOptions::Parse(
-        {"--screenshot", "out.png", "--after=2.5", "--script", "s.txt", "--size", "1080x1920", "--pictures", "p.png"});
+    const AppOptions o = AppOptions::Parse({"--screenshot", "out.png", "--after=2.5", "--script", "s.txt",
+                                            "--size", "1080x1920", "--pictures", "p.png"});
     ASSERT_TRUE(o.error.empty()) << o.error;
     EXPECT_EQ(o.pictures, "p.png");
     EXPECT_TRUE(o.fixedSteps());

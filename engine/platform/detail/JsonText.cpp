@@ -12,7 +12,7 @@ using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
 // the library refuses can be named.
 class PathTrackingParser : public DomParser {
 public:
-    explicit PathTrackingParser(Json& root) : DomParser(root, false) {}
+    explicit PathTrackingParser(Json& document) : DomParser(document, false) {}
 
     bool null() { return Value(DomParser::null()); }
     bool boolean(bool v) { return Value(DomParser::boolean(v)); }

@@ -91,7 +91,9 @@ TEST_F(BattleFinger, ACardReleasedOverAUnitsBodyHoldsThatUnit) {
     EXPECT_EQ(InHand(CardType::Sword), nullptr) << "the card was played";
     EXPECT_EQ(target->amountSword, 1) << "on the unit under the finger";
     for (const auto& u : referee->listPlayer)
-        if (u.get() != target) EXPECT_EQ(u->amountSword, 0);
+        if (u.get() != target) {
+            EXPECT_EQ(u->amountSword, 0);
+        }
 }
 
 TEST_F(BattleFinger, AChickenOverTheArmyIsRefusedAndOverAnEnemyTurnsIt) {

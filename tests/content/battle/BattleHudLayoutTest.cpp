@@ -146,8 +146,8 @@ TEST_P(BattleHudLayout, UnitLabelsReadAndCarryAHealthBarInTheSidesColour) {
             ASSERT_TRUE(label->imgHealth);
             EXPECT_TRUE(label->imgHealth->gameObject()->activeInHierarchy());
             EXPECT_FLOAT_EQ(label->imgHealth->fillAmount, 1);
-            const Engine::Color side = label->imgPower->color;
-            EXPECT_EQ(side, u->isBot ? (Engine::Color{1, 0, 0, 1}) : (Engine::Color{0, 0, 1, 1}));
+            const Engine::Color pill = label->imgPower->color;
+            EXPECT_EQ(pill, u->isBot ? (Engine::Color{1, 0, 0, 1}) : (Engine::Color{0, 0, 1, 1}));
             const Engine::Color bar = label->imgHealth->color;
             EXPECT_EQ(bar.r > bar.b, u->isBot) << "the health bar in the side's colour";
         }
@@ -234,9 +234,9 @@ TEST_P(BattleHudLayout, OnTheTrackTheLessonWaitsAndTheCoinsShowWhole) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,
                          ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 }  // namespace

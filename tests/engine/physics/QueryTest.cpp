@@ -152,7 +152,7 @@ TEST_P(Query, OverlapListsEachColliderOnceInCreationOrderAndHonoursTheMask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SyncModes, Query, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "AutoSync" : "Grid"; });
+                         [](const auto& mode) { return mode.param ? "AutoSync" : "Grid"; });
 
 // Without auto sync a query sees the poses of the last sync, as the setting promises.
 using GridSync = PhysicsTests::PhysicsTest;

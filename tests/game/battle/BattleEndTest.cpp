@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(AnyCause, LastEnemyInStrategy,
                          ::testing::Values(
                              // a minus card: the shrink removes the unit 0.25 s after the card's own check
                              LastEnemyGoes{"MinusCard",
-                                           [](BattleEnd& t, PlayerBase* e) { t.PlayMinusOn(e); }},
+                                           [](BattleEnd& fixture, PlayerBase* e) { fixture.PlayMinusOn(e); }},
                              // a poison tick or any hit with no card behind it
                              LastEnemyGoes{"PoisonTick",
                                            [](BattleEnd&, PlayerBase* e) {
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(AnyCause, LastEnemyInStrategy,
                                            }},
                              // the end of a UFO's pull
                              LastEnemyGoes{"UfoPull", [](BattleEnd&, PlayerBase* e) { e->Dead(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& cause) { return std::string(cause.param.name); });
 
 TEST_F(BattleEnd, AHeldCardIsLetGoWhenTheCardPhaseEnds) {
     HandCard* held = Deal(CardType::Sword);

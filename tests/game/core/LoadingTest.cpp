@@ -23,16 +23,16 @@ protected:
             Engine::GameObject* root = Engine::CreateWidget("Loading root");
             auto* scene = root->AddComponent<LoadingScene>();
             Engine::GameObject* uiObject = Engine::CreateWidget("LoadingUi", &root->transform());
-            auto* ui = uiObject->AddComponent<LoadingUi>();
-            ui->fakeLoadTime = 2;
+            auto* loadingUi = uiObject->AddComponent<LoadingUi>();
+            loadingUi->fakeLoadTime = 2;
             Engine::GameObject* bg = Engine::CreateWidget("ProgressBg", &uiObject->transform());
             Engine::RectTransform::Of(*bg)->SetSizeDelta(Engine::Vec2(kFullWidth, 40));
             Engine::GameObject* bar = Engine::CreateWidget("ProgressBar", &bg->transform());
             Engine::RectTransform::Of(*bar)->SetSizeDelta(Engine::Vec2(0, 40));
-            ui->progressBg = Engine::RectTransform::Of(*bg);
-            ui->progressBar = Engine::RectTransform::Of(*bar);
-            scene->loadingUi = ui;
-            this->ui = ui;
+            loadingUi->progressBg = Engine::RectTransform::Of(*bg);
+            loadingUi->progressBar = Engine::RectTransform::Of(*bar);
+            scene->loadingUi = loadingUi;
+            ui = loadingUi;
         });
         builds["Loading"] = 0;
     }

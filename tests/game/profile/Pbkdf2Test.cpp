@@ -18,8 +18,8 @@ using Derive = std::optional<std::vector<uint8_t>> (*)(std::string_view, std::sp
                                                        size_t);
 class Pbkdf2Both : public ::testing::TestWithParam<Derive> {};
 INSTANTIATE_TEST_SUITE_P(Implementations, Pbkdf2Both,
-                         ::testing::Values(&Pbkdf2::HmacSha1, &Pbkdf2::HmacSha1Own), [](const auto& info) {
-                             return info.index == 0 ? std::string("Linked") : std::string("Own");
+                         ::testing::Values(&Pbkdf2::HmacSha1, &Pbkdf2::HmacSha1Own), [](const auto& derive) {
+                             return derive.index == 0 ? std::string("Linked") : std::string("Own");
                          });
 
 // RFC 6070 (PBKDF2-HMAC-SHA1). The 16777216-round vector is left out: it only repeats the loop.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
 #include "vex/SourceDir.h"
 
 namespace Vexlore::Testing {
