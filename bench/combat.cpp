@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
-#include "game/battle/GameController.h"
+#include "game/battle/level/GameController.h"
 
 namespace {
 
