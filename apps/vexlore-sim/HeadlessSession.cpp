@@ -52,6 +52,7 @@ HeadlessSession::HeadlessSession(SessionOptions options)
     if (!options_.online) settings.internetCheckUrl = "https://offline.invalid/generate_204";
 
     world_ = std::make_unique<Engine::WorldScope>();
+    if (options_.beforeBoot) options_.beforeBoot();
     Content::Boot();
 }
 

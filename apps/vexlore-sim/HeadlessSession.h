@@ -2,6 +2,7 @@
 // One headless run of the whole game, booted exactly as the app boots it, advanced with a fixed
 // step. Commands build on it: boot, then Frame() or RunFor() and read the game.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct SessionOptions {
     bool online = false;
     // Log lines go to standard error.
     bool verbose = false;
+    // Runs in the fresh world just before the game boots (the data folder is set by then).
+    std::function<void()> beforeBoot;
 };
 
 class HeadlessSession {

@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
 #include "BattleCommand.h"
+#include "CampaignCommand.h"
 #include "EconomyCommand.h"
 #include "LevelCommand.h"
 #include "RunCommand.h"
@@ -13,6 +14,7 @@ const std::vector<SimCommand>& Commands() {
         {"run", RunUsage, RunCommand},
         {"battle", BattleUsage, RunBattleCommand},
         {"level", LevelUsage, RunLevelCommand},
+        {"campaign", CampaignUsage, RunCampaignCommand},
         {"summon", SummonUsage, RunSummonCommand},
         {"levelup", LevelUpUsage, RunLevelUpCommand},
         {"save-loop", SaveLoopUsage, SaveLoopCommand},

@@ -30,7 +30,8 @@ struct LevelRunOutcome {
     int enemies = 0;
     int coins = 0;  // coins picked up on the track (10 a coin)
     int keys = 0;
-    float seconds = 0;  // game time from the start drag to the end
+    float seconds = 0;             // game time from the start drag to the end
+    std::vector<CardType> played;  // the cards that left the hand onto the circle, in order
 
     // {"level":N,"result":...,"cardsPlayed":...,"allies":...,"enemies":...,"coins":...,"keys":...,"seconds":...}
     std::string Json(int level) const;
@@ -52,24 +53,13 @@ public:
 
     LevelRunOutcome RunLevel(int level, const LevelSimOptions& options = {});
 
-    // The lane the steering rule heads for: the x of the five lanes that scores best over what
-    // lies up to 12 units ahead (pick-ups and plus gates draw it, traps and minus gates push it
-    // off), nearer things counting more; on a tie the lane nearest the runner.
-    static float ChooseLane(const PlayerController& runner);
-
 private:
     LevelSim() = default;
-    void Step();
     bool StepUntil(const std::function<bool()>& done, float maxSeconds);
-    void Steer();
-    void PlayHand(LevelRunOutcome& out, float deadline);
-    void NoteCombatStart(LevelRunOutcome& out);
 
     struct Screens;
     std::unique_ptr<Screens> screens_;
     std::unique_ptr<Engine::InputSimulator> input_;
-    float time_ = 0;
-    bool combatSeen_ = false;
 };
 
 }  // namespace Vexlore::Content

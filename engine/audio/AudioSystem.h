@@ -37,7 +37,7 @@ public:
 
     // Oldest first; the oldest entries go once there are more than logCapacity.
     const std::deque<AudioPlayRecord>& log() const { return log_; }
-    size_t logCapacity = 16384;
+    size_t logCapacity = 2048;
     void ClearLog() { log_.clear(); }
     int CountPlayed(const std::string& clip) const;
     // Entries since the start of the run, dropped ones included.

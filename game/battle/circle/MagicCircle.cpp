@@ -171,6 +171,16 @@ bool MagicCircle::VerifyHoldEnemy(const PlayerBase* unit) const {
     return type && Contains(listCardUseBoss, *type);
 }
 
+bool MagicCircle::AnEnemyCanTakeAChicken() const {
+    const GameController* battle = GameController::Instance();
+    if (!battle) return true;
+    for (const auto& ref : battle->listEnemy) {
+        const PlayerBase* u = ref.get();
+        if (u && !u->isDead() && !Contains(listCardVeriyfyChicken, u->typeChar)) return true;
+    }
+    return false;
+}
+
 bool MagicCircle::VerifyCardBoss(CardType card, const UnitList& hold) const {
     if (!Contains(listCardNotUseBoss, card)) return true;
     for (const auto& ref : hold) {

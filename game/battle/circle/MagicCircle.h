@@ -87,6 +87,8 @@ public:
     bool VerifyHoldEnemy(const Engine::Collider& other) const;
     bool VerifyHoldEnemy(const PlayerBase* unit) const;
     // Whether the card may be resolved on these held units.
+    // Some living enemy is of a kind a chicken card can turn.
+    bool AnEnemyCanTakeAChicken() const;
     bool VerifyCardBoss(CardType card, const UnitList& hold) const;
     // Some member strictly closer than `threshold` to `position`.
     static bool IsPositionOccupied(Engine::Vec3 position, const std::vector<Engine::Vec3>& allPlayersOnMap,

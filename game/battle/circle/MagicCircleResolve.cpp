@@ -93,9 +93,11 @@ void MagicCircle::Resolve() {
     const CardType type = card->cardType;
     PlayerBase* item = NearestHeld();
     const bool spellLike = std::find(listCardSpell.begin(), listCardSpell.end(), type) != listCardSpell.end();
-    // The chicken is a curse for the enemy: it may skip the ally rule, but it is not turned on
-    // the player's own army.
-    const bool curseOnAlly = type == CardType::Chicken && !item->isBot;
+    // The chicken is a curse for the enemy: it may skip the ally rule, but it is not turned on the
+    // player's own army while an enemy could take it. When no living enemy can (skeletons, bosses,
+    // dragons, the necromancer), refusing it everywhere would leave the card in the hand for good
+    // and the fight would never start, so then it goes where it was dropped.
+    const bool curseOnAlly = type == CardType::Chicken && !item->isBot && AnEnemyCanTakeAChicken();
     if (!(spellLike || !item->isBot) || curseOnAlly || !VerifyCardBoss(type, listHold)) {
         Refuse(*card);
         for (const auto& ref : UnitList(listHold))

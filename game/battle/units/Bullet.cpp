@@ -111,7 +111,9 @@ void Bullet::PlayFx(Engine::Transform* target) {
     blast->transform().SetLocalScale(Engine::Vec3(2));
     blast->Play();
     Engine::Ref<Engine::GameObject> spawned(blast->gameObject());
-    Engine::Tweens::DelayedCall(3.f, [spawned] {
+    // Back to the pool when the blast is over, or when every animation is killed before that (the
+    // result screen does so): a blast left out would never be handed out again.
+    Engine::Tweens::DelayedCall(3.f, [] {}).OnKill([spawned] {
         if (Engine::GameObject* go = spawned.get()) Engine::TemplatePool::Despawn(go);
     });
 }

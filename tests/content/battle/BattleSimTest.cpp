@@ -40,7 +40,7 @@ TEST(BattleAssetsTest, EveryKindHasATemplateOnBothSidesAndThePoolSkipsTheBossKin
     EXPECT_FALSE(necro->phases.empty());
     ASSERT_NE(assets->Unit(kMuntantZombie)->GetComponent<MuntantZombie>(), nullptr);
     EXPECT_EQ(assets->bullet->transform().childCount(), Bullet::kSkinCount);
-    EXPECT_EQ(static_cast<int>(assets->dataLevelSO->levels.size()), 10);
+    EXPECT_EQ(static_cast<int>(assets->dataLevelSO->levels.size()), 30);
     // A level's roster points at the unit templates.
     Level* first = (*assets->dataLevelSO->GetLevel(1))->GetComponent<Level>();
     ASSERT_TRUE(first->saveBossData);

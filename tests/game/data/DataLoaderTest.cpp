@@ -171,7 +171,7 @@ TEST(DataLoader, MalformedDataNamesFileAndField) {
          "listCardHeroConfig[15].rarity", "never be drawn", "data/hero.json"},
         {"data/level_config.json", [](json& j) { j["levels"][1]["level"] = 3; }, "levels[1].level",
          "expected 2"},
-        {"data/level_config.json", [](json& j) { j["levels"].erase(9); }, "levels", "records"},
+        {"data/level_config.json", [](json& j) { j["levels"].erase(29); }, "levels", "records"},
         {"data/models.json", [](json& j) { j["weapons"].erase("Sworld"); }, "weapons.Sworld", "missing"},
         {"data/card_new.json", [](json& j) { j["listCardConfigNews"][0]["statBonusType"] = 2; },
          "listCardConfigNews[0].statBonusType", "name of a value"},
@@ -229,7 +229,7 @@ TEST(DataLoader, BrokenFilesAndTables) {
 
     // More level names than per-level records: the records file is the one to fix.
     auto t = RealTexts();
-    t["data/Levels.csv"] += "Level11\r\n";
+    t["data/Levels.csv"] += "Level31\r\n";
     LoadResult few = DataLoader::LoadFromTexts(t);
     ASSERT_FALSE(few.Ok());
     EXPECT_EQ(few.error.file, "data/level_config.json");

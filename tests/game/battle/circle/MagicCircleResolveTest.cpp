@@ -159,12 +159,17 @@ TEST_F(CircleResolve, TheCollectEffectLandsOnTheTransformedUnit) {
 TEST_F(CircleResolve, AChickenIsACurseForTheEnemyOnly) {
     const struct {
         bool onEnemy;
+        bool enemyCursable;  // the other side's unit is of a kind a chicken can turn
         bool turned;
-    } cases[] = {{true, true}, {false, false}};
+    } cases[] = {{true, true, true}, {false, true, false}, {false, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.onEnemy ? "over an enemy" : "over an ally");
+        SCOPED_TRACE(c.onEnemy         ? "over an enemy"
+                     : c.enemyCursable ? "over an ally"
+                                       : "over an ally, only skeletons");
         PlayerBase* target = Base(c.onEnemy ? Enemy() : Ally(), {0, 0, 0});
         PlayerBase* otherSide = Base(c.onEnemy ? Ally() : Enemy(), {0, 0, 20});
+        // With no enemy a chicken could ever turn, a refusal would keep the card in the hand for good.
+        if (!c.enemyCursable) otherSide->typeChar = TypeChar::Skeleton;
         HandCard* card = Deal(CardType::Chicken);
         Play(card, {0, 0, 0}, 0.5f);
         EXPECT_EQ(!target->gameObject()->activeSelf(), c.turned);

@@ -61,14 +61,14 @@ TEST_F(GameplayTest, PicksTheTemplateAndRecordFromTheLevelCounter) {
         std::string levelName;
         int coinReward;
     };
-    // The shipped level table lists ten names, so the records repeat every ten levels and the three
-    // templates every three.
-    ASSERT_EQ(LevelManager::Levels().size(), 10u);
+    // The shipped level table lists thirty names, so the records repeat every thirty levels and the
+    // three templates every three.
+    ASSERT_EQ(LevelManager::Levels().size(), 30u);
     for (Case c : {Case{1, "L1(Clone)", 100}, Case{3, "L3(Clone)", 300}, Case{4, "L1(Clone)", 400},
-                   Case{11, "L2(Clone)", 100}, Case{12, "L3(Clone)", 200}}) {
+                   Case{30, "L3(Clone)", 3000}, Case{31, "L1(Clone)", 100}, Case{32, "L2(Clone)", 200}}) {
         Kit fresh;
         Profile::SetLevel(c.level);
-        Gameplay* g = MakeGameplay(3);
+        Gameplay* g = MakeGameplay(3, 30);
         fresh.Frame();
         ASSERT_TRUE(g->Level) << c.level;
         EXPECT_EQ(g->Level->gameObject()->name, c.levelName) << c.level;

@@ -1,0 +1,156 @@
+// Runs the built `vexlore-sim campaign` as a designer or a balancing script would: whole levels
+// played one after another on a fresh profile, the profile written back to a save file, bad
+// arguments refused, and memory that holds over a long stretch of levels.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Settings.h"
+#include "game/profile/record/SaveRecordFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> levels;  // one per level played, in order
+    nlohmann::json summary;
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class CampaignCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vexlore-campaign-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    SimRun Sim(const std::vector<std::string>& args) {
+        SimRun r;
+#ifndef VEX_SIM_TOOL
+        ADD_FAILURE() << "VEX_SIM_TOOL is not defined: the build does not pass the simulator's path";
+#else
+        std::string command = Quote(VEX_SIM_TOOL);
+        for (const auto& a : args) command += " " + Quote(a);
+        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
+        const int status = std::system(command.c_str());
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::ifstream out(dir_ / "out");
+        for (std::string line; std::getline(out, line);) {
+            nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+            EXPECT_FALSE(j.is_discarded()) << "not a JSON line: " << line;
+            if (j.is_discarded()) continue;
+            (j.contains("summary") ? r.summary : r.levels.emplace_back()) = j;
+        }
+        std::stringstream err;
+        err << std::ifstream(dir_ / "err").rdbuf();
+        r.err = err.str();
+#endif
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CampaignCommand, BadArgumentsGetOneLineAndExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"campaign"},
+        {"campaign", "3"},
+        {"campaign", "5", "3"},
+        {"campaign", "0", "3"},
+        {"campaign", "1", "nan"},
+        {"campaign", "1", "2", "--tries", "0"},
+        {"campaign", "1", "2", "--tries"},
+        {"campaign", "1", "2", "--seed", "-1"},
+        {"campaign", "1", "2", "--max-seconds", "0"},
+        {"campaign", "1", "2", "--bogus", "1"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size() > 1 ? args[1] + " " + (args.size() > 2 ? args[2] : "") : "no levels");
+        const SimRun r = Sim(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.levels.empty());
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.rfind("campaign: ", 0), 0u) << r.err;
+    }
+}
+
+TEST_F(CampaignCommand, LevelsFollowEachOtherWithTheProfileCarriedAndSaved) {
+    const std::string save = (dir_ / "player.save.dat").string();
+    const SimRun r = Sim({"campaign", "1", "3", "--seed", "7", "--save", save});
+    ASSERT_FALSE(r.summary.is_null()) << r.err;
+    ASSERT_FALSE(r.levels.empty());
+    // Each level is played until it is won or its tries run out, in order, tries counted from 1.
+    int expectedLevel = 1, expectedTry = 1;
+    long long lastSouls = 0;
+    for (const auto& l : r.levels) {
+        EXPECT_EQ(l["level"], expectedLevel);
+        EXPECT_EQ(l["try"], expectedTry);
+        EXPECT_TRUE(l["result"] == "win" || l["result"] == "lose") << l.dump();
+        EXPECT_GT(l["allies"].get<int>(), 0);
+        EXPECT_GT(l["enemies"].get<int>(), 0);
+        // Souls are only ever earned, and they carry over from level to level.
+        EXPECT_GE(l["souls"].get<long long>(), lastSouls);
+        EXPECT_GE(l["coins"].get<long long>(), 0);
+        lastSouls = l["souls"];
+        const bool next = l["result"] == "win" || expectedTry == 3;
+        expectedLevel += next;
+        expectedTry = next ? 1 : expectedTry + 1;
+    }
+    EXPECT_EQ(r.summary["totalTries"], static_cast<int>(r.levels.size()));
+    EXPECT_EQ(r.exitCode, r.summary["allCleared"].get<bool>() ? 0 : 1);
+    const auto& first = r.levels.front();
+    EXPECT_EQ(first["level"], 1);
+    EXPECT_EQ(first["result"], "win") << "the first level is a lesson a new player always wins";
+
+    // The profile went back into the save file in the game's own format.
+    const auto stored = Vexlore::SaveRecordFile::Read(save, Engine::PlatformSettings().savePassphrase);
+    ASSERT_TRUE(stored.Ok()) << stored.Message();
+    EXPECT_EQ(stored.Value().nSouls, lastSouls);
+    EXPECT_EQ(stored.Value().nCoins, r.levels.back()["coins"].get<long long>());
+    EXPECT_GE(stored.Value().level, 2);
+}
+
+// Its own ctest entry (campaign_memory, with a longer time limit); the content test run skips it.
+using CampaignMemory = CampaignCommand;
+
+TEST_F(CampaignMemory, HoldsOverALongStretch) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "resident memory says nothing under the address sanitizer";
+#endif
+    if (!std::getenv("VEX_CAMPAIGN_MEMORY")) GTEST_SKIP() << "runs as the campaign_memory test";
+    // The thirty templates wrap around; a level lost once is left behind so the stretch goes on.
+    const SimRun r = Sim({"campaign", "1", "150", "--tries", "1", "--seed", "3"});
+    ASSERT_FALSE(r.summary.is_null()) << r.err;
+    ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
+    ASSERT_EQ(r.levels.size(), 150u);
+    // After the first fifty levels every template and kind has been met; what still grows from
+    // there is only the unit pool's high-water mark (the biggest army fielded so far), slowly.
+    const auto& at50 = r.levels[49];
+    const auto& last = r.levels.back();
+    ASSERT_GT(at50["rssKb"].get<long>(), 0);
+    EXPECT_LE(last["rssKb"].get<long>(), at50["rssKb"].get<long>() * 105 / 100)
+        << "resident memory grew from " << at50["rssKb"] << " KiB at level 50";
+    EXPECT_LE(last["objects"].get<long>(), at50["objects"].get<long>() * 105 / 100)
+        << "live objects grew from " << at50["objects"] << " at level 50";
+}
+
+}  // namespace
