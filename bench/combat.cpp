@@ -15,8 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
-#include "game/battle/GameController.h"
-#include "game/battle/SideIndex.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/units/SideIndex.h"
 
 namespace {
 

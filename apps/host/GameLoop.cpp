@@ -11,7 +11,7 @@
 #include "engine/platform/MrecView.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WebRequest.h"
-#include "game/battle/GameController.h"
+#include "game/battle/level/GameController.h"
 #include "render/GameColumn.h"
 #include "render/Gl.h"
 

@@ -5,7 +5,7 @@
 #include "ScratchRun.h"
 #include "content/battle/BattleSim.h"
 #include "engine/base/Random.h"
-#include "game/battle/SideIndex.h"
+#include "game/battle/units/SideIndex.h"
 
 namespace Vexlore::Sim {
 

@@ -7,7 +7,7 @@
 #include "WebAudio.h"
 #include "WebStorage.h"
 #include "engine/core/World.h"
-#include "game/battle/GameController.h"
+#include "game/battle/level/GameController.h"
 #include "game/profile/Profile.h"
 #include "nlohmann/json.hpp"
 #include "render/OverlayLayout.h"

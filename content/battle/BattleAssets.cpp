@@ -3,10 +3,10 @@
 #include "content/GamePictures.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "game/battle/BattleLinks.h"
-#include "game/battle/BattleTemplates.h"
-#include "game/battle/PlayerBase.h"
-#include "game/battle/UnitTemplateBuilder.h"
+#include "game/battle/circle/BattleTemplates.h"
+#include "game/battle/links/BattleLinks.h"
+#include "game/battle/units/PlayerBase.h"
+#include "game/battle/units/UnitTemplateBuilder.h"
 
 namespace Vexlore::Content {
 namespace {

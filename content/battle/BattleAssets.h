@@ -13,10 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/visual/RenderSettings.h"
-#include "game/battle/Bullet.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/Pool.h"
-#include "game/battle/SaveBossData.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/level/SaveBossData.h"
+#include "game/battle/units/Bullet.h"
+#include "game/battle/units/Pool.h"
 
 namespace Vexlore::Content {
 

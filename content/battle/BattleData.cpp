@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "content/battle/BattleTemplateNames.h"
-#include "game/battle/SaveBossData.h"
-#include "game/battle/TrackObjectSpec.h"
+#include "game/battle/level/SaveBossData.h"
+#include "game/battle/track/TrackObjectSpec.h"
 #include "game/data/LevelTemplateLoader.h"
 
 namespace Vexlore::Content {

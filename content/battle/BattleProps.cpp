@@ -6,8 +6,8 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/TrailRenderer.h"
-#include "game/battle/RollingBomb.h"
-#include "game/battle/UnitTemplateBuilder.h"
+#include "game/battle/track/RollingBomb.h"
+#include "game/battle/units/UnitTemplateBuilder.h"
 
 namespace Vexlore::Content {
 namespace {

@@ -6,8 +6,8 @@
 #include "content/battle/SimSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/BulletPool.h"
-#include "game/battle/PlayerBase.h"
+#include "game/battle/units/BulletPool.h"
+#include "game/battle/units/PlayerBase.h"
 #include "game/core/EventManager.h"
 #include "game/profile/Profile.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/battle/BattleAssets.h"
-#include "game/battle/GameController.h"
-#include "game/battle/Gameplay.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/level/Gameplay.h"
 
 namespace Vexlore::Content {
 

@@ -4,10 +4,10 @@
 #include "content/battle/UnitLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/visual/ParticleBurst.h"
-#include "game/battle/MuntantZombie.h"
-#include "game/battle/NecromancerBoss.h"
-#include "game/battle/SlimeKing.h"
-#include "game/battle/UnitTemplateBuilder.h"
+#include "game/battle/bosses/MuntantZombie.h"
+#include "game/battle/bosses/NecromancerBoss.h"
+#include "game/battle/bosses/SlimeKing.h"
+#include "game/battle/units/UnitTemplateBuilder.h"
 
 namespace Vexlore::Content {
 

@@ -12,13 +12,13 @@
 #include "engine/core/Objects.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/CannonObstacle.h"
-#include "game/battle/Card.h"
-#include "game/battle/CardPlayBot.h"
-#include "game/battle/GameController.h"
-#include "game/battle/Gate.h"
-#include "game/battle/Obstacle.h"
-#include "game/battle/PlayerController.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/runner/Card.h"
+#include "game/battle/runner/CardPlayBot.h"
+#include "game/battle/runner/PlayerController.h"
+#include "game/battle/track/CannonObstacle.h"
+#include "game/battle/track/Gate.h"
+#include "game/battle/track/Obstacle.h"
 
 namespace Vexlore::Content {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleBurst.h"
-#include "game/battle/CastleManager.h"
-#include "game/battle/Level.h"
-#include "game/battle/SaveBossData.h"
+#include "game/battle/level/CastleManager.h"
+#include "game/battle/level/Level.h"
+#include "game/battle/level/SaveBossData.h"
 
 namespace Vexlore::Content {
 namespace {

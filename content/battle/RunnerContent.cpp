@@ -20,13 +20,13 @@
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/SpriteRenderer.h"
 #include "engine/visual/TextMesh.h"
-#include "game/battle/BattleLinks.h"
-#include "game/battle/BattleTemplates.h"
-#include "game/battle/CameraController.h"
-#include "game/battle/Card.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/NotMoney.h"
-#include "game/battle/PlayerController.h"
+#include "game/battle/circle/BattleTemplates.h"
+#include "game/battle/hud/CameraController.h"
+#include "game/battle/hud/NotMoney.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/links/BattleLinks.h"
+#include "game/battle/runner/Card.h"
+#include "game/battle/runner/PlayerController.h"
 
 namespace Vexlore::Content {
 namespace {

@@ -5,8 +5,8 @@
 #include "content/battle/UnitLooks.h"
 #include "content/battle/UnitModels.h"
 #include "engine/base/Log.h"
-#include "game/battle/PlayerBase.h"
-#include "game/battle/UnitTemplateBuilder.h"
+#include "game/battle/units/PlayerBase.h"
+#include "game/battle/units/UnitTemplateBuilder.h"
 
 namespace Vexlore::Content {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/data/CardFamily.h"
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 
 namespace Vexlore::Content {
 

@@ -1,11 +1,11 @@
 #include "engine/platform/TextResources.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/TextFile.h"
 
 namespace Engine {
 namespace {
@@ -41,15 +41,12 @@ TextResource TextResources::LoadFrom(const std::filesystem::path& root, const st
     for (const auto& path : candidates) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         r.path = path.string();
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        if (!in && !in.eof()) {
+        TextFile file = ReadTextFile(path);
+        if (!file.ok()) {
             r.error = "Cannot read text resource \"" + name + "\" from " + r.path;
             return r;
         }
-        r.text = text.str();
-        if (r.text.compare(0, 3, "\xEF\xBB\xBF") == 0) r.text.erase(0, 3);
+        r.text = std::move(file.text);
         r.ok = true;
         return r;
     }

@@ -1,9 +1,7 @@
 #include "game/data/DataLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/platform/AssetFolder.h"
+#include "engine/platform/TextFile.h"
 #include "engine/platform/detail/JsonText.h"
 #include "game/data/DataReaders.h"
 
@@ -40,15 +38,11 @@ std::string DataLoader::DefaultAssetsDir() {
 LoadResult DataLoader::LoadAll(const std::string& assetsDir) {
     std::map<std::string, std::string> texts;
     for (const std::string& file : Files()) {
-        std::ifstream in(assetsDir + "/" + file, std::ios::binary);
-        if (!in) return {nullptr, {file, "", "file not found in " + assetsDir}};
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) return {nullptr, {file, "", "could not be read"}};
-        std::string read = text.str();
-        // A byte-order mark from a spreadsheet export would hide the first column title.
-        if (read.compare(0, 3, "\xEF\xBB\xBF") == 0) read.erase(0, 3);
-        texts[file] = std::move(read);
+        Engine::TextFile read = Engine::ReadTextFile(assetsDir + "/" + file);
+        if (read.status == Engine::TextFile::Status::Missing)
+            return {nullptr, {file, "", "file not found in " + assetsDir}};
+        if (!read.ok()) return {nullptr, {file, "", "could not be read"}};
+        texts[file] = std::move(read.text);
     }
     return LoadFromTexts(texts);
 }

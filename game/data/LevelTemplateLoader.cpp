@@ -1,8 +1,6 @@
 #include "game/data/LevelTemplateLoader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/platform/TextFile.h"
 #include "game/data/DataReaders.h"
 #include "game/data/JsonFields.h"
 
@@ -86,14 +84,11 @@ LevelTemplateResult LevelTemplateLoader::Load(const std::string& assetsDir, cons
     // Names come from the level table; they must stay inside the levels folder.
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
         return {nullptr, {file, "", "the level name \"" + name + "\" is not a plain file name"}};
-    std::ifstream in(assetsDir + "/" + file, std::ios::binary);
-    if (!in) return {nullptr, {file, "", "file not found in " + assetsDir}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {nullptr, {file, "", "could not be read"}};
-    std::string read = text.str();
-    if (read.compare(0, 3, "\xEF\xBB\xBF") == 0) read.erase(0, 3);
-    return FromText(file, name, read, knownModel);
+    Engine::TextFile read = Engine::ReadTextFile(assetsDir + "/" + file);
+    if (read.status == Engine::TextFile::Status::Missing)
+        return {nullptr, {file, "", "file not found in " + assetsDir}};
+    if (!read.ok()) return {nullptr, {file, "", "could not be read"}};
+    return FromText(file, name, read.text, knownModel);
 }
 
 LevelCatalogueResult LevelTemplateLoader::LoadAll(const std::string& assetsDir,

@@ -1,8 +1,6 @@
 #include "game/data/UnitCatalogue.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/platform/TextFile.h"
 #include "game/data/DataReaders.h"
 #include "game/data/JsonFields.h"
 
@@ -145,14 +143,11 @@ UnitCatalogueResult UnitCatalogueLoader::FromText(const std::string& text) {
 
 UnitCatalogueResult UnitCatalogueLoader::Load(const std::string& assetsDir) {
     const std::string file = UnitCatalogue::kFile;
-    std::ifstream in(assetsDir + "/" + file, std::ios::binary);
-    if (!in) return {nullptr, {file, "", "file not found in " + assetsDir}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {nullptr, {file, "", "could not be read"}};
-    std::string read = text.str();
-    if (read.compare(0, 3, "\xEF\xBB\xBF") == 0) read.erase(0, 3);
-    return FromText(read);
+    Engine::TextFile read = Engine::ReadTextFile(assetsDir + "/" + file);
+    if (read.status == Engine::TextFile::Status::Missing)
+        return {nullptr, {file, "", "file not found in " + assetsDir}};
+    if (!read.ok()) return {nullptr, {file, "", "could not be read"}};
+    return FromText(read.text);
 }
 
 }  // namespace Vexlore

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/meta/ArtSprites.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"

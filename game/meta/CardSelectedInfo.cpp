@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/meta/ArtSprites.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "game/battle/Gameplay.h"
+#include "game/battle/level/Gameplay.h"
 #include "game/core/EventManager.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"

@@ -1,5 +1,5 @@
 // The HUD's badges and red dots.
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/BotButton.h"
 #include "game/meta/GlobalUI.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Objects.h"
-#include "game/battle/BattleLinks.h"
-#include "game/battle/GameController.h"
-#include "game/battle/PlayerController.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/links/BattleLinks.h"
+#include "game/battle/runner/PlayerController.h"
 #include "game/core/EventManager.h"
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"

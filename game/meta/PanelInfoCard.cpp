@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/data/HeroEnums.h"
 #include "game/meta/ArtSprites.h"
 #include "game/meta/CardEvolutionUi.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/core/EventManager.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Objects.h"
-#include "game/battle/BattleLinks.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
 #include "game/data/StatBarData.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "game/battle/BattleLinks.h"
-#include "game/battle/GameController.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/Level.h"
-#include "game/battle/PlayerBase.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/level/Level.h"
+#include "game/battle/links/BattleLinks.h"
+#include "game/battle/units/PlayerBase.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "game/battle/UiController.h"
+#include "game/battle/hud/UiController.h"
 #include "game/core/navigation/SceneManager.h"
 #include "tests/support/GameHarness.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
-#include "game/battle/BattleLinks.h"
-#include "game/battle/Gameplay.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/links/BattleLinks.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/NewCardUi.h"
 #include "game/meta/WinUI.h"

@@ -5,9 +5,9 @@
 #include "content/battle/BattleSim.h"
 #include "content/battle/BattleTemplateNames.h"
 #include "engine/core/Objects.h"
-#include "game/battle/MuntantZombie.h"
-#include "game/battle/NecromancerBoss.h"
-#include "game/battle/SlimeKing.h"
+#include "game/battle/bosses/MuntantZombie.h"
+#include "game/battle/bosses/NecromancerBoss.h"
+#include "game/battle/bosses/SlimeKing.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {

@@ -11,7 +11,7 @@
 #include "engine/visual/ModelLibrary.h"
 #include "engine/visual/PictureBook.h"
 #include "engine/visual/SpriteLooks.h"
-#include "game/battle/PlayerBase.h"
+#include "game/battle/units/PlayerBase.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {

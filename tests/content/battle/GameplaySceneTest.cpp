@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/pool/TemplatePool.h"
-#include "game/battle/GameController.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/Level.h"
-#include "game/battle/Pool.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/level/Level.h"
+#include "game/battle/units/Pool.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/boot/ShellLinks.h"
 #include "tests/support/GameHarness.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/battle/LevelSim.h"
-#include "game/battle/GameController.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/PlayerController.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/runner/PlayerController.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {

@@ -7,7 +7,7 @@
 
 #include "content/battle/BattleSim.h"
 #include "engine/base/Random.h"
-#include "game/battle/SideIndex.h"
+#include "game/battle/units/SideIndex.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/physics/SphereCollider.h"
-#include "game/battle/BattleTemplates.h"
-#include "game/battle/Card.h"
-#include "game/battle/MagicCircle.h"
-#include "game/battle/PlayerController.h"
-#include "game/battle/Pool.h"
+#include "game/battle/circle/BattleTemplates.h"
+#include "game/battle/circle/MagicCircle.h"
+#include "game/battle/runner/Card.h"
+#include "game/battle/runner/PlayerController.h"
+#include "game/battle/units/Pool.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 namespace BattleTests {

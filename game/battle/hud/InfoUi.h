@@ -1,0 +1,57 @@
+#pragma once
+// The widget that floats over a unit: its power label, placed each frame over the point it follows.
+// The change display (damage, heal, block and reward numbers) is deliberately silent: nothing is
+// shown over units.
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/battle/hud/CharPower.h"
+#include "game/data/CardEnums.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Vexlore {
+
+class SpecialAbiStat;
+
+class InfoUi : public Engine::Behaviour {
+public:
+    Engine::Vec3 offset{0, 0.7f, 0};
+    // The health bar part of the template; nothing updates it during play.
+    Engine::Ref<Engine::GameObject> health;
+    Engine::Ref<CharPower> power;
+    // Number template of the change display.
+    Engine::Ref<Engine::GameObject> dmgObj;
+    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<Engine::Camera> mainCamera;
+    // The power label has been switched on.
+    bool activeHp = false;
+
+    void Start() override;
+    void Update() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    // Change displays; both end at once and show nothing.
+    void ShowChange(float dmg, StatusIcon statusType, const SpecialAbiStat* effect);
+    void ShowChange(const std::string& content, Engine::Color textColor, float duration, float height,
+                    StatusIcon statusType);
+
+    void ShowPowerLabel(bool shown);
+    bool PowerLabelShown() const { return labelWanted_; }
+    // Whether the followed point was in front of the camera at the last placement.
+    bool inView() const { return inView_; }
+
+private:
+    void ApplyLabel();
+
+    bool inView_ = true;
+    bool labelWanted_ = true;
+};
+
+}  // namespace Vexlore

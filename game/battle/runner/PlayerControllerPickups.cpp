@@ -1,0 +1,66 @@
+// What the runner meets on the track: cards, coins, keys, jump pads and the end trigger.
+#include "engine/physics/Collider.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/runner/PlayerController.h"
+#include "game/core/EventManager.h"
+
+namespace Vexlore {
+
+void PlayerController::OnTriggerEnter(Engine::Collider& other) {
+    // A pick-up met by two of the runner's colliders in one step is taken once.
+    if (!other.isActive()) return;
+    Engine::GameObject* go = other.gameObject();
+
+    if (other.CompareTag("Card")) {
+        Engine::Transform* parent = go->transform().parent();
+        Card* card = parent ? parent->gameObject()->GetComponent<Card>() : nullptr;
+        if (card && !card->isCollect) {
+            // 1.
+            if (Engine::GameObject* shadow = card->fakeShadow.get()) shadow->SetActive(false);
+            BattleLinks::PlaySfx("card");
+            PlayPickupEffect();
+            // 2.
+            if (numCardOwn == 0)
+                if (Engine::Animator* hand = handAnim.get()) hand->Play("HandGetCard");
+            numCardOwn += 1;
+            // 3.
+            if (Engine::Transform* anchor = cardFirstPos.get())
+                card->transform().SetPosition(anchor->position());
+            Engine::Transform& t = card->transform();
+            if (t.childCount() > 0) {
+                Engine::GameObject* child = t.GetChild(0)->gameObject();
+                if (auto* animator = child->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
+                child->transform().SetLocalPosition(Engine::Vec3(0, 1, 0));
+            }
+            // 4. Re-parented first, so the layout's local places are the hand's.
+            if (Engine::Transform* holder = cards.get()) t.SetParent(holder);
+            AddToHand(card);
+            timeCollectCard += 1;
+        }
+    }
+
+    if (other.CompareTag("Key") || other.CompareTag("Coin")) {
+        BattleLinks::PlaySfx("key");
+        go->SetActive(false);
+        if (Engine::ParticleBurst* fx = fxCollectCoin.get()) {
+            fx->gameObject()->SetActive(true);
+            fx->Play();
+        }
+        if (other.CompareTag("Key")) {
+            countKeyCollectOnPlay += 1;
+        } else {
+            if (Gameplay* gameplay = Gameplay::Instance()) gameplay->CoinsEarned += 10;
+            if (GlobalUiLink* ui = BattleLinks::Get().globalUi.get()) ui->UpdateMoney(true);
+            EventManager::Annouce(EventType::CollectCoin);
+        }
+    }
+
+    if (other.CompareTag("Jump")) {
+        BattleLinks::PlaySfx("evolve");
+        Jump();
+    }
+
+    if (other.CompareTag("End") && !reachedEnd_) ReachEnd(other);
+}
+
+}  // namespace Vexlore

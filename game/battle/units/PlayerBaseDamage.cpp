@@ -1,0 +1,230 @@
+// Taking damage, death and the fall-back knock, contacts with projectiles and spells, and the
+// highlight while the magic circle holds the unit.
+#include "engine/base/Random.h"
+#include "engine/core/Objects.h"
+#include "engine/pool/TemplatePool.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/visual/ParticleBurst.h"
+#include "game/battle/circle/UsableItem.h"
+#include "game/battle/hud/InfoUi.h"
+#include "game/battle/level/GameController.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/battle/links/BattleLinks.h"
+#include "game/battle/units/Bullet.h"
+#include "game/battle/units/PlayerBase.h"
+#include "game/battle/units/SpecialAbiStat.h"
+#include "game/core/EventManager.h"
+
+namespace Vexlore {
+namespace {
+
+// A copy of an effect template as a child of the unit, at the unit's position. Copies come from
+// the template pool: a burst that would go by itself goes back to the pool when it has played, so
+// a long fight keeps reusing the same few effects.
+void SpawnEffect(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform& unit) {
+    Engine::GameObject* effect = templ.get();
+    if (!effect) return;
+    Engine::GameObject* made =
+        Engine::TemplatePool::Spawn(*effect, unit.position(), effect->transform().rotation(), &unit);
+    Engine::ParticleBurst* burst = made ? made->GetComponent<Engine::ParticleBurst>() : nullptr;
+    if (!burst || !burst->destroyOnFinish) return;
+    burst->destroyOnFinish = false;
+    Engine::Ref<Engine::GameObject> spawned(made);
+    Engine::Tweens::DelayedCall(
+        burst->duration,
+        [spawned] {
+            if (Engine::GameObject* go = spawned.get(); go && Engine::TemplatePool::IsSpawned(go))
+                Engine::TemplatePool::Despawn(go);
+        },
+        false);
+}
+
+}  // namespace
+
+void PlayerBase::TakeDamage(float dmg, bool updatePower, StatusIcon crit, SpecialAbiStat* effect,
+                            PlayerBase* attacker) {
+    // A hit that lands after the death (a guided shot or a delayed blow already under way) finds
+    // a corpse: it has died once and nothing more happens to it.
+    if (isDead()) return;
+    // 1. the unit's own damage-triggered abilities (reflect, block)
+    if (dmg > 0) CheckExecuteSpecial(SpecialTrigger::TakeDmg, this, attacker, dmg);
+    // 2. a block absorbs the whole hit
+    if (isBlock) {
+        isBlock = false;
+        return;
+    }
+    // 3. sound and effect
+    BattleLinks& links = BattleLinks::Get();
+    if (Engine::Random::Range(0, 2) == 0) {
+        BattleLinks::PlaySfx("hit");
+        SpawnEffect(links.effectHit, transform());
+    } else {
+        BattleLinks::PlaySfx("hit1");
+        SpawnEffect(links.effectHit2, transform());
+    }
+    // 4.-6.
+    currentHealth -= dmg;
+    CheckChangeState();
+    if (updatePower) EventManager::Annouce(EventType::ChangePower);
+    if (currentHealth <= 0) {
+        currentHealth = 0;
+        Dead();
+    }
+    // 7.
+    RefreshPowerLabel();
+    // 8. the change display
+    const StatusIcon status = effect ? effect->dmgType : crit;
+    if (dmg < 0 || isBot)
+        if (InfoUi* info = curInfoUi.get()) info->ShowChange(dmg, status, effect);
+    // 9.
+    FlashHit();
+}
+
+void PlayerBase::FlashHit() {
+    Engine::MeshRenderer* body = renderer.get();
+    if (!body) return;
+    body->material.SetFloat(Engine::Material::kShininess, holdShini);
+    Engine::Ref<Engine::MeshRenderer> ref(body);
+    Engine::Tweens::To<float>(
+        [ref] { return ref ? ref->material.GetFloat(Engine::Material::kShininess) : 0.f; },
+        [ref](const float& v) {
+            if (ref) ref->material.SetFloat(Engine::Material::kShininess, v);
+        },
+        defaultShini, 0.2f)
+        .SetLink(body);
+}
+
+void PlayerBase::Dead() {
+    // Once per life: a second call (a UFO pull ending on a unit already killed) changes nothing.
+    if (isDead()) return;
+    // 1.
+    HidePowerLabel();
+    if (isBot)
+        if (InfoUi* info = curInfoUi.get())
+            info->ShowChange("+1", Engine::Color{1, 1, 1, 1}, 1, 0, StatusIcon::SOUL);
+    // 2.
+    BattleLinks::PlaySfx("dead");
+    SpawnEffect(BattleLinks::Get().effectEnemyDead, transform());
+    // 3.
+    currentPlayerState = PlayerState::Dead;
+    PlayAnim("Dead");
+    if (IsArcher() && animBow) animBow->Play("None");
+    if (Engine::Collider* c = capsule.get()) c->SetEnabled(false);
+    // 4. the soul and the spider kill count once per unit, also across pool lives
+    GameController* battle = GameController::Instance();
+    if (isBot) {
+        if (battle) battle->RemovePlayer(this);
+        if (typeChar == TypeChar::Spider && !spiderCounted_) {
+            if (RunnerLink* runner = BattleLinks::Get().runner.get()) {
+                runner->AddSpiderKilled(1);
+                spiderCounted_ = true;
+            }
+        }
+        if (!soulCollected) {
+            if (Gameplay* gameplay = Gameplay::Instance()) {
+                gameplay->SoulEarned += 1;
+                soulCollected = true;
+            }
+        }
+    } else if (battle) {
+        battle->RemovePlayer(this);
+    }
+    // 5.
+    EndCombat({});
+    EventManager::Annouce(EventType::ChangePower);
+}
+
+void PlayerBase::EndCombat(const EventData& /*data*/) {
+    if (!isDead()) {
+        PlayAnim("Idle");
+    } else {
+        PlayAnim("Dead");
+        ApplyKnockback();
+    }
+}
+
+void PlayerBase::ApplyKnockback() {
+    if (isKnockedBack) return;
+    isKnockedBack = true;
+    Engine::Transform& t = transform();
+    const Engine::Vec3 to = t.position() - t.forward() * knockbackDistance;
+    Engine::Ref<PlayerBase> self(this);
+    Engine::Tweens::DOMove(t, to, knockbackDuration).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
+        if (self) self->isKnockedBack = false;
+    });
+}
+
+void PlayerBase::OnTriggerEnter(Engine::Collider& other) {
+    if (other.CompareTag("Bullet"))
+        ContactBullet(other);
+    else if (other.CompareTag("Disaster"))
+        ContactDisaster(other);
+}
+
+void PlayerBase::ContactBullet(Engine::Collider& other) {
+    Bullet* bullet = other.gameObject()->GetComponentInParent<Bullet>(true);
+    if (!bullet || bullet->ofPlayer != isBot) return;
+    // A guided shot hits its own target when it lands (the shooter's blow); touching it on the
+    // way in is not a second hit. Other foes it passes through are struck as usual.
+    if (bullet->guided() && bullet->TargetEnemy.get() == this) return;
+    bullet->gameObject()->SetActive(false);
+    TakeDamage(static_cast<float>(bullet->damage), false, StatusIcon::NONE, nullptr, nullptr);
+}
+
+void PlayerBase::ContactDisaster(Engine::Collider& other) {
+    UsableItem* spell = other.gameObject()->GetComponentInParent<UsableItem>(true);
+    if (!spell) return;
+    if (spell->typeItem == TypeItem::Meteor && !isBot) return;
+    Engine::Ref<PlayerBase> self(this);
+    if (spell->typeItem == TypeItem::Ufo) {
+        if (Engine::Collider* c = capsule.get()) c->SetEnabled(false);
+        Engine::Tweens::DOScale(transform(), 0.f, 1.f);
+        Engine::Tweens::DOMove(transform(), spell->transform().position(), 1.f).OnComplete([self] {
+            if (self) self->Dead();
+        });
+    }
+    const float spellDamage = spell->damage;
+    if (currentHealth > spellDamage) {
+        PlayAnim("Dead");
+        Engine::Tweens::DelayedCall(1.f, [self] {
+            if (self) self->PlayAnim("Idle");
+        }).SetLink(gameObject());
+    }
+    Engine::Ref<UsableItem> item(spell);
+    TakeDamage(spellDamage, true, StatusIcon::NONE, nullptr, nullptr);
+    if (UsableItem* still = item.get())
+        still->CheckExecuteSpecial(SpecialTrigger::TakeDmg, this, this, spellDamage);
+    if (RunnerLink* runner = BattleLinks::Get().runner.get()) runner->CheckWinGameAfterCard();
+}
+
+void PlayerBase::Hold() {
+    if (typeChar == TypeChar::Porcupine) {
+        if (Engine::MeshRenderer* body = renderer.get()) {
+            MatCageHold = body->material;
+            UnitPoolLink* pool = BattleLinks::Get().unitPool.get();
+            if (const Engine::Material* glow = pool ? pool->materialGlowHogor() : nullptr)
+                body->material = *glow;
+        }
+    } else {
+        if (Engine::MeshRenderer* body = renderer.get())
+            body->material.SetFloat(Engine::Material::kShininess, holdShini);
+        if (Engine::MeshRenderer* armour = rendererLeather.get())
+            armour->material.SetFloat(Engine::Material::kShininess, holdShini);
+    }
+    EventManager::Annouce(EventType::CheckPower);
+}
+
+void PlayerBase::CancelHold() {
+    Engine::MeshRenderer* body = renderer.get();
+    if (typeChar == TypeChar::Porcupine && MatCageHold && body) {
+        body->material = *MatCageHold;
+    } else {
+        if (body) body->material.SetFloat(Engine::Material::kShininess, defaultShini);
+        if (Engine::MeshRenderer* armour = rendererLeather.get())
+            armour->material.SetFloat(Engine::Material::kShininess, defaultShini);
+    }
+    EventManager::Annouce(EventType::CheckPower);
+}
+
+}  // namespace Vexlore

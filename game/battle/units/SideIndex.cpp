@@ -1,0 +1,208 @@
+#include "game/battle/units/SideIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+
+namespace Vexlore {
+namespace {
+
+SideIndex::Mode g_mode = SideIndex::Mode::Index;
+uint64_t g_mismatches = 0;
+uint64_t g_checked = 0;
+
+// About this many units to a cell, and a cap on the cells a side spreads over.
+constexpr float kUnitsPerCell = 2.f;
+constexpr int kMaxCellsPerAxis = 512;
+
+// One grid per side list, kept with the world.
+struct SideIndexes {
+    struct Slot {
+        const UnitList* list;
+        SideIndex index;
+    };
+    std::vector<Slot> slots;
+
+    SideIndex& For(const UnitList& list) {
+        for (Slot& s : slots)
+            if (s.list == &list) return s.index;
+        slots.push_back(Slot{&list, SideIndex()});
+        return slots.back().index;
+    }
+};
+
+}  // namespace
+
+void SideIndex::SetMode(Mode mode) {
+    g_mode = mode;
+}
+SideIndex::Mode SideIndex::mode() {
+    return g_mode;
+}
+uint64_t SideIndex::mismatches() {
+    return g_mismatches;
+}
+uint64_t SideIndex::checkedQueries() {
+    return g_checked;
+}
+void SideIndex::ResetCounters() {
+    g_mismatches = 0;
+    g_checked = 0;
+}
+
+PlayerBase* SideIndex::NearestLinear(const UnitList& list, Engine::Vec3 from, float bound) {
+    float best = bound;
+    PlayerBase* found = nullptr;
+    for (const auto& ref : list) {
+        PlayerBase* unit = ref.get();
+        if (!unit || unit->isDead()) continue;
+        const float d = glm::distance(from, unit->transform().position());
+        if (d < best) {
+            best = d;
+            found = unit;
+        }
+    }
+    return found;
+}
+
+PlayerBase* SideIndex::Nearest(const UnitList& list, Engine::Vec3 from, float bound) {
+    if (g_mode == Mode::Linear || list.size() < 16) return NearestLinear(list, from, bound);
+    Engine::World& world = Engine::World::Current();
+    SideIndex& index = world.Extension<SideIndexes>().For(list);
+    if (!index.Fresh(list, world.id())) {
+        index.Build(list);
+        index.worldId_ = world.id();
+    }
+    PlayerBase* found = index.Query(list, from, bound);
+    if (g_mode == Mode::Check) {
+        PlayerBase* reference = NearestLinear(list, from, bound);
+        ++g_checked;
+        if (reference != found) ++g_mismatches;
+        return reference;
+    }
+    return found;
+}
+
+bool SideIndex::Fresh(const UnitList& list, uint64_t worldId) const {
+    if (worldId != worldId_ || moves_ != Engine::Transform::watchedMoves()) return false;
+    if (list.data() != listData_ || list.size() != listSize_) return false;
+    if (list.empty()) return true;
+    return list.front().get() == first_ && list.back().get() == last_;
+}
+
+void SideIndex::Build(const UnitList& list) {
+    listData_ = list.data();
+    listSize_ = list.size();
+    first_ = list.empty() ? nullptr : list.front().get();
+    last_ = list.empty() ? nullptr : list.back().get();
+    entries_.clear();
+    entries_.reserve(list.size());
+
+    // Every unit goes in, dead or not: death can only be read at the query.
+    std::vector<Entry> loose;
+    loose.reserve(list.size());
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        PlayerBase* unit = list[i].get();
+        if (!unit) continue;
+        Engine::Transform& t = unit->transform();
+        t.WatchPosition();
+        for (Engine::Transform* up = t.parent(); up; up = up->parent()) up->WatchPose();
+        const Engine::Vec3 p = t.position();
+        if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;  // never nearer than anything
+        if (loose.empty()) {
+            minX = maxX = p.x;
+            minZ = maxZ = p.z;
+        } else {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minZ = std::min(minZ, p.z);
+            maxZ = std::max(maxZ, p.z);
+        }
+        loose.push_back(Entry{p, static_cast<uint32_t>(i)});
+    }
+    const float spanX = std::max(maxX - minX, 1e-3f), spanZ = std::max(maxZ - minZ, 1e-3f);
+    const float cells = std::max(1.f, static_cast<float>(loose.size()) / kUnitsPerCell);
+    float cell = std::sqrt(spanX * spanZ / cells);
+    cell = std::max({cell, spanX / kMaxCellsPerAxis, spanZ / kMaxCellsPerAxis, 1e-2f});
+    cell_ = cell;
+    inverseCell_ = 1.f / cell;
+    minX_ = minX;
+    minZ_ = minZ;
+    width_ = std::clamp(static_cast<int>(spanX * inverseCell_) + 1, 1, kMaxCellsPerAxis + 1);
+    depth_ = std::clamp(static_cast<int>(spanZ * inverseCell_) + 1, 1, kMaxCellsPerAxis + 1);
+
+    auto cellOf = [&](const Engine::Vec3& p) {
+        const int cx = std::clamp(static_cast<int>((p.x - minX_) * inverseCell_), 0, width_ - 1);
+        const int cz = std::clamp(static_cast<int>((p.z - minZ_) * inverseCell_), 0, depth_ - 1);
+        return static_cast<size_t>(cz) * static_cast<size_t>(width_) + static_cast<size_t>(cx);
+    };
+    // Counting sort by cell keeps each cell in list order.
+    cellStart_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_) + 1, 0);
+    for (const Entry& e : loose) ++cellStart_[cellOf(e.position) + 1];
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    entries_.resize(loose.size());
+    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (const Entry& e : loose) entries_[fill[cellOf(e.position)]++] = e;
+    moves_ = Engine::Transform::watchedMoves();
+}
+
+PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float bound) const {
+    if (entries_.empty() || !(bound > 0)) return nullptr;
+    if (!std::isfinite(from.x) || !std::isfinite(from.z)) return NearestLinear(list, from, bound);
+    // The querying point's cell, possibly outside the grid.
+    const double fx = std::floor((static_cast<double>(from.x) - minX_) * inverseCell_);
+    const double fz = std::floor((static_cast<double>(from.z) - minZ_) * inverseCell_);
+    const double far = 1e6;
+    const int cx = static_cast<int>(std::clamp(fx, -far, far));
+    const int cz = static_cast<int>(std::clamp(fz, -far, far));
+    // Rings of cells around it, nearest first; a unit in ring r is at least (r - 1) cells away on
+    // the ground, and the straight-line distance is never shorter than that.
+    const int firstRing = std::max({0, -cx, cx - (width_ - 1), -cz, cz - (depth_ - 1)});
+    const int lastRing = std::max({cx, width_ - 1 - cx, cz, depth_ - 1 - cz});
+    float best = bound;
+    uint32_t bestIndex = UINT32_MAX;
+    PlayerBase* found = nullptr;
+    auto visitCell = [&](int x, int z) {
+        const size_t c = static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+        for (uint32_t k = cellStart_[c], end = cellStart_[c + 1]; k < end; ++k) {
+            const Entry& e = entries_[k];
+            const float d = glm::distance(from, e.position);
+            if (!(d <= best)) continue;  // farther, or not a number
+            // On a tie the earlier in the list stays; the bound itself is never reached.
+            if (d == best && (found == nullptr || e.index > bestIndex)) continue;
+            PlayerBase* unit = list[e.index].get();
+            if (!unit || unit->isDead()) continue;
+            best = d;
+            bestIndex = e.index;
+            found = unit;
+        }
+    };
+    for (int r = firstRing; r <= lastRing; ++r) {
+        // With a margin for the rounding of where a unit near a cell's edge was filed.
+        const float reach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
+        if (reach > best) break;
+        const int x0 = cx - r, x1 = cx + r, z0 = cz - r, z1 = cz + r;
+        const int xa = std::max(x0, 0), xb = std::min(x1, width_ - 1);
+        const int za = std::max(z0, 0), zb = std::min(z1, depth_ - 1);
+        if (xa > xb || za > zb) continue;
+        if (r == 0) {
+            visitCell(cx, cz);
+            continue;
+        }
+        // Top and bottom rows of the ring, then its left and right columns.
+        if (z0 >= 0)
+            for (int x = xa; x <= xb; ++x) visitCell(x, z0);
+        if (z1 < depth_)
+            for (int x = xa; x <= xb; ++x) visitCell(x, z1);
+        const int ya = std::max(z0 + 1, 0), yb = std::min(z1 - 1, depth_ - 1);
+        if (x0 >= 0)
+            for (int z = ya; z <= yb; ++z) visitCell(x0, z);
+        if (x1 < width_)
+            for (int z = ya; z <= yb; ++z) visitCell(x1, z);
+    }
+    return found;
+}
+
+}  // namespace Vexlore
