@@ -24,7 +24,13 @@ function(vex_module name dir)
       target_link_libraries(test_${name} PRIVATE vex_test_support)
     endif()
     add_test(NAME ${name} COMMAND test_${name})
-    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 60)  # a hang fails fast
+    # A hang fails fast; the sanitizers make the whole-game suites several times slower.
+    if(VEX_SANITIZE)
+      set(test_timeout 300)
+    else()
+      set(test_timeout 60)
+    endif()
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${test_timeout})
   endif()
 endfunction()
 
