@@ -28,16 +28,20 @@ void SpawnEffect(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform
     Engine::GameObject* made =
         Engine::TemplatePool::Spawn(*effect, unit.position(), effect->transform().rotation(), &unit);
     Engine::ParticleBurst* burst = made ? made->GetComponent<Engine::ParticleBurst>() : nullptr;
-    if (!burst || !burst->destroyOnFinish) return;
+    // The template says whether the burst goes by itself; a reused copy has already been told not
+    // to destroy itself, so it is not the one to ask.
+    const Engine::ParticleBurst* kind = effect->GetComponent<Engine::ParticleBurst>();
+    if (!burst || !kind || !kind->destroyOnFinish) return;
     burst->destroyOnFinish = false;
     Engine::Ref<Engine::GameObject> spawned(made);
+    // Back when it has played, or when every animation is killed before that (the result screen
+    // does so): an effect left out would stay on the pooled unit for good.
     Engine::Tweens::DelayedCall(
-        burst->duration,
-        [spawned] {
+        burst->duration, [] {}, false)
+        .OnKill([spawned] {
             if (Engine::GameObject* go = spawned.get(); go && Engine::TemplatePool::IsSpawned(go))
                 Engine::TemplatePool::Despawn(go);
-        },
-        false);
+        });
 }
 
 }  // namespace
