@@ -24,9 +24,9 @@ function(vex_module name dir)
       target_link_libraries(test_${name} PRIVATE vex_test_support)
     endif()
     add_test(NAME ${name} COMMAND test_${name})
-    # A hang fails fast; the sanitizers make the whole-game suites several times slower.
+    # A hang fails fast; the sanitizers make the whole-game suites many times slower.
     if(VEX_SANITIZE)
-      set(test_timeout 300)
+      set(test_timeout 1200)
     else()
       set(test_timeout 60)
     endif()

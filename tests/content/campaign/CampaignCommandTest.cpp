@@ -94,6 +94,9 @@ TEST_F(CampaignCommand, BadArgumentsGetOneLineAndExitTwo) {
 }
 
 TEST_F(CampaignCommand, LevelsFollowEachOtherWithTheProfileCarriedAndSaved) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "three whole levels of the sanitized game take minutes; the release build plays them";
+#endif
     const std::string save = (dir_ / "player.save.dat").string();
     const SimRun r = Sim({"campaign", "1", "3", "--seed", "7", "--save", save});
     ASSERT_FALSE(r.summary.is_null()) << r.err;
