@@ -1,33 +1,22 @@
 #include "content/battle/LevelSim.h"
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "content/battle/BattleAssets.h"
 #include "content/battle/LevelDriver.h"
 #include "content/battle/SimSetup.h"
-#include "engine/base/Log.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/physics/Collider.h"
 #include "game/battle/hud/UiController.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/links/BattleLinks.h"
 #include "game/battle/links/RunnerUiLinks.h"
-#include "game/battle/runner/Card.h"
-#include "game/battle/runner/CardPlayBot.h"
 #include "game/battle/runner/PlayerController.h"
-#include "game/battle/track/CannonObstacle.h"
-#include "game/battle/track/Gate.h"
-#include "game/battle/track/Obstacle.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore::Content {
