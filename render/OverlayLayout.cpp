@@ -32,19 +32,24 @@ std::optional<AdOverlayLayout> CurrentAdLayout(int width, int height) {
     } else {
         l.close = Rect{(w - bw) * 0.5f, bottom, bw, bh};
     }
+    // The placement is the game's own name for where the ad was asked for; the player is told
+    // what the ad is for instead.
+    std::string line;
     switch (ad->kind) {
         case Engine::AdKind::Rewarded:
             l.title = "Rewarded video";
+            line = "Watch to the end to get your reward";
             break;
         case Engine::AdKind::Interstitial:
             l.title = "Interstitial";
+            line = "Advertisement";
             break;
         case Engine::AdKind::AppOpen:
             l.title = "App open ad";
+            line = "Advertisement";
             break;
     }
-    l.subtitle = (ad->placement.empty() ? std::string("Ad") : ad->placement) + "  " +
-                 std::to_string(static_cast<int>(std::floor(ad->seconds))) + " s";
+    l.subtitle = line + "  " + std::to_string(static_cast<int>(std::floor(ad->seconds))) + " s";
     return l;
 }
 

@@ -16,7 +16,7 @@ struct AdOverlayLayout {
     Engine::Rect close;
     std::optional<Engine::Rect> watch;  // rewarded videos only
     std::string title;                  // "Rewarded video", "Interstitial", "App open ad"
-    std::string subtitle;               // the placement and the seconds on screen
+    std::string subtitle;               // what the ad is for, and the seconds on screen
 };
 // The full-screen ad on screen now, if any.
 std::optional<AdOverlayLayout> CurrentAdLayout(int width, int height);

@@ -138,7 +138,8 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
-    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -380), Vec2(500, 110));
+    // Between the cards and CONTINUE, clear of both.
+    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
         Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
@@ -201,8 +202,10 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     ui.txtSoulCollect = AmountRow("SoulCollect", p, "S", kSoul, Vec2(0, 20));
     ui.txtHammerCollect = AmountRow("HammerCollect", p, "T", kHammer, Vec2(300, 20));
 
-    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
+    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x3 (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
+    ui.txtWatchAd = ui.btnWatchAd->gameObject()->GetComponentInChildren<Engine::Text>();
     Engine::GameObject* plain = Node("Plain", p, Vec2(0, -380), Vec2(900, 120));
+    ui.plainReward = plain;
     Label("Get", &plain->transform(), "or take", 34, Vec2(-330, 0), Vec2(200, 60));
     ui.txtMoneyCollectX1 = AmountRow("MoneyCollectX1", &plain->transform(), "$", kGold, Vec2(-120, 0));
     ui.txtSoulCollectX1 = AmountRow("SoulCollectX1", &plain->transform(), "S", kSoul, Vec2(110, 0));

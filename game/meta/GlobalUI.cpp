@@ -164,7 +164,14 @@ void GlobalUI::UpdateMoney(bool notShowEff) {
 
 void GlobalUI::UpdateGem(bool notShowEff) {
     SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
-    if (!notShowEff) SpawnEffect(gemEffect, gemTarget);
+    if (notShowEff) return;
+    // The gem counter is kept out of the way until gems come in; at home it comes up for them
+    // to fly to. In a run the home bar is away and the gems have no counter to fly to.
+    if (homeTopUi && homeTopUi->activeInHierarchy()) {
+        Show(gemBarObj, true);
+        if (gemTarget) gemTarget->gameObject()->SetActive(true);
+    }
+    SpawnEffect(gemEffect, gemTarget);
 }
 
 void GlobalUI::UpdateCurrencyUI(const EventData&) {
@@ -179,7 +186,8 @@ void GlobalUI::ActiveCoinTxt(bool active) {
 
 void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
                            const Engine::Ref<Engine::Transform>& target) {
-    if (!effect) return;
+    // Coins fly to a counter the player can see; with its bar put away there is nothing to fly to.
+    if (!effect || !target || !target->gameObject()->activeInHierarchy()) return;
     Engine::Transform* under = parent ? parent.get() : &transform();
     Engine::GameObject* made = Engine::Instantiate(*effect, under);
     made->SetActive(true);

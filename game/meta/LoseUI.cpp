@@ -3,10 +3,16 @@
 #include <string>
 
 #include "game/core/navigation/SceneManager.h"
+#include "game/meta/DailyMissions.h"
 #include "game/meta/MetaServices.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
+
+void LoseUI::Start() {
+    WinUI::Start();
+    DailyMissions::BankLoss();
+}
 
 void LoseUI::SendEvent() {
     MetaServices::ShowInterstitial("levellose_" + std::to_string(Profile::Level()) + "fs");

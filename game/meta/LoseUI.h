@@ -9,6 +9,8 @@ class LoseUI : public WinUI {
 public:
     static constexpr int kCoinsLost = 100;
 
+    // The win screen's first frame, and the loss counts for a "lose battles" mission.
+    void Start() override;
     void SendEvent() override;
     void SetCoinLost() override;
     void CloseScenes() override;

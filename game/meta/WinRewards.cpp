@@ -1,5 +1,6 @@
 #include "game/meta/WinRewards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/util/Money.h"
@@ -13,12 +14,29 @@ float WinRewards::MultiplierAt(float x) {
     return 1.5f;
 }
 
-void WinRewards::StepArrow(float& x, int& direction, float ratio, float defaultArrSpeed) {
-    x += ratio * (defaultArrSpeed + (kArrowEnd - std::fabs(x))) * static_cast<float>(direction);
-    if (x >= kArrowEnd)
-        direction = -1;
-    else if (x <= -kArrowEnd)
-        direction = 1;
+void WinRewards::StepArrow(float& x, int& direction, float ratio, float defaultArrSpeed, float seconds) {
+    // A long frame is taken in short slices so the speed follows the arrow along the bar.
+    constexpr float kSlice = 1.f / 120.f;
+    seconds = std::min(seconds, 1.f);
+    while (seconds > 0) {
+        const float dt = std::min(seconds, kSlice);
+        seconds -= dt;
+        x += ratio * (defaultArrSpeed + (kArrowEnd - std::fabs(x))) * static_cast<float>(direction) * dt;
+        if (x >= kArrowEnd) {
+            x = kArrowEnd;
+            direction = -1;
+        } else if (x <= -kArrowEnd) {
+            x = -kArrowEnd;
+            direction = 1;
+        }
+    }
+}
+
+std::string WinRewards::MultiplierLabel(float multiply) {
+    const int tenths = static_cast<int>(std::lround(multiply * 10.f));
+    std::string label = "x" + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) label += "." + std::to_string(tenths % 10);
+    return label;
 }
 
 int WinRewards::VideoExtra(float multiply, int amount) {

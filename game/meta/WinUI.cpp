@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -81,8 +82,6 @@ void WinUI::Start() {
     Profile::SetSoulAmount(Money::Add(Profile::SoulAmount(), BaseSouls()));
     Profile::SetHammerAmount(Money::Add(Profile::HammerAmount(), BaseHammers()));
 
-    StartRoutine([this]() -> Engine::Routine { return ArrowRoutine(); });
-
     Profile::SetCountKeyCollected(Profile::CountKeyCollected() + MetaServices::RunnerKeysCollected());
     ShowKeys(true);
     if (Profile::CountKeyCollected() > 2) {
@@ -126,7 +125,7 @@ void WinUI::Start() {
             Profile::SaveDataCard(card.cardType, true, card.isDisable ? 0 : 1);
         }
     }
-    ShowAmounts(multiply);
+    StepArrowAndAmounts(0);
 }
 
 int WinUI::BaseCoins() const {
@@ -148,21 +147,20 @@ float WinUI::ArrowX() const {
     return arrowXMoney ? arrowXMoney->transform().localPosition().x : 0.f;
 }
 
-Engine::Routine WinUI::ArrowRoutine() {
-    int direction = 1;
-    while (arrowMoving) {
-        if (arrowXMoney) {
-            Engine::Transform& t = arrowXMoney->transform();
-            Engine::Vec3 p = t.localPosition();
-            WinRewards::StepArrow(p.x, direction, ratio, defaultArrSpeed);
-            t.SetLocalPosition(p);
-        }
-        co_await Engine::NextFrame();
-    }
+void WinUI::Update() {
+    StepArrowAndAmounts(Engine::Time::unscaledDeltaTime());
 }
 
-void WinUI::Update() {
+// The arrow moves and the amounts follow it in the same step, so what the screen shows always
+// belongs to the sector the arrow is drawn over.
+void WinUI::StepArrowAndAmounts(float seconds) {
     if (adsCliked) return;
+    if (arrowMoving && arrowXMoney) {
+        Engine::Transform& t = arrowXMoney->transform();
+        Engine::Vec3 p = t.localPosition();
+        WinRewards::StepArrow(p.x, arrowDirection_, ratio, defaultArrSpeed, seconds);
+        t.SetLocalPosition(p);
+    }
     multiply = WinRewards::MultiplierAt(ArrowX());
     ShowAmounts(multiply);
 }
@@ -171,6 +169,7 @@ void WinUI::ShowAmounts(float factor) {
     SetText(txtMoneyCollect, static_cast<double>(factor) * BaseCoins());
     SetText(txtSoulCollect, static_cast<double>(factor) * BaseSouls());
     SetText(txtHammerCollect, static_cast<double>(factor) * BaseHammers());
+    if (txtWatchAd) txtWatchAd->text = "CLAIM " + WinRewards::MultiplierLabel(factor) + " (video)";
 }
 
 void WinUI::ShowKeys(bool punch) {
@@ -192,6 +191,8 @@ void WinUI::ShowKeys(bool punch) {
 void WinUI::OnWatchAd() {
     tweener.Kill();
     adsCliked = true;
+    // The multiplier is taken where the arrow stands: the arrow stops there with it.
+    arrowMoving = false;
     Engine::Ref<WinUI> self(this);
     MetaServices::ShowRewardedVideo("WinBonusGems", [self](RewardedVideoState state) {
         if (state != RewardedVideoState::Watched || !self || self->closing_) return;

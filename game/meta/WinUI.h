@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/navigation/Scene.h"
 #include "game/data/DataConfig.h"
+#include "game/meta/WinRewards.h"
 
 namespace Vexlore {
 
@@ -21,6 +22,7 @@ class WinUI : public Scene {
 public:
     static constexpr int kLastLevelWithNewCards = 147;
     static constexpr int kRatingLevel = 6;
+    static constexpr float kNewCardFillSeconds = 0.5f;
 
     // The open result screen (win or lose), or null.
     static WinUI* Instance();
@@ -28,6 +30,10 @@ public:
     // ---- designer references ----
     Engine::Ref<Engine::GameObject> panelWin, panelNewCard, panelOpenChest, ratePopup;
     Engine::Ref<Engine::Button> btnWatchAd, btnNoThanks;
+    // The video button's caption, which names the multiplier under the arrow ("CLAIM x3 (video)").
+    Engine::Ref<Engine::Text> txtWatchAd;
+    // The "or take" row with the plain amounts, put away once a claim is under way.
+    Engine::Ref<Engine::GameObject> plainReward;
     Engine::Ref<Engine::Text> txtMoneyCollect, txtSoulCollect, txtHammerCollect;
     Engine::Ref<Engine::Text> txtMoneyCollectX1, txtSoulCollectX1, txtHammerCollectX1;
     Engine::Ref<Engine::GameObject> arrowXMoney;
@@ -49,8 +55,10 @@ public:
     float multiply = 1.5f;
     bool adsCliked = false;
     Engine::Tween tweener, tweener1;
-    float defaultArrSpeed = 1;
-    float ratio = 0.5f;
+    // The arrow's speed, in bar units per second of real time: ratio x (defaultArrSpeed + the
+    // distance left to the end of the bar). With these a sweep across the bar takes about 2.5 s.
+    float defaultArrSpeed = WinRewards::kArrowBaseSpeed;
+    float ratio = WinRewards::kArrowRatio;
     bool arrowMoving = true;
     // L of the level's result (coins forfeited by a loss).
     int coinLost = 0;
@@ -92,14 +100,17 @@ public:
 
 private:
     const DataConfig& Config() const;
-    Engine::Routine ArrowRoutine();
+    // Moves the arrow by this frame's real time and shows what lies under it.
+    void StepArrowAndAmounts(float seconds);
     Engine::Routine CloseRoutine(bool wait);
     void ShowKeys(bool punch);
     void ShowAmounts(float factor);
+    void ShowPercent(float percent);
     void BindButtons();
 
     int coinsEarned_ = 0, coinReward_ = 0, soulEarned_ = 0, hammers_ = 0;
     int levelAtOpen_ = 1;
+    int arrowDirection_ = 1;
     bool closing_ = false;
     Engine::Tween pulse_;
 };

@@ -34,6 +34,8 @@ Engine::Routine WinUI::CloseRoutine(bool wait) {
     if (wait) {
         ShowButton(btnWatchAd, false);
         ShowButton(btnNoThanks, false);
+        // The claim is made: the plain offer goes and the arrow stays on the multiplier taken.
+        if (plainReward) plainReward->SetActive(false);
         arrowMoving = false;
         for (const auto& text : {txtMoneyCollect, txtSoulCollect, txtHammerCollect}) {
             if (!text) continue;
@@ -84,13 +86,26 @@ void WinUI::ShowNewCardPanel() {
             icon.sprite = card.avatar;
             icon.SetNativeSize();
             icon.fillAmount = 0;
-            Engine::Tweens::DOFillAmount(icon, lvProgress / 100.f, 0.5f);
+            Engine::Tweens::DOFillAmount(icon, lvProgress / 100.f, kNewCardFillSeconds)
+                .SetEase(Engine::Ease::OutQuad);
             if (tile->cardBg)
                 if (auto* iconRect = icon.rectTransform()) tile->cardBg->SetSizeDelta(iconRect->sizeDelta());
         }
     }
+    // The percentage counts up with the fill and reaches its value when the fill does.
+    ShowPercent(0);
+    Engine::Ref<WinUI> self(this);
+    Engine::Tweens::Float(0, lvProgress, kNewCardFillSeconds,
+                          [self](float value) {
+                              if (self) self->ShowPercent(value);
+                          })
+        .SetEase(Engine::Ease::OutQuad)
+        .SetLink(gameObject());
+}
+
+void WinUI::ShowPercent(float percent) {
     if (percentNewChar)
-        percentNewChar->text = std::to_string(static_cast<int>(std::nearbyint(lvProgress))) + "%";
+        percentNewChar->text = std::to_string(static_cast<int>(std::nearbyint(percent))) + "%";
 }
 
 void WinUI::CloseNewCharPanel() {

@@ -21,6 +21,7 @@
 #include "game/battle/runner/CardPlayBot.h"
 #include "game/battle/runner/PlayerController.h"
 #include "game/battle/units/PlayerBase.h"
+#include "game/meta/DailyMissions.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/WinUI.h"
@@ -149,6 +150,8 @@ TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
     EXPECT_TRUE(hud->moneyBarObj->activeSelf());
 
     RunTrack();
+    Profile::ClearListMission();
+    Profile::AddDailyMissionDoing(0, TypeMission::LoseBattles, 0);
     const int played = PlayCards();
     if (PlayerController::Instance()) {
         EXPECT_GT(played, 0);
@@ -176,6 +179,7 @@ TEST_F(LevelLoopScenario, WinBanksTheLevelAndOpensTheNextOne) {
     EXPECT_EQ(win->txtMoneyCollectX1->text, std::to_string(e + r));
     EXPECT_EQ(win->txtSoulCollectX1->text, std::to_string(s));
     EXPECT_EQ(win->txtHammerCollectX1->text, std::to_string(h));
+    EXPECT_EQ(DailyMissions::MissionIn(0)->currentProgress, 0) << "a win is no loss";
 
     // "No thanks": the plain reward stays, the next card's progress shows, and its button goes on.
     ASSERT_TRUE(game->TapWidget("BtnNoThanks"));
@@ -208,10 +212,17 @@ TEST_F(LevelLoopScenario, LossForfeitsOneHundredCoinsAndRetriesTheLevel) {
     BootAtLevel();
     StartRun();
     RunTrack();
+    Profile::ClearListMission();
+    Profile::AddDailyMissionDoing(0, TypeMission::LoseBattles, 0);
+    Profile::AddDailyMissionDoing(1, TypeMission::WinBattles, 0);
     const int coins = Profile::CoinAmount(), souls = Profile::SoulAmount();
     EmptySide(false);  // all allies gone in the strategy phase: the loss is immediate
     ASSERT_TRUE(game->RunUntil([&] { return game->IsOpen(SceneID::LoseUI); }, 3));
     game->Frames(2);
+    // The loss counts once for a "lose battles" mission and for nothing else.
+    game->Seconds(1);
+    EXPECT_EQ(DailyMissions::MissionIn(0)->currentProgress, 1);
+    EXPECT_EQ(DailyMissions::MissionIn(1)->currentProgress, 0);
     const int e = gameplay->CoinsEarned, r = gameplay->curLevelConfig.coinReward;
     EXPECT_EQ(gameplay->CoinsLost, 100);
     EXPECT_EQ(Profile::CoinAmount(), coins + e + r - 100);

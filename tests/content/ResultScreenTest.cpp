@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/links/BattleLinks.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/NewCardUi.h"
+#include "game/meta/WinRewards.h"
 #include "game/meta/WinUI.h"
 #include "game/profile/Profile.h"
 #include "game/services/Ads.h"
+#include "game/util/Utility.h"
 #include "tests/content/MetaScreensSupport.h"
 
 using namespace Vexlore;
@@ -129,6 +135,84 @@ TEST_F(ResultScreenTest, ClosedVideoFreezesTheMultiplierAndKeepsTheButtons) {
     EXPECT_TRUE(ui->btnWatchAd->gameObject()->activeSelf());
 }
 
+TEST_F(ResultScreenTest, AmountsAndCaptionFollowTheArrowEveryFrame) {
+    PlayLevel(4, 20, 100, 3);
+    WinUI* ui = OpenResult(SceneID::WinUI);
+    ASSERT_NE(ui, nullptr);
+    // Frame by frame as the screen runs: what is shown is the sector the arrow is over.
+    float lastX = ui->ArrowX(), lastTurn = -1, longestSweep = 0;
+    int lastDir = 0;
+    std::set<float> seen;
+    for (float t = 0; t < 6.f; t += game->frameSeconds()) {
+        game->Frame();
+        const float x = ui->ArrowX();
+        const float m = WinRewards::MultiplierAt(x);
+        seen.insert(m);
+        ASSERT_EQ(ui->txtMoneyCollect->text, Utility::Convert(m * 120.0)) << "x = " << x;
+        ASSERT_EQ(ui->txtSoulCollect->text, Utility::Convert(m * 3.0)) << "x = " << x;
+        ASSERT_EQ(ui->txtWatchAd->text, "CLAIM " + WinRewards::MultiplierLabel(m) + " (video)");
+        const int dir = x > lastX ? 1 : x < lastX ? -1 : 0;
+        if (dir != 0 && lastDir != 0 && dir != lastDir) {
+            if (lastTurn >= 0) longestSweep = std::max(longestSweep, t - lastTurn);
+            lastTurn = t;
+        }
+        if (dir != 0) lastDir = dir;
+        lastX = x;
+    }
+    EXPECT_EQ(seen, (std::set<float>{1.5f, 2.f, 3.f}));
+    // One end to the other at a pace a player can follow (it was a third of a second).
+    EXPECT_GT(longestSweep, 2.f);
+    EXPECT_LT(longestSweep, 3.f);
+}
+
+TEST_F(ResultScreenTest, TheVideoStopsTheArrowAndAClaimPutsThePlainOfferAway) {
+    PlayLevel(4, 20, 100, 3);
+    WinUI* ui = OpenResult(SceneID::WinUI);
+    game->Seconds(0.4f);
+    ui->btnWatchAd->Press();
+    const float at = ui->ArrowX();
+    const std::string shown = ui->txtMoneyCollect->text;
+    const std::string caption = ui->txtWatchAd->text;
+    ASSERT_TRUE(game->RunUntil([&] { return !ui->btnWatchAd->gameObject()->activeSelf(); }, 5));
+    for (int i = 0; i < 30; ++i) {
+        game->Frame();
+        ASSERT_FLOAT_EQ(ui->ArrowX(), at);
+    }
+    EXPECT_EQ(ui->txtMoneyCollect->text, shown);
+    EXPECT_EQ(ui->txtWatchAd->text, caption);
+    EXPECT_FLOAT_EQ(ui->multiply, WinRewards::MultiplierAt(at));
+    EXPECT_FALSE(ui->btnNoThanks->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->plainReward->activeInHierarchy());
+    EXPECT_TRUE(ui->panelWin->activeSelf());  // the flourish, then the next card
+}
+
+TEST_F(ResultScreenTest, NoGemsFlyToAGemCounterThatIsNotShown) {
+    PlayLevel(4, 20, 100, 3);
+    GlobalUI* hud = GlobalUI::Instance();
+    auto flying = [&] {
+        int n = 0;
+        for (Engine::Transform* child : hud->parent->children())
+            n += child->gameObject()->activeSelf() &&
+                 child->gameObject()->name.find("Gem") != std::string::npos;
+        return n;
+    };
+    // At home the gem counter comes up for the gems to fly to.
+    hud->UpdateGem(false);
+    EXPECT_TRUE(hud->gemTarget->gameObject()->activeInHierarchy());
+    EXPECT_EQ(flying(), 1);
+    game->Seconds(1.5f);
+    ASSERT_EQ(flying(), 0);
+
+    // In the run the home bar with the gem counter is put away; the result screen's close
+    // refreshes the gems and nothing may fly to where the counter is not.
+    hud->HideHomeUINoAnim();
+    ASSERT_FALSE(hud->gemTarget->gameObject()->activeInHierarchy());
+    WinUI* ui = OpenResult(SceneID::WinUI);
+    ui->btnNoThanks->Press();
+    game->Frames(3);
+    EXPECT_EQ(flying(), 0);
+}
+
 TEST_F(ResultScreenTest, LossForfeitsOneHundredCoins) {
     PlayLevel(4, 20, 50, 0, [] { Profile::SetCoinAmount(1000); });
     WinUI* ui = OpenResult(SceneID::LoseUI);
@@ -223,6 +307,7 @@ TEST_F(ResultScreenTest, NewCardProgressAndItsGrants) {
     ui->btnNoThanks->Press();
     game->Frames(3);
     ASSERT_TRUE(ui->panelNewCard->activeSelf());
+    game->Seconds(0.6f);
     EXPECT_EQ(ui->percentNewChar->text, "40%");
     // One tile per card that is not disabled, filling to 40 %.
     int tiles = 0;
@@ -258,4 +343,33 @@ TEST_F(ResultScreenTest, NewCardProgressAndItsGrants) {
     EXPECT_FLOAT_EQ(ui->lvProgress, 100.f);
     EXPECT_TRUE(Profile::CheckDataCardIsUnlock(CardType::Sword, isUnlocked));
     EXPECT_EQ(Profile::TakeDataCharacter(CardType::Sword), 1);
+}
+
+TEST_F(ResultScreenTest, NextCardPercentCountsUpWithTheFillClearOfContinue) {
+    PlayLevel(8, 0, 100, 0);
+    BattleLinks::Get().dataConfig = UnlockList();
+    WinUI* ui = OpenResult(SceneID::WinUI);
+    ui->btnNoThanks->Press();
+    game->Frame();
+    ASSERT_TRUE(ui->panelNewCard->activeInHierarchy());
+    NewCardUi* tile = nullptr;
+    for (Engine::Transform* child : ui->gridCards->children())
+        if (auto* t = child->gameObject()->GetComponent<NewCardUi>(); t && child->gameObject()->activeSelf())
+            tile = t;
+    ASSERT_NE(tile, nullptr);
+    // Halfway through the fill the number is halfway too, and both end together.
+    game->Seconds(0.15f);
+    const int midway = std::stoi(ui->percentNewChar->text);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 40);
+    EXPECT_NEAR(midway, tile->cardIcon->fillAmount * 100.f, 2.f);
+    game->Seconds(0.5f);
+    EXPECT_EQ(ui->percentNewChar->text, "40%");
+    EXPECT_NEAR(tile->cardIcon->fillAmount, 0.4f, 1e-3);
+
+    const Engine::Rect percent = Engine::RectTransform::Of(*ui->percentNewChar->gameObject())->ScreenRect();
+    const Engine::Rect button = Engine::RectTransform::Of(*ui->btnCloseNewCard->gameObject())->ScreenRect();
+    const Engine::Rect card = Engine::RectTransform::Of(*tile->gameObject())->ScreenRect();
+    EXPECT_LE(percent.Intersect(button).height, 0.f) << "the percentage sits clear of CONTINUE";
+    EXPECT_LE(percent.Intersect(card).height, 0.f) << "and of the card";
 }

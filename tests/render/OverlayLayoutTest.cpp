@@ -36,7 +36,9 @@ TEST_F(OverlayLayoutTest, RewardedVideoHasCloseAndWatch) {
     ASSERT_TRUE(l);
     ASSERT_TRUE(l->watch);
     EXPECT_EQ(l->title, "Rewarded video");
-    EXPECT_NE(l->subtitle.find("reward_x3"), std::string::npos);
+    // The player reads what the video is for, not the game's name for the placement.
+    EXPECT_EQ(l->subtitle.find("reward_x3"), std::string::npos);
+    EXPECT_NE(l->subtitle.find("to get your reward"), std::string::npos);
     // Buttons sit inside the panel and do not overlap.
     EXPECT_EQ(l->panel.Intersect(l->close), l->close);
     EXPECT_EQ(l->panel.Intersect(*l->watch), *l->watch);

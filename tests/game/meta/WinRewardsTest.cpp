@@ -20,35 +20,69 @@ TEST(WinRewards, MultiplierBounds) {
 }
 
 TEST(WinRewards, ArrowIsFastestInTheMiddleAndTurnsAtTheEnds) {
+    const float r = WinRewards::kArrowRatio, d = WinRewards::kArrowBaseSpeed;
+    const float frame = 1.f / 60.f;
     float x = 0;
     int dir = 1;
-    WinRewards::StepArrow(x, dir, 0.5f, 1.f);
-    EXPECT_FLOAT_EQ(x, 0.5f * (1 + 495));  // 248 in one step from the middle
+    WinRewards::StepArrow(x, dir, r, d, frame);
+    const float middle = x;
+    EXPECT_NEAR(middle, r * (d + 495) * frame, 1.f);
     EXPECT_EQ(dir, 1);
-    const float before = x;
-    WinRewards::StepArrow(x, dir, 0.5f, 1.f);
-    EXPECT_LT(x - before, 248.f);  // slower further out
+    x = 400;
+    WinRewards::StepArrow(x, dir, r, d, frame);
+    EXPECT_LT(x - 400, middle);  // slower further out
 
-    // Near the end the step is only the speed term: it creeps up to the end and turns there.
+    // It turns at the end within the step that reaches it, and the other way round.
     x = 494.f;
-    WinRewards::StepArrow(x, dir, 0.5f, 1.f);
-    EXPECT_FLOAT_EQ(x, 495.f);
+    WinRewards::StepArrow(x, dir, r, d, frame);
     EXPECT_EQ(dir, -1);
-    WinRewards::StepArrow(x, dir, 0.5f, 1.f);
-    EXPECT_LT(x, 495.f);
-
+    EXPECT_LE(x, 495.f);
+    EXPECT_GT(x, 490.f);
+    const float turned = x;
+    WinRewards::StepArrow(x, dir, r, d, frame);
+    EXPECT_LT(x, turned);
     x = -494.f;
     dir = -1;
-    WinRewards::StepArrow(x, dir, 0.5f, 1.f);
+    WinRewards::StepArrow(x, dir, r, d, frame);
     EXPECT_EQ(dir, 1);
+    EXPECT_GE(x, -495.f);
 
-    // It stays on the bar however long it runs.
-    x = 0;
-    dir = 1;
-    for (int i = 0; i < 5000; ++i) {
-        WinRewards::StepArrow(x, dir, 0.5f, 1.f);
-        ASSERT_LE(std::fabs(x), 496.f);
+    // A long step (a stalled frame) keeps it on the bar.
+    for (float step : {0.5f, 3.f, 1000.f}) {
+        x = 0;
+        dir = 1;
+        WinRewards::StepArrow(x, dir, r, d, step);
+        EXPECT_LE(std::fabs(x), 495.f) << step;
     }
+}
+
+TEST(WinRewards, ArrowSweepReadsAtAHumanPace) {
+    // Frame by frame at 30, 60 and 120 frames a second: one sweep from end to end, and the share
+    // of it spent over each multiplier.
+    for (float fps : {30.f, 60.f, 120.f}) {
+        float x = -495.f, seconds = 0, inThree = 0, inTwo = 0;
+        int dir = 1;
+        while (dir == 1 && seconds < 10) {
+            WinRewards::StepArrow(x, dir, WinRewards::kArrowRatio, WinRewards::kArrowBaseSpeed, 1 / fps);
+            seconds += 1 / fps;
+            const float m = WinRewards::MultiplierAt(x);
+            if (m == 3.f) inThree += 1 / fps;
+            if (m == 2.f) inTwo += 1 / fps;
+        }
+        EXPECT_NEAR(seconds, 2.5f, 0.15f) << fps;  // 2 ln(695 / 200) s
+        EXPECT_GT(inThree, 0.35f) << fps;          // long enough to be seen and aimed at
+        EXPECT_GT(inTwo, 0.5f) << fps;
+        EXPECT_LT(inThree, inTwo) << fps;
+    }
+}
+
+TEST(WinRewards, MultiplierLabels) {
+    struct Case {
+        float multiply;
+        const char* label;
+    };
+    const Case cases[] = {{1.5f, "x1.5"}, {2.f, "x2"}, {3.f, "x3"}};
+    for (const Case& c : cases) EXPECT_EQ(WinRewards::MultiplierLabel(c.multiply), c.label);
 }
 
 TEST(WinRewards, VideoExtraIsTruncated) {
