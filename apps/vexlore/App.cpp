@@ -168,6 +168,11 @@ int App::RunFixed() {
             loop_.FixedStep();
         }
     }
+    if (world.isQuitting()) {
+        // The player quit the game (its "Quit the game?" said Yes): nothing is left to draw.
+        std::printf("the game quit after %.2f s of game time\n", loop_.gameTime());
+        return 0;
+    }
     loop_.PrintState();
     if (options.screenshot.empty()) return 0;
     loop_.Draw();

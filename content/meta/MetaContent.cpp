@@ -34,6 +34,8 @@ void RegisterMetaScenes() {
     SceneTable::Set(SceneID::LoseUI, BuildLoseUI);
     SceneTable::Set(SceneID::UpgradeUI, BuildUpgradeUI);
     SceneTable::Set(SceneID::SettingUI, BuildSettingUI);
+    SceneTable::Set(SceneID::QuitGameUI, BuildQuitGameUI);
+    SceneTable::Set(SceneID::RestartLevelUI, BuildRestartLevelUI);
     InstallMetaHooks();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's pop-up panels: daily missions, the login calendar, the lucky wheel; and the
-// settings popup's scene.
+// settings popup's and the yes / no questions' scenes.
 namespace Engine {
 class Scene;
 class Transform;
@@ -18,6 +18,9 @@ void BuildDailyMissionPanel(GlobalUI& hud, Engine::Transform* hudRoot);
 void BuildDailyRewardPanel(GlobalUI& hud, Engine::Transform* hudRoot);
 void BuildLuckyPanel(GlobalUI& hud, Engine::Transform* hudRoot);
 void BuildSettingUI(Engine::Scene& scene);
+// The yes / no questions: "Quit the game?" and "Restart the level?".
+void BuildQuitGameUI(Engine::Scene& scene);
+void BuildRestartLevelUI(Engine::Scene& scene);
 
 // A full-screen dimmer holding a centred panel of the given size; returns the panel, and the
 // dimmer (inactive) through `dim`.

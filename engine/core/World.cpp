@@ -129,6 +129,7 @@ void World::Tick(float dt) {
     FinishUnloads();
     CompactBehaviours();
     RunSystems(TickStage::EndOfFrame);
+    if (quitRequested_) Quit();
 }
 
 void World::RunFixedStep() {

@@ -60,6 +60,10 @@ public:
     // OnDestroy). Tick does nothing afterwards.
     void Quit();
     bool isQuitting() const { return quitting_; }
+    // The application is to end: Quit runs at the end of the frame, once every behaviour has
+    // had its turn (a button's handler asks mid-frame). Apps stop when isQuitting().
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
     // Another window lies over the game (a full-screen ad), as on a phone: while covered, a Tick
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     int deferDepth_ = 0;
     bool quitting_ = false;
+    bool quitRequested_ = false;
     bool paused_ = false;
     bool covered_ = false;
     bool tearingDown_ = false;

@@ -15,6 +15,8 @@ constexpr EnumName<SceneID> kNames[] = {
     {SceneID::Loading, "Loading"},
     {SceneID::END, "END"},
     {SceneID::SettingUI, "SettingUI"},
+    {SceneID::QuitGameUI, "QuitGameUI"},
+    {SceneID::RestartLevelUI, "RestartLevelUI"},
 };
 }  // namespace
 

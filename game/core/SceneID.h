@@ -18,6 +18,8 @@ enum class SceneID : int {
     END = 8,  // no scene; when closing, the topmost one
     // Popups, after the screens.
     SettingUI = 9,
+    QuitGameUI = 10,      // "Quit the game?", from the back key at home
+    RestartLevelUI = 11,  // "Restart the level?", from the replay button in a run
 };
 
 std::string ToString(SceneID id);
@@ -29,7 +31,8 @@ struct SceneNames {
         "GameManager", "Gameplay", "HomeUI", "WinUI", "UpgradeUI", "LoseUI", "GlobalUI", "Loading"};
 
     // Engine scene names of the popups, from SettingUI on.
-    static constexpr std::array<std::string_view, 1> PopupsNameArray = {"SettingUI"};
+    static constexpr std::array<std::string_view, 3> PopupsNameArray = {"SettingUI", "QuitGameUI",
+                                                                        "RestartLevelUI"};
     static constexpr int kFirstPopup = 9;
 
     // The engine scene of a screen; "InvalidScene" for GameManager, END and anything else that is

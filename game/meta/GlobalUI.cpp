@@ -158,7 +158,7 @@ void GlobalUI::OnCoinAmountChanged() {
 void GlobalUI::UpdateMoney(bool notShowEff) {
     const int coins = LevelCoins();
     SetText(moneyTxt, Utility::Convert(coins));
-    if (!notShowEff) SpawnEffect(moneyEffect, moneyTarget);
+    if (!notShowEff) SpawnEffect(moneyEffect, CoinTarget());
     if (HomeUI* home = HomeUI::Instance()) home->amountMoney = coins;
 }
 
@@ -182,6 +182,11 @@ void GlobalUI::UpdateCurrencyUI(const EventData&) {
 void GlobalUI::ActiveCoinTxt(bool active) {
     if (moneyTxt && moneyTxt->transform().parent())
         moneyTxt->transform().parent()->gameObject()->SetActive(active);
+}
+
+const Engine::Ref<Engine::Transform>& GlobalUI::CoinTarget() const {
+    const bool home = homeTopUi && homeTopUi->activeInHierarchy();
+    return home && goldTarget ? goldTarget : moneyTarget;
 }
 
 void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,

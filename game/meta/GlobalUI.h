@@ -140,7 +140,12 @@ public:
     void HideHomeButtons() override;
     void HideTouchField() override;
     void AnimateLevelTextTransition(float duration, std::function<void()> onComplete);
+    // The replay button: asks "Restart the level?" first (a restart loses the run's coins).
     void ReplayLevel();
+    // The back key at home asks "Quit the game?"; in a run it does nothing.
+    void OnBackButtonPressed() override;
+    // The home screen is up: the run has not started.
+    bool AtHome() const;
 
     // ---- offline reward ----
     // Coins for the time since the last logout (0 when under an hour).
@@ -183,6 +188,8 @@ private:
     void Bind(const Engine::Ref<Engine::Button>& button, void (GlobalUI::*method)());
     void SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
                      const Engine::Ref<Engine::Transform>& target);
+    // Where coins fly: at home to the profile's coin counter, in a run to the level's.
+    const Engine::Ref<Engine::Transform>& CoinTarget() const;
     void FinishOfflineClaim(int coins);
     void BindDailyButtons();
     void ShowDailyAtOpen();

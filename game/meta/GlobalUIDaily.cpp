@@ -54,10 +54,7 @@ void GlobalUI::ShowRewardGained(bool gems) {
         UpdateGem(false);
         return;
     }
-    // At home the coins fly to the profile's coin counter; in a run, to the level's.
-    const bool home = homeTopUi && homeTopUi->activeInHierarchy();
-    SpawnEffect(moneyEffect, home && goldTarget ? goldTarget : moneyTarget);
-    UpdateMoney(true);
+    UpdateMoney(false);
 }
 
 // ---- daily missions ----

@@ -4,6 +4,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/level/Gameplay.h"
+#include "game/core/navigation/SceneManager.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HudRules.h"
@@ -154,7 +156,16 @@ void GlobalUI::HideTouchField() {
 }
 
 void GlobalUI::ReplayLevel() {
-    MetaServices::ReloadGame();
+    SceneManager::OpenPopup(SceneID::RestartLevelUI);
+}
+
+bool GlobalUI::AtHome() const {
+    const Gameplay* gameplay = Gameplay::Instance();
+    return gameplay && gameplay->state() == Gameplay::State::Init && homeTopUi && homeTopUi->activeInHierarchy();
+}
+
+void GlobalUI::OnBackButtonPressed() {
+    if (AtHome()) SceneManager::OpenPopup(SceneID::QuitGameUI);
 }
 
 // ---- offline reward ----

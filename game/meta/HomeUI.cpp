@@ -58,6 +58,10 @@ void HomeUI::OnDestroy() {
     MetaInstance<HomeUI>::Clear(this);
 }
 
+void HomeUI::OnBackButtonPressed() {
+    if (GlobalUI* hud = GlobalUI::Instance()) hud->OnBackButtonPressed();
+}
+
 void HomeUI::Start() {
     EventManager::Subscribe(EventType::CoinAmountChanged, EventHandler(this, &HomeUI::OnCoinAmountChanged));
     if (btnAds3Cards) btnAds3Cards->onClick.AddListener([this] { Ads3Cards(); });

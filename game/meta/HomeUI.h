@@ -63,6 +63,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // The home screen's back key is the HUD's: "Quit the game?" at home, nothing in a run.
+    void OnBackButtonPressed() override;
 
     void OnDamageUpgrade();
     void OnHpUpgrade();

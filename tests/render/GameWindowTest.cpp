@@ -88,6 +88,30 @@ TEST(GameWindow, ANewPlayerSeesTheConsentDialogAndATapOnAcceptLeadsHome) {
     fs::remove_all(dir);
 }
 
+// The back key of the window at home, as a player presses it: "Quit the game?" comes up; "No"
+// leaves the game running, and the second time "Yes" ends it.
+TEST(GameWindow, TheBackKeyAtHomeAsksToQuitAndYesEndsTheGame) {
+    if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
+        GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
+    const fs::path dir = fs::temp_directory_path() / ("vexlore_quit_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.json") << R"({ "autoAnswerSeconds": 0.5 })";
+    // "Yes" and "No" of the question in the 540 x 960 window, pixels from the bottom-left.
+    std::ofstream(dir / "quit.txt") << "7.0 back\n"
+                                       "8.0 down 365 395\n8.1 up 365 395\n"  // No
+                                       "9.0 back\n"
+                                       "10.0 down 175 395\n10.1 up 175 395\n";  // Yes
+    const std::string log = RunGame(dir, 20.0, (dir / "quit.txt").string());
+    EXPECT_NE(log.find("Quit by the player"), std::string::npos) << log;
+    const size_t at = log.find("the game quit after ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const double seconds = std::stod(log.substr(at + 20));
+    EXPECT_GT(seconds, 10.0) << "No must not quit";
+    EXPECT_LT(seconds, 11.0) << "Yes quits at once";
+    fs::remove_all(dir);
+}
+
 TEST(GameWindow, ScriptedDragStartsTheRunAndThePictureIsARealFrame) {
     const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
     if (app.empty() || xvfb.empty())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/core/Recorder.h"
 
 using namespace Engine;
@@ -236,6 +238,28 @@ TEST_F(Lifecycle, QuitAndPauseReachActiveBehaviours) {
     log.clear();
     scope.world().Tick(0.1f);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Lifecycle, AQuitAskedForMidFrameComesAtTheFramesEnd) {
+    struct Asker : Behaviour {
+        CoreTests::Log* log;
+        void Update() override {
+            log->push_back("ask");
+            World::Current().RequestQuit();
+        }
+        void LateUpdate() override { log->push_back("late"); }
+    };
+    GameObject::Create("asker")->AddComponent<Asker>()->log = &log;
+    GameObject::Create("a")->AddComponent<Recorder>(&log, "a");
+    scope.world().Tick(0.01f);
+    EXPECT_TRUE(scope.world().isQuitting());
+    // The frame ran to its end (the late pass included) before the behaviours heard the quit.
+    const auto late = std::find(log.begin(), log.end(), "late");
+    const auto quit = std::find(log.begin(), log.end(), "a.Quit");
+    ASSERT_NE(late, log.end());
+    ASSERT_NE(quit, log.end());
+    EXPECT_LT(late, quit);
+    EXPECT_EQ(CountOf(log, "a.OnDestroy"), 1);
 }
 
 TEST_F(Lifecycle, SystemsRunAtTheirStage) {

@@ -124,5 +124,9 @@ TEST(SceneNames, TableAndLookups) {
     // The popups follow the screens.
     EXPECT_EQ(SceneNames::GetSceneName(SceneID::SettingUI), "SettingUI");
     EXPECT_EQ(SceneNames::GetSceneID("SettingUI"), SceneID::SettingUI);
-    EXPECT_EQ(SceneNames::GetSceneName(static_cast<SceneID>(10)), "InvalidScene");
+    for (SceneID popup : {SceneID::QuitGameUI, SceneID::RestartLevelUI}) {
+        EXPECT_EQ(SceneNames::GetSceneName(popup), ToString(popup));
+        EXPECT_EQ(SceneNames::GetSceneID(ToString(popup)), popup);
+    }
+    EXPECT_EQ(SceneNames::GetSceneName(static_cast<SceneID>(12)), "InvalidScene");
 }
