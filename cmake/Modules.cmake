@@ -2,9 +2,11 @@
 # Sources are globbed so a new file needs no edit here. HARNESS links the module's tests with the
 # headless game harness (tests/support). SHARDS n splits a long suite into n test entries (each
 # runs every n-th test), so that they run side by side and each stays well inside the time-out.
+# SLOW names test patterns (gtest filters) left out of those entries: the long checks that get an
+# entry and a time limit of their own.
 
 function(vex_module name dir)
-  cmake_parse_arguments(M "HARNESS" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "HARNESS" "SHARDS" "DEPS;SLOW" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -30,16 +32,23 @@ function(vex_module name dir)
     else()
       set(test_timeout 60)
     endif()
+    set(filter "")
+    if(M_SLOW)
+      list(JOIN M_SLOW ":" slow)
+      set(filter "GTEST_FILTER=-${slow}")
+    endif()
     if(NOT M_SHARDS OR M_SHARDS LESS 2)
       add_test(NAME ${name} COMMAND test_${name})
-      set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${test_timeout})
+      set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${test_timeout}
+                           ENVIRONMENT "${filter}")
     else()
       math(EXPR last "${M_SHARDS} - 1")
       foreach(i RANGE ${last})
         math(EXPR n "${i} + 1")
         add_test(NAME ${name}.${n}of${M_SHARDS} COMMAND test_${name})
         set_tests_properties(${name}.${n}of${M_SHARDS} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                             TIMEOUT ${test_timeout} ENVIRONMENT "GTEST_TOTAL_SHARDS=${M_SHARDS};GTEST_SHARD_INDEX=${i}")
+                             TIMEOUT ${test_timeout}
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${M_SHARDS};GTEST_SHARD_INDEX=${i};${filter}")
       endforeach()
     endif()
   endif()
