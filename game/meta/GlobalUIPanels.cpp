@@ -161,7 +161,8 @@ void GlobalUI::ReplayLevel() {
 
 bool GlobalUI::AtHome() const {
     const Gameplay* gameplay = Gameplay::Instance();
-    return gameplay && gameplay->state() == Gameplay::State::Init && homeTopUi && homeTopUi->activeInHierarchy();
+    return gameplay && gameplay->state() == Gameplay::State::Init && homeTopUi &&
+           homeTopUi->activeInHierarchy();
 }
 
 void GlobalUI::OnBackButtonPressed() {

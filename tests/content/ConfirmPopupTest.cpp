@@ -33,7 +33,8 @@ protected:
     void StartRun() {
         const Engine::Vec2 from(540, 1400);
         game->Drag(from, from + Engine::Vec2(60, 0), 6);
-        ASSERT_TRUE(game->RunUntil([] { return GameController::Instance()->currentState() == GameState::Running; }, 2));
+        ASSERT_TRUE(game->RunUntil(
+            [] { return GameController::Instance()->currentState() == GameState::Running; }, 2));
         ASSERT_TRUE(game->RunUntil([&] { return Active("BtnReplay"); }, 3));
     }
     static Engine::Vec3 RunnerAt() { return PlayerController::Instance()->transform().position(); }
