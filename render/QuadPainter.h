@@ -23,8 +23,10 @@ public:
     // of a rectangle with a shape.
     void Polygon(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max,
                  const std::vector<Engine::Vec2>& polygon, Engine::Color c, QuadMode mode, float radius);
-    // A cell of the picture atlas stretched over the rectangle.
-    void Picture(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c);
+    // A cell of the picture atlas stretched over the rectangle; only the part from `partMin` to
+    // `partMax` (in the unit square of the rectangle, as a linear fill leaves it) is drawn.
+    void Picture(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c,
+                 Engine::Vec2 partMin = {0, 0}, Engine::Vec2 partMax = {1, 1});
     // One glyph of the font scaled to fit the rectangle, centred (icons).
     void Icon(const Engine::Mat4& m, char32_t codePoint, bool bold, Engine::Vec2 min, Engine::Vec2 max,
               Engine::Color c);

@@ -78,6 +78,22 @@ void SetScissor(bool on, const Rect& r) {
               std::max(0, static_cast<int>(std::ceil(r.y + r.height)) - y));
 }
 
+// A picture filled along one axis shows the filled share of itself, from the fill's origin; a
+// radial fill is not cut (the whole picture shows).
+void LinearFillPart(const Image& image, Vec2& partMin, Vec2& partMax) {
+    if (image.type != Image::Type::Filled) return;
+    const float f = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (image.fillMethod == FillMethod::Horizontal) {
+        const bool fromRight = image.fillOrigin == static_cast<int>(OriginHorizontal::Right);
+        partMin.x = fromRight ? 1 - f : 0;
+        partMax.x = fromRight ? 1 : f;
+    } else if (image.fillMethod == FillMethod::Vertical) {
+        const bool fromTop = image.fillOrigin == static_cast<int>(OriginVertical::Top);
+        partMin.y = fromTop ? 1 - f : 0;
+        partMax.y = fromTop ? 1 : f;
+    }
+}
+
 }  // namespace
 
 void WidgetPass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
@@ -135,7 +151,9 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
         // Square cells: keep the picture square inside the widget.
         const float side = std::min(r.width, r.height);
         const Vec2 centre = r.center(), half(side * 0.5f);
-        painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+        Vec2 partMin(0), partMax(1);
+        LinearFillPart(image, partMin, partMax);
+        painter.Picture(m, look.shape.picture, centre - half, centre + half, c, partMin, partMax);
         return;
     }
     const QuadMode mode = ModeOf(look.shape.kind);

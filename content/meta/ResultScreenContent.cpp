@@ -206,6 +206,9 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     ui.txtWatchAd = ui.btnWatchAd->gameObject()->GetComponentInChildren<Engine::Text>();
     Engine::GameObject* plain = Node("Plain", p, Vec2(0, -380), Vec2(900, 120));
     ui.plainReward = plain;
+    ui.txtClaimed = Label("Claimed", p, "", 64, Vec2(0, -200), Vec2(800, 110));
+    ui.txtClaimed->color = kGold;
+    ui.txtClaimed->gameObject()->SetActive(false);
     Label("Get", &plain->transform(), "or take", 34, Vec2(-330, 0), Vec2(200, 60));
     ui.txtMoneyCollectX1 = AmountRow("MoneyCollectX1", &plain->transform(), "$", kGold, Vec2(-120, 0));
     ui.txtSoulCollectX1 = AmountRow("SoulCollectX1", &plain->transform(), "S", kSoul, Vec2(110, 0));

@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::Text> txtWatchAd;
     // The "or take" row with the plain amounts, put away once a claim is under way.
     Engine::Ref<Engine::GameObject> plainReward;
+    // Shown in the buttons' place once a video's claim is made ("x2 CLAIMED!").
+    Engine::Ref<Engine::Text> txtClaimed;
     Engine::Ref<Engine::Text> txtMoneyCollect, txtSoulCollect, txtHammerCollect;
     Engine::Ref<Engine::Text> txtMoneyCollectX1, txtSoulCollectX1, txtHammerCollectX1;
     Engine::Ref<Engine::GameObject> arrowXMoney;

@@ -12,6 +12,7 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
 #include "game/meta/NewCardUi.h"
+#include "game/meta/WinRewards.h"
 #include "game/meta/WinUI.h"
 #include "game/profile/Profile.h"
 
@@ -36,6 +37,10 @@ Engine::Routine WinUI::CloseRoutine(bool wait) {
         ShowButton(btnNoThanks, false);
         // The claim is made: the plain offer goes and the arrow stays on the multiplier taken.
         if (plainReward) plainReward->SetActive(false);
+        if (txtClaimed) {
+            txtClaimed->text = WinRewards::MultiplierLabel(multiply) + " CLAIMED!";
+            txtClaimed->gameObject()->SetActive(true);
+        }
         arrowMoving = false;
         for (const auto& text : {txtMoneyCollect, txtSoulCollect, txtHammerCollect}) {
             if (!text) continue;

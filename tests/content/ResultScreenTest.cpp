@@ -183,6 +183,8 @@ TEST_F(ResultScreenTest, TheVideoStopsTheArrowAndAClaimPutsThePlainOfferAway) {
     EXPECT_FLOAT_EQ(ui->multiply, WinRewards::MultiplierAt(at));
     EXPECT_FALSE(ui->btnNoThanks->gameObject()->activeSelf());
     EXPECT_FALSE(ui->plainReward->activeInHierarchy());
+    EXPECT_TRUE(ui->txtClaimed->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->txtClaimed->text, WinRewards::MultiplierLabel(ui->multiply) + " CLAIMED!");
     EXPECT_TRUE(ui->panelWin->activeSelf());  // the flourish, then the next card
 }
 
