@@ -2,6 +2,7 @@
 // the chest panel, the new-card panel and the rating popup.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
@@ -80,14 +81,15 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     chests->board = panel->gameObject();
     chests->canvas = root->gameObject();
     Label("Title", &panel->transform(), "OPEN THE CHESTS", 60, Vec2(0, -80), Vec2(900, 90), kTop);
-    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -160), Vec2(400, 50), kTop);
+    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -150), Vec2(400, 50), kTop);
+    // The preview hops 50 units up and down: it stays clear of the label above and the chests below.
     Engine::Image* preview =
-        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
+        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -290), Vec2(110, 110), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
-    chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
+    chests->listImgReward = {"card_Spider2099_0", "card_SpiderGwen_0", GamePictures::kGem};
 
-    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
+    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 0), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->cellSize = Vec2(240, 240);
     layout->spacing = Vec2(30, 30);
