@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/meta/MetaData.h"
 #include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
@@ -23,20 +24,26 @@ using Engine::Vec2;
 const Engine::Color kDay{0.18f, 0.22f, 0.34f, 1};
 
 DailyReward* DaySlot(const DailyRewardSlot& data, Engine::Transform* parent, Vec2 position, Vec2 size) {
+    // Today's gold frame: a slightly larger rounded panel just behind the day's own.
+    Engine::Image* border =
+        Box("Border" + std::to_string(data.id + 1), parent, kGold, position, size + Vec2(16, 16), kTop);
+    border->sprite = "rounded:0.12";
+    border->raycastTarget = false;
     Engine::Image* box = Box("Day" + std::to_string(data.id + 1), parent, kDay, position, size, kTop);
     box->sprite = "rounded:0.12";
     box->raycastTarget = false;
     auto* slot = box->gameObject()->AddComponent<DailyReward>();
     slot->Setup(data);
-    Engine::Image* border = Box("Border", &box->transform(), kGold, Vec2(0), size + Vec2(16, 16));
-    border->sprite = "ring";
-    border->raycastTarget = false;
-    border->transform().SetAsFirstSibling();
     slot->imgBorder = border->gameObject();
     slot->txtDay = Label("DayText", &box->transform(), "", 34, Vec2(0, -34), Vec2(size.x, 50), kTop);
     slot->imgRewardMoney = Icon("Coin", &box->transform(), "$", kGold, Vec2(0, 5), 90)->gameObject();
     slot->imgRewardGem = Icon("Gem", &box->transform(), "G", kGem, Vec2(0, 5), 90)->gameObject();
-    slot->imgRewardCard = Icon("Card", &box->transform(), "C", kSoul, Vec2(0, 5), 90)->gameObject();
+    // A card day shows the card's own picture.
+    Engine::Image* card =
+        Box("Card", &box->transform(), Engine::Color{1, 1, 1, 1}, Vec2(0, 5), Vec2(120, 120));
+    card->sprite = GamePictures::CardAvatar(data.cardRewardType);
+    card->raycastTarget = false;
+    slot->imgRewardCard = card->gameObject();
     slot->txtMoney = Label("Money", &box->transform(), "", 36, Vec2(0, 36), Vec2(size.x, 50), kBottom);
     slot->txtGem = Label("Gem", &box->transform(), "", 36, Vec2(0, 36), Vec2(size.x, 50), kBottom);
     slot->txtCard = Label("CardName", &box->transform(), "", 30, Vec2(0, 36), Vec2(size.x, 50), kBottom);
