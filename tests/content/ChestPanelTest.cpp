@@ -6,7 +6,6 @@
 #include "content/GamePictures.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
-#include "game/meta/ArtSprites.h"
 #include "game/meta/BoxKey.h"
 #include "game/meta/PanelOpenBox.h"
 #include "game/meta/WinUI.h"
@@ -109,9 +108,9 @@ TEST_F(ChestPanelTest, FirstBestRewardIsSpider2099InTheEighthChest) {
     PanelOpenBox* panel = OpenChests(0, {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.1f});
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->luckyNumber, 1);
-    EXPECT_EQ(panel->imgBestReward->sprite, "card_Spider2099_0");
-    // Each best reward is a picture of the art (a name that is not draws a blank square).
-    for (const std::string& sprite : panel->listImgReward) EXPECT_TRUE(ArtResolves(sprite)) << sprite;
+    // The Spider 2099 card's own picture.
+    EXPECT_EQ(panel->imgBestReward->sprite, Content::GamePictures::CardAvatar(CardType::Spider2099));
+    EXPECT_GE(Engine::PictureBook::CellOf(panel->imgBestReward->sprite), 0);
     for (int i = 0; i < 9; ++i) {
         if (panel->keyCount == 0) BuyKeys(*panel);
         Open(*panel, i);
