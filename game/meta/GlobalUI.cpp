@@ -191,12 +191,15 @@ const Engine::Ref<Engine::Transform>& GlobalUI::CoinTarget() const {
 
 void GlobalUI::SpawnEffect(const Engine::Ref<Engine::GameObject>& effect,
                            const Engine::Ref<Engine::Transform>& target) {
-    // Coins fly to a counter the player can see; with its bar put away there is nothing to fly to.
-    if (!effect || !target || !target->gameObject()->activeInHierarchy()) return;
+    if (!effect) return;
     Engine::Transform* under = parent ? parent.get() : &transform();
     Engine::GameObject* made = Engine::Instantiate(*effect, under);
     made->SetActive(true);
     if (auto* canvas = made->GetComponent<MoneyEffectCanvas>()) canvas->Init(target.get());
+    // Coins fly to a counter the player can see; with its bar put away there is nothing to fly
+    // to and the coins stay hidden. They are set off all the same, so whether a counter is on
+    // screen never changes what the game's random source draws next.
+    if (!target || !target->gameObject()->activeInHierarchy()) made->SetActive(false);
 }
 
 }  // namespace Vexlore
