@@ -88,7 +88,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
         Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
-    chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
+    chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
+                             GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
     Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
