@@ -187,6 +187,14 @@ void GamePictures::Register(const GameData& data) {
     Engine::PictureBook::Register(kBattle, sword);
 }
 
+std::string GamePictures::CardAvatar(CardType type) {
+    const BattleDataResult& data = DefaultBattleData();
+    if (!data.Ok()) return {};
+    const CardData* card = data.data->game->dataConfig->DataConfig.FindCard(type);
+    if (!card) return {};
+    return card->info.empty() || card->info[0].avt.empty() ? card->avatar : card->info[0].avt;
+}
+
 void GamePictures::EnsureRegistered() {
     if (Engine::PictureBook::CellOf(kCoin) >= 0) return;
     const UnitModelsResult& figures = UnitModels::EnsureLoaded();

@@ -38,6 +38,8 @@ public:
     // The same from the default data folder, once per process (later calls only re-register when
     // the book was cleared).
     static void EnsureRegistered();
+    // The picture of a card at its first tier in the default catalogue ("" for a card it lacks).
+    static std::string CardAvatar(CardType type);
     // Badge colours of a rarity: plate, lighter middle.
     static Engine::Color RarityColor(CardRarity rarity);
 };

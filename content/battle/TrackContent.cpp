@@ -20,6 +20,7 @@
 #include "game/battle/track/CollectableObj.h"
 #include "game/battle/track/Gate.h"
 #include "game/battle/track/TrackObjectSpec.h"
+#include "game/data/LevelTemplate.h"
 #include "game/data/LevelTemplateLoader.h"
 
 namespace Vexlore::Content {

@@ -2,6 +2,7 @@
 // the chest panel, the new-card panel and the rating popup.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
@@ -85,7 +86,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
         Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
-    chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
+    chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
+                             GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
     Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
