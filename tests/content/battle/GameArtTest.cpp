@@ -19,6 +19,7 @@
 #include "game/battle/circle/UsableItem.h"
 #include "game/battle/runner/Card.h"
 #include "game/battle/units/PlayerBase.h"
+#include "game/data/LevelTemplate.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {
