@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -79,22 +80,6 @@ void SetScissor(bool on, const Rect& r) {
               std::max(0, static_cast<int>(std::ceil(r.y + r.height)) - y));
 }
 
-// A picture filled along one axis shows the filled share of itself, from the fill's origin; a
-// radial fill is not cut (the whole picture shows).
-void LinearFillPart(const Image& image, Vec2& partMin, Vec2& partMax) {
-    if (image.type != Image::Type::Filled) return;
-    const float f = std::clamp(image.fillAmount, 0.f, 1.f);
-    if (image.fillMethod == FillMethod::Horizontal) {
-        const bool fromRight = image.fillOrigin == static_cast<int>(OriginHorizontal::Right);
-        partMin.x = fromRight ? 1 - f : 0;
-        partMax.x = fromRight ? 1 : f;
-    } else if (image.fillMethod == FillMethod::Vertical) {
-        const bool fromTop = image.fillOrigin == static_cast<int>(OriginVertical::Top);
-        partMin.y = fromTop ? 1 - f : 0;
-        partMax.y = fromTop ? 1 : f;
-    }
-}
-
 }  // namespace
 
 void WidgetPass::Draw(World& world, int width, int height, QuadPainter& painter, QuadBatch& batch,
@@ -152,9 +137,27 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
         // Square cells: keep the picture square inside the widget.
         const float side = std::min(r.width, r.height);
         const Vec2 centre = r.center(), half(side * 0.5f);
-        Vec2 partMin(0), partMax(1);
-        LinearFillPart(image, partMin, partMax);
-        painter.Picture(m, look.shape.picture, centre - half, centre + half, c, partMin, partMax);
+        const bool straightFill =
+            image.type == Image::Type::Filled &&
+            (image.fillMethod == FillMethod::Vertical || image.fillMethod == FillMethod::Horizontal);
+        if (!straightFill) {
+            painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+            return;
+        }
+        // Filling up: the whole picture in shadow, the filled share of it in colour.
+        const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        const bool vertical = image.fillMethod == FillMethod::Vertical;
+        const bool reversed = image.fillOrigin == 1;  // from the top, or from the right
+        Vec2 from(0), to(1);
+        float& lo = vertical ? from.y : from.x;
+        float& hi = vertical ? to.y : to.x;
+        if (reversed)
+            lo = 1 - f;
+        else
+            hi = f;
+        painter.Picture(m, look.shape.picture, centre - half, centre + half,
+                        Color{0.18f, 0.2f, 0.26f, c.a * 0.8f});
+        painter.PicturePart(m, look.shape.picture, centre - half, centre + half, c, from, to);
         return;
     }
     const QuadMode mode = ModeOf(look.shape.kind);

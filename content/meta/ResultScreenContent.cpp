@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
+#include "content/meta/ResultScreenArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -31,9 +32,10 @@ using Engine::Vec2;
 std::vector<Engine::Ref<Engine::GameObject>> KeySlots(Engine::Transform* parent, Vec2 at) {
     std::vector<Engine::Ref<Engine::GameObject>> slots;
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(1, 1, 1, 0.15f),
+        // An empty slot is the key's dark shape; the collected key lights up over it.
+        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(0, 0, 0, 0.45f),
                                   Vec2(at.x + 130.f * (i - 1), at.y), Vec2(100, 100));
-        slot->sprite = "circle";
+        slot->sprite = GamePictures::kKey;
         slot->raycastTarget = false;
         Engine::Image* mark = Icon("Mark", &slot->transform(), "K", kGold, Vec2(0), 90);
         mark->gameObject()->SetActive(false);
@@ -81,16 +83,15 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     chests->board = panel->gameObject();
     chests->canvas = root->gameObject();
     Label("Title", &panel->transform(), "OPEN THE CHESTS", 60, Vec2(0, -80), Vec2(900, 90), kTop);
-    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -150), Vec2(400, 50), kTop);
-    // The preview hops 50 units up and down: it stays clear of the label above and the chests below.
+    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -160), Vec2(400, 50), kTop);
     Engine::Image* preview =
-        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -290), Vec2(110, 110), kTop);
+        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
     chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
                              GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
-    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 0), Vec2(780, 780));
+    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->cellSize = Vec2(240, 240);
     layout->spacing = Vec2(30, 30);
@@ -141,11 +142,11 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
-    // Between the cards and CONTINUE, clear of both.
     ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
-        Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
+        Box("NewCard", &panel->transform(), Engine::Color(0.25f, 0.3f, 0.46f, 1), Vec2(0), Vec2(260, 360));
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     auto* tile = bg->gameObject()->AddComponent<NewCardUi>();
     tile->cardBg = Engine::RectTransform::Of(*bg->gameObject());
@@ -198,6 +199,7 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     Engine::Text* title =
         Label("Title", p, win ? "VICTORY!" : "DEFEAT", 90, Vec2(0, -100), Vec2(900, 120), kTop);
     title->color = win ? kGold : kRed;
+    DressResultPanel(*panel, *title, win);
 
     ui.listKey = KeySlots(p, Vec2(0, 390));
     MultiplierBar(ui, p);
@@ -205,13 +207,8 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     ui.txtSoulCollect = AmountRow("SoulCollect", p, "S", kSoul, Vec2(0, 20));
     ui.txtHammerCollect = AmountRow("HammerCollect", p, "T", kHammer, Vec2(300, 20));
 
-    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x3 (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
-    ui.txtWatchAd = ui.btnWatchAd->gameObject()->GetComponentInChildren<Engine::Text>();
+    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
     Engine::GameObject* plain = Node("Plain", p, Vec2(0, -380), Vec2(900, 120));
-    ui.plainReward = plain;
-    ui.txtClaimed = Label("Claimed", p, "", 64, Vec2(0, -200), Vec2(800, 110));
-    ui.txtClaimed->color = kGold;
-    ui.txtClaimed->gameObject()->SetActive(false);
     Label("Get", &plain->transform(), "or take", 34, Vec2(-330, 0), Vec2(200, 60));
     ui.txtMoneyCollectX1 = AmountRow("MoneyCollectX1", &plain->transform(), "$", kGold, Vec2(-120, 0));
     ui.txtSoulCollectX1 = AmountRow("SoulCollectX1", &plain->transform(), "S", kSoul, Vec2(110, 0));

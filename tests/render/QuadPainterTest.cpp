@@ -72,25 +72,6 @@ TEST_F(QuadPainterTest, FilledPolygonsKeepTheFullShape) {
     EXPECT_TRUE(batch.pending().empty());  // nothing filled, nothing drawn
 }
 
-TEST_F(QuadPainterTest, APictureFilledPartwayShowsThatShareOfItself) {
-    painter.Picture(Mat4(1), 0, {0, 0}, {100, 200}, {1, 1, 1, 1});
-    const auto whole = batch.pending();
-    ASSERT_EQ(whole.size(), 4u);
-    batch.Discard();
-    // The lower 40 %: the quad and its picture stop at 40 % of the height.
-    painter.Picture(Mat4(1), 0, {0, 0}, {100, 200}, {1, 1, 1, 1}, {0, 0}, {1, 0.4f});
-    const auto& part = batch.pending();
-    ASSERT_EQ(part.size(), 4u);
-    EXPECT_FLOAT_EQ(Of(part).hi.y, 80);
-    EXPECT_FLOAT_EQ(Of(part).lo.y, 0);
-    EXPECT_FLOAT_EQ(part[2].uv.y, whole[0].uv.y + (whole[2].uv.y - whole[0].uv.y) * 0.4f);
-    EXPECT_EQ(part[0].uv, whole[0].uv);
-    EXPECT_EQ(part[0].shape, whole[0].shape);  // the whole picture's shape
-    batch.Discard();
-    painter.Picture(Mat4(1), 0, {0, 0}, {100, 200}, {1, 1, 1, 1}, {0, 0}, {1, 0});
-    EXPECT_TRUE(batch.pending().empty());  // nothing filled, nothing drawn
-}
-
 TEST_F(QuadPainterTest, IconsFitTheirRectangle) {
     painter.Icon(Mat4(1), U'\u2605', false, {0, 0}, {64, 64}, {1, 1, 0, 1});
     ASSERT_EQ(batch.pending().size(), 4u);
@@ -162,6 +143,28 @@ TEST_F(QuadPainterTest, EachLiveParticleIsOneDotFacingTheCamera) {
         EXPECT_EQ(v[i].shape.w, static_cast<float>(QuadMode::SoftDot));
         EXPECT_NEAR(v[i].pos.z, v[i + 2].pos.z, 1e-5f);  // flat to a camera looking along z
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuadPainterTest, APictureFillingUpShowsOnlyItsFilledShareWhereItStands) {
+    const Mat4 m(1);
+    painter.Picture(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1});
+    const std::vector<Render::QuadVertex> whole(batch.pending().begin(), batch.pending().end());
+    batch.Discard();
+    painter.PicturePart(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1}, {0, 0}, {1, 0.4f});
+    const auto& part = batch.pending();
+    ASSERT_EQ(part.size(), 4u);
+    EXPECT_EQ(part[0].pos, Vec3(0, 0, 0));
+    EXPECT_NEAR(part[2].pos.y, 40, 1e-4f);  // the lower 40 %, in place
+    EXPECT_NEAR(part[2].pos.x, 100, 1e-4f);
+    EXPECT_FLOAT_EQ(part[0].uv.y, whole[0].uv.y);
+    EXPECT_NEAR(part[2].uv.y, whole[0].uv.y + (whole[2].uv.y - whole[0].uv.y) * 0.4f, 1e-6f);
+    batch.Discard();
+    painter.PicturePart(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1}, {0, 0}, {1, 0});  // nothing filled
+    EXPECT_TRUE(batch.pending().empty());
 }
 
 }  // namespace
