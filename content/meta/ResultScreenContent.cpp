@@ -83,15 +83,16 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     chests->board = panel->gameObject();
     chests->canvas = root->gameObject();
     Label("Title", &panel->transform(), "OPEN THE CHESTS", 60, Vec2(0, -80), Vec2(900, 90), kTop);
-    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -160), Vec2(400, 50), kTop);
+    Label("Best", &panel->transform(), "BEST REWARD", 32, Vec2(0, -150), Vec2(400, 50), kTop);
+    // The preview hops 50 units up and down: it stays clear of the label above and the chests below.
     Engine::Image* preview =
-        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
+        Box("BestReward", &panel->transform(), kWhite, Vec2(0, -290), Vec2(110, 110), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
     chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
                              GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
-    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
+    Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 0), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->cellSize = Vec2(240, 240);
     layout->spacing = Vec2(30, 30);
@@ -142,6 +143,7 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
+    // Between the cards and CONTINUE, clear of both.
     ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
@@ -207,8 +209,13 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     ui.txtSoulCollect = AmountRow("SoulCollect", p, "S", kSoul, Vec2(0, 20));
     ui.txtHammerCollect = AmountRow("HammerCollect", p, "T", kHammer, Vec2(300, 20));
 
-    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
+    ui.btnWatchAd = MakeButton("BtnWatchAd", p, "CLAIM x3 (video)", kGreen, Vec2(0, -200), Vec2(600, 150));
+    ui.txtWatchAd = ui.btnWatchAd->gameObject()->GetComponentInChildren<Engine::Text>();
     Engine::GameObject* plain = Node("Plain", p, Vec2(0, -380), Vec2(900, 120));
+    ui.plainReward = plain;
+    ui.txtClaimed = Label("Claimed", p, "", 64, Vec2(0, -200), Vec2(800, 110));
+    ui.txtClaimed->color = kGold;
+    ui.txtClaimed->gameObject()->SetActive(false);
     Label("Get", &plain->transform(), "or take", 34, Vec2(-330, 0), Vec2(200, 60));
     ui.txtMoneyCollectX1 = AmountRow("MoneyCollectX1", &plain->transform(), "$", kGold, Vec2(-120, 0));
     ui.txtSoulCollectX1 = AmountRow("SoulCollectX1", &plain->transform(), "S", kSoul, Vec2(110, 0));
