@@ -1,6 +1,7 @@
 #include "game/meta/EventTutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
@@ -28,6 +29,10 @@ void EventTutorial::SaveData() {
 
 void EventTutorial::OnPointerDown(Engine::PointerEventData&) {
     if (tutorialMove && tutorialMove->activeSelf()) SaveData();
+}
+
+void EventTutorial::Update() {
+    if (tutorialMove && tutorialMove->activeSelf() && Engine::Input::GetMouseButtonDown(0)) SaveData();
 }
 
 void EventTutorial::OnCloned(const Engine::CloneMap& map) {

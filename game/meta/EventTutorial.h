@@ -21,6 +21,8 @@ public:
     // Remembers that the hint has been seen and hides it.
     void SaveData();
     void OnPointerDown(Engine::PointerEventData& data) override;
+    // The home screen's start area lies over the field, so a finger put down anywhere counts.
+    void Update() override;
 
     void OnCloned(const Engine::CloneMap& map) override;
 

@@ -75,6 +75,8 @@ void GlobalUI::ShowTutorialSelectCard() {
 }
 
 bool GlobalUI::ReadyForLesson() const {
+    // The HUD opens the calendar and the offline reward on its first frame.
+    if (!started()) return false;
     for (const auto* panel : {&panelDaily, &panelBonusDaily, &panelOffline, &panelDailyMission, &panelLucky,
                               &panelTutorialSelectCard})
         if (*panel && (*panel)->activeInHierarchy()) return false;

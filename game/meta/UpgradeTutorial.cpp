@@ -26,7 +26,7 @@ void UpgradeTutorial::StartTutUpgrade() {
     gameObject()->SetActive(true);
     if (spotlight) spotlight->gameObject()->SetActive(false);
     Bind();
-    Update();
+    // It shows from its first frame on, once the HUD has put up what it opens with.
 }
 
 void UpgradeTutorial::Update() {

@@ -9,10 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/BotButton.h"
+#include "game/meta/CardInformationTile.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaHooks.h"
 #include "game/meta/MoneyEffectCanvas.h"
+#include "game/meta/PanelCollection.h"
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
 #include "game/services/Ads.h"
@@ -239,10 +241,23 @@ TEST_F(MetaScreensTest, CollectionCoinVideoAddsThreeThousand) {
     GlobalUI* hud = GlobalUI::Instance();
     hud->OpenCollection();
     game->Frame();
+    // A tile made a locked card sold for coins (the shipped cards unlock by level, and the panel
+    // lists unlocked cards only): too dear now.
+    auto* collection = hud->panelCollection->GetComponent<PanelCollection>();
+    ASSERT_FALSE(collection->listCardInfo.empty());
+    CardInformationTile* locked = collection->listCardInfo.front().get();
+    locked->cardInfo.isUnlock = false;
+    locked->methodUnlock = MethodUnlock::Money;
+    locked->data.cost = 500;
+    Profile::SetCoinAmount(0);
+    locked->CheckCanUnlock();
+    ASSERT_FALSE(locked->btnUnlock->interactable);
     const int coins = Profile::CoinAmount();
     ASSERT_TRUE(game->TapWidget("BtnAdsMoney"));
     ASSERT_TRUE(game->RunUntil([&] { return Profile::CoinAmount() == coins + GlobalUI::kAdsMoneyCoins; }, 5));
     EXPECT_FALSE(hud->btnAdsMoney->gameObject()->activeSelf());
+    // The HUD's re-check reached the collection's locked tiles: 3000 coins pay the 1000.
+    EXPECT_TRUE(locked->btnUnlock->interactable);
     game->Frames(3);
     EXPECT_EQ(hud->txtGold->text, Utility::Convert(coins + GlobalUI::kAdsMoneyCoins));
     hud->CloseCollection();
