@@ -223,8 +223,8 @@ void BuildUpgradeTutorials(GlobalUI& hud, Engine::Transform* hudRoot) {
 
 void BuildDragHint(Engine::GameObject& field) {
     auto* hint = field.AddComponent<EventTutorial>();
-    // Just above the tab bar (also when a banner lifts it), under the home screen's swiping hand.
-    Engine::GameObject* move = Node("TutorialMove", &field.transform(), Vec2(0, 470), Vec2(860, 90), kBottom);
+    // Under the home screen's swiping hand, where the first level has no tab bar.
+    Engine::GameObject* move = Node("TutorialMove", &field.transform(), Vec2(0, 350), Vec2(860, 90), kBottom);
     HintStrip("Hint", &move->transform(), "Drag left and right to steer your runner", Vec2(0), Vec2(860, 90),
               kCenter, 36);
     move->SetActive(false);
