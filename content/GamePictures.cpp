@@ -172,6 +172,27 @@ void GamePictures::Register(const GameData& data) {
     icon(kKey, "Key", 0);
     icon(kHammer, "Hammer", 1);
     icon(kTitle, "Castle", 0);
+    icon(kCards, "CardFan", 0);
+    icon(kHero, "Human", 2);
+    icon(kBuild, "Castle", 0);
+    icon(kShop, "Gem", 0);
+    icon(kLock, "Padlock", 0);
+    icon(kHealth, "Heart", 0);
+    Engine::PictureRecipe sword;
+    sword.model = "Sword";
+    sword.tier = 2;
+    sword.badge = false;
+    sword.roll = -40;
+    sword.zoom = 1.15f;
+    Engine::PictureBook::Register(kBattle, sword);
+}
+
+std::string GamePictures::CardAvatar(CardType type) {
+    const BattleDataResult& data = DefaultBattleData();
+    if (!data.Ok()) return {};
+    const CardData* card = data.data->game->dataConfig->DataConfig.FindCard(type);
+    if (!card) return {};
+    return card->info.empty() || card->info[0].avt.empty() ? card->avatar : card->info[0].avt;
 }
 
 void GamePictures::EnsureRegistered() {

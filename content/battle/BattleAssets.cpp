@@ -7,6 +7,7 @@
 #include "game/battle/links/BattleLinks.h"
 #include "game/battle/units/PlayerBase.h"
 #include "game/battle/units/UnitTemplateBuilder.h"
+#include "game/data/LevelTemplate.h"
 
 namespace Vexlore::Content {
 namespace {

@@ -18,6 +18,11 @@
 #include "game/battle/units/Bullet.h"
 #include "game/battle/units/Pool.h"
 
+namespace Vexlore {
+struct LevelTemplateData;
+struct TrackObjectData;
+}  // namespace Vexlore
+
 namespace Vexlore::Content {
 
 struct BattleAssets {

@@ -10,6 +10,7 @@
 #include "game/battle/level/CastleManager.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/level/SaveBossData.h"
+#include "game/data/LevelTemplate.h"
 
 namespace Vexlore::Content {
 namespace {

@@ -30,6 +30,7 @@
 #include "game/battle/track/Saw.h"
 #include "game/battle/track/SphereObstacle.h"
 #include "game/battle/track/TrackObjectSpec.h"
+#include "game/data/LevelTemplate.h"
 #include "game/data/LevelTemplateLoader.h"
 
 namespace Vexlore::Content {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/PanelWidgets.h"
@@ -46,7 +47,7 @@ CardHeroUI* TalentTemplate(Engine::Transform* parent) {
     face->onClick.AddPersistentListener(tile, &CardHeroUI::OnClickCard);
     Engine::Image* bg = Box("Bg", &face->transform(), kCardFace, Vec2(0), kTalentTile);
     Engine::RectTransform::Of(*bg->gameObject())->Stretch();
-    bg->sprite = "rounded:0.12";
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     Engine::Image* pic = Picture("Avatar", &face->transform(), kTalentAvatar, Vec2(0, 30), Vec2(150, 150));
     pic->sprite = "rounded:0.15";
@@ -77,7 +78,7 @@ CardHeroUI* TalentTemplate(Engine::Transform* parent) {
     max->gameObject()->SetActive(false);
     tile->maxLv = max->gameObject();
     Engine::Image* selected = Box("Selected", &face->transform(), kGold, Vec2(0), kTalentTile + Vec2(12));
-    selected->sprite = "ring";
+    selected->sprite = Kit::kFrame;
     selected->raycastTarget = false;
     selected->gameObject()->SetActive(false);
     tile->selectedGO = selected->gameObject();
@@ -108,7 +109,7 @@ void BuildHeroDetails(Engine::Transform* panel) {
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
     Engine::Image* box =
         Box("Box", &dim->transform(), Engine::Color(0.12f, 0.14f, 0.22f, 1), Vec2(0, 40), Vec2(900, 900));
-    box->sprite = "rounded:0.06";
+    box->sprite = Kit::kPanel;
     Label("Title", &box->transform(), "HERO STATS", 52, Vec2(0, -60), Vec2(800, 70), kTop);
     struct BlockSpec {
         const char* name;
@@ -165,7 +166,7 @@ void BuildHeroDetails(Engine::Transform* panel) {
 
 StatInfo* StrengthPanel(const std::string& name, Engine::Transform* parent, Vec2 position, bool clone) {
     Engine::Image* block = Box(name, parent, Engine::Color(0, 0, 0, 0.3f), position, Vec2(1000, 230), kTop);
-    block->sprite = "rounded:0.15";
+    block->sprite = Kit::kInset;
     block->raycastTarget = false;
     auto* info = block->gameObject()->AddComponent<StatInfo>();
     info->IsClone = clone;
@@ -253,7 +254,7 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
     for (int i = 0; i < 3; ++i) {
         Engine::Image* box =
             Box(offers[i].name, p, Engine::Color(0, 0, 0, 0.3f), Vec2(0, offers[i].y), Vec2(1000, 290), kTop);
-        box->sprite = "rounded:0.12";
+        box->sprite = Kit::kInset;
         box->raycastTarget = false;
         Engine::Transform* b = &box->transform();
         Engine::Text* title = LeftLabel("Title", b, offers[i].title, 32, Vec2(-30, 50), Vec2(390, 50));

@@ -2,6 +2,7 @@
 // the chest panel, the new-card panel and the rating popup.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
@@ -74,7 +75,7 @@ Engine::Text* AmountRow(const std::string& name, Engine::Transform* parent, cons
 
 void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     Engine::Image* panel = Box("PanelOpenChest", root, kPanel, Vec2(0), Vec2(1000, 1500));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     auto* chests = panel->gameObject()->AddComponent<PanelOpenBox>();
     chests->winUI = &ui;
     chests->board = panel->gameObject();
@@ -85,7 +86,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
         Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
-    chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
+    chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
+                             GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
     Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
@@ -131,7 +133,7 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
 
 void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     Engine::Image* panel = Box("PanelNewCard", root, kPanel, Vec2(0), Vec2(1000, 1100));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     Label("Title", &panel->transform(), "NEXT CARD", 60, Vec2(0, -80), Vec2(900, 90), kTop);
     Engine::GameObject* grid = Node("GridCards", &panel->transform(), Vec2(0, 40), Vec2(900, 420));
     auto* row = grid->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -162,7 +164,7 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
 
 void BuildRatePopup(WinUI& ui, Engine::Transform* root) {
     Engine::Image* popup = Box("RatePopup", root, kPanel, Vec2(0), Vec2(900, 700));
-    popup->sprite = "rounded:0.08";
+    popup->sprite = Kit::kPanel;
     Label("Title", &popup->transform(), "ENJOYING THE GAME?", 56, Vec2(0, -90), Vec2(850, 90), kTop);
     for (int i = 0; i < 5; ++i) {
         Engine::Button* button =
@@ -188,7 +190,7 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
 
     Engine::Image* panel = Box("PanelWin", root, kPanel, Vec2(0), Vec2(1000, 1300));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     ui.panelWin = panel->gameObject();
     Engine::Transform* p = &panel->transform();
     Engine::Text* title =

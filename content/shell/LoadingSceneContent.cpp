@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/shell/ShellContent.h"
 #include "engine/core/GameObject.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/boot/LoadingScene.h"
 #include "game/core/boot/LoadingUi.h"
 
@@ -30,7 +32,16 @@ void BuildLoadingScene(Engine::Scene& /*scene*/) {
     background->color = Engine::Color{0.12f, 0.16f, 0.28f, 1};
     ui->background = background;
 
-    MakeText("Title", &uiObject->transform(), "VEXLORE", 120, Engine::Vec2(900, 200), Engine::Vec2(0, 300));
+    // The title picture: the castle the levels are fought for, the name over it.
+    Engine::Image* picture = MakeImage("TitlePicture", &uiObject->transform(), Engine::Color{1, 1, 1, 1},
+                                       Engine::Vec2(640, 640), Engine::Vec2(0, 40));
+    picture->sprite = GamePictures::kTitle;
+    picture->raycastTarget = false;
+    Engine::Text* title = MakeText("Title", &uiObject->transform(), "VEXLORE", 150, Engine::Vec2(1000, 200),
+                                   Engine::Vec2(0, 480));
+    title->font = "Bold";
+    title->color = Engine::Color{0.98f, 0.8f, 0.2f, 1};
+    title->outline = Engine::Color{0.1f, 0.06f, 0.02f, 0.9f};
     MakeText("Hint", &uiObject->transform(), "Loading...", 48, Engine::Vec2(800, 80), Engine::Vec2(0, -560));
 
     Engine::Image* barBg =
