@@ -2,6 +2,7 @@
 // real buttons), and the drag hint on the drag field.
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
@@ -107,7 +108,9 @@ T* BuildUpgradeTutorial(const std::string& name, Engine::Transform* hudRoot, Eng
     auto* spotlight = light->AddComponent<TutorialSpotlight>();
     for (size_t i = 0; i < spotlight->pieces.size(); ++i) {
         Engine::Image* piece = Box("Dim" + std::to_string(i), &light->transform(), kDim, Vec2(0), Vec2(0));
-        piece->gameObject()->AddComponent<Engine::Button>();
+        // Only stops the pointer (and lets the player go on when the upgrade cannot be paid).
+        piece->gameObject()->AddComponent<Engine::Button>()->transition =
+            Engine::Selectable::Transition::None;
         spotlight->pieces[i] = Engine::RectTransform::Of(*piece->gameObject());
     }
     Engine::GameObject* bottom = Highlight("ButtonBottom", *spotlight, tabHint, nullptr);
@@ -142,7 +145,7 @@ void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
     Engine::Image* box =
         Box("Box", &dim->transform(), Engine::Color(0.12f, 0.14f, 0.22f, 1), Vec2(0, 40), Vec2(960, 1250));
-    box->sprite = "rounded:0.06";
+    box->sprite = Kit::kPanel;
     Engine::GameObject* root = Fill("TutorialSelectCard", &box->transform());
     auto* tutorial = root->AddComponent<TutorialSelectCard>();
     Engine::Transform* t = &root->transform();
@@ -153,8 +156,10 @@ void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
     // Step 1 and 2: the card, then its USE button.
     Engine::GameObject* card = Node("Card", t, Vec2(0, 90), Vec2(300, 390));
     Engine::Button* face =
-        MakeButton("BtnTutorialCard", &card->transform(), "", PanelUi::kCardFace, Vec2(0), Vec2(300, 390));
-    face->GetComponent<Engine::Image>()->sprite = "rounded:0.12";
+        MakeButton("BtnTutorialCard", &card->transform(), "", kClear, Vec2(0), Vec2(300, 390));
+    Engine::Image* tile = Box("Face", &face->transform(), PanelUi::kCardFace, Vec2(0), Vec2(300, 390));
+    tile->sprite = Kit::kTile;
+    tile->raycastTarget = false;
     tutorial->imgCardPicture =
         PanelUi::Picture("Picture", &face->transform(), PanelUi::kAvatar, Vec2(0), Vec2(260, 340));
     Engine::GameObject* glow = Frame("ImgCard", &face->transform());
