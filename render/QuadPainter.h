@@ -19,6 +19,10 @@ public:
     // (Ellipse, 0 for a filled ellipse), in the same units.
     void Rect(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c,
               QuadMode mode = QuadMode::Solid, float radius = 0);
+    // The same with a colour from `bottom` to `top`; `ring` above 0 draws only an outline that
+    // thick (RoundedRect and Ellipse).
+    void Shaded(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max, Engine::Color bottom,
+                Engine::Color top, QuadMode mode, float radius, float ring = 0);
     // The part `polygon` (a fan in the unit square of the rectangle, as a filled image gives it)
     // of a rectangle with a shape.
     void Polygon(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max,

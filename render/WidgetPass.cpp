@@ -12,6 +12,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/visual/SpriteLooks.h"
 #include "render/RichText.h"
+#include "render/SkinPainter.h"
 #include "render/TextLayout.h"
 #include "render/Viewport.h"
 
@@ -141,10 +142,21 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
     const QuadMode mode = ModeOf(look.shape.kind);
     const float shorter = std::min(r.width, r.height);
     const float radius = look.shape.kind == SpriteShape::Kind::Circle ? 0 : look.shape.cornerRadius * shorter;
-    if (image.type == Image::Type::Filled)
+    if (image.type == Image::Type::Filled) {
         painter.Polygon(m, r.min(), r.max(), image.VisiblePolygon(), c, mode, radius);
-    else
+    } else if (look.skin.on && (mode == QuadMode::RoundedRect || mode == QuadMode::Ellipse)) {
+        SkinnedFace face;
+        face.min = r.min();
+        face.max = r.max();
+        face.radius = radius;
+        face.mode = mode;
+        face.color = c;
+        face.state = image.controlState();
+        face.sink = image.sink();
+        PaintSkin(painter, m, face, look.skin);
+    } else {
         painter.Rect(m, r.min(), r.max(), c, mode, radius);
+    }
 }
 
 void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
@@ -180,7 +192,15 @@ void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
     }
     const float fromTop = AnchorFractionFromTop(text.alignment);
     const Vec2 origin(r.x, r.y + r.height - (r.height - block.height) * fromTop);
-    painter.Text(ScreenMatrix(item, r), block, origin, {1, 1, 1, 1});
+    Color rim = text.outline;
+    if (rim.a > 0) {
+        // Only light letters get the dark rim (a dark caption on a yellow button stays clean).
+        float lightest = 0;
+        for (const TextRun& run : runs)
+            lightest = std::max(lightest, 0.299f * run.color.r + 0.587f * run.color.g + 0.114f * run.color.b);
+        if (lightest < 0.55f) rim.a = 0;
+    }
+    painter.Text(ScreenMatrix(item, r), block, origin, {1, 1, 1, 1}, rim);
 }
 
 }  // namespace Render
