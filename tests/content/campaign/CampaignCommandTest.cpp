@@ -145,8 +145,8 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
     ASSERT_EQ(r.levels.size(), 150u);
-    // After the first fifty levels every template and kind has been met; what still grows from
-    // there is only the unit pool's high-water mark (the biggest army fielded so far), slowly.
+    // After the first fifty levels every template and kind has been met and the pools hold what
+    // they keep between levels; from there nothing may grow with the number of levels played.
     const auto& at50 = r.levels[49];
     const auto& last = r.levels.back();
     ASSERT_GT(at50["rssKb"].get<long>(), 0);
