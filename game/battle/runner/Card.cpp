@@ -103,10 +103,14 @@ void Card::SetLabelCovered(bool covered) {
     if (!text) return;
     // The left edge of the face, just inside it (the face is 0.6 wide).
     constexpr float kLeftEdge = -0.26f;
+    text->anchor = covered ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter;
+    // Only a label on an object of its own is moved: one on the face itself would take the face
+    // (and what the finger presses) with it.
+    const Engine::SpriteRenderer* face = card.get();
+    if (face && face->gameObject() == text->gameObject()) return;
     Engine::Transform& t = text->transform();
     const Engine::Vec3 at = t.localPosition();
     t.SetLocalPosition({covered ? kLeftEdge : 0.f, at.y, at.z});
-    text->anchor = covered ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter;
 }
 
 std::string Card::FaceLabel(const std::string& name) {

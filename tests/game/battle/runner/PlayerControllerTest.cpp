@@ -129,7 +129,8 @@ TEST_F(RunnerTest, TheHandIsLaidOutLeftToRightWithTheRightmostOnTop) {
         ASSERT_NE(c.label.get(), nullptr);
         EXPECT_EQ(c.label->anchor, i < 3 ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter)
             << i;
-        EXPECT_LT(c.label->transform().localPosition().x, i < 3 ? -0.2f : 1e-6f);
+        // The face (and what the finger presses) stays where the fan put it.
+        EXPECT_FLOAT_EQ(c.card->transform().localPosition().x, 0);
     }
 }
 
