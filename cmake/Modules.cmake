@@ -1,9 +1,12 @@
 # One folder is one library; its tests live in the mirrored folder under tests/.
 # Sources are globbed so a new file needs no edit here. HARNESS links the module's tests with the
-# headless game harness (tests/support).
+# headless game harness (tests/support). SHARDS n splits a long suite into n test entries (each
+# runs every n-th test), so that they run side by side and each stays well inside the time-out.
+# SLOW names test patterns (gtest filters) left out of those entries: the long checks that get an
+# entry and a time limit of their own.
 
 function(vex_module name dir)
-  cmake_parse_arguments(M "HARNESS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "HARNESS" "SHARDS" "DEPS;SLOW" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -23,14 +26,31 @@ function(vex_module name dir)
     if(M_HARNESS)
       target_link_libraries(test_${name} PRIVATE vex_test_support)
     endif()
-    add_test(NAME ${name} COMMAND test_${name})
     # A hang fails fast; the sanitizers make the whole-game suites many times slower.
     if(VEX_SANITIZE)
       set(test_timeout 1200)
     else()
       set(test_timeout 60)
     endif()
-    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${test_timeout})
+    set(filter "")
+    if(M_SLOW)
+      list(JOIN M_SLOW ":" slow)
+      set(filter "GTEST_FILTER=-${slow}")
+    endif()
+    if(NOT M_SHARDS OR M_SHARDS LESS 2)
+      add_test(NAME ${name} COMMAND test_${name})
+      set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT ${test_timeout}
+                           ENVIRONMENT "${filter}")
+    else()
+      math(EXPR last "${M_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        math(EXPR n "${i} + 1")
+        add_test(NAME ${name}.${n}of${M_SHARDS} COMMAND test_${name})
+        set_tests_properties(${name}.${n}of${M_SHARDS} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                             TIMEOUT ${test_timeout}
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${M_SHARDS};GTEST_SHARD_INDEX=${i};${filter}")
+      endforeach()
+    endif()
   endif()
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include "content/GamePictures.h"
 #include "content/SceneTable.h"
+#include "content/UiKit.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ void Boot() {
 void Start() {
     SceneTable::RegisterWithEngine();
     GamePictures::EnsureRegistered();
+    Kit::RegisterSkins();
     ServiceLinks::Install();
     InstallPlatformPump();
     Engine::Scenes::Load("GameManager");

@@ -21,6 +21,17 @@ public:
     static constexpr const char* kKey = "icon_key";
     static constexpr const char* kHammer = "icon_hammer";
     static constexpr const char* kTitle = "title_castle";
+    // Icons of the tab bar and the screens' marks.
+    static constexpr const char* kCards = "icon_cards";
+    static constexpr const char* kHero = "icon_hero";
+    static constexpr const char* kBattle = "icon_battle";
+    static constexpr const char* kBuild = "icon_build";
+    static constexpr const char* kShop = "icon_shop";
+    static constexpr const char* kLock = "icon_lock";
+    static constexpr const char* kHealth = "icon_health";
+    // The result screens' emblems.
+    static constexpr const char* kTrophy = "win_trophy";
+    static constexpr const char* kDefeat = "lose_emblem";
 
     // The recipe for one card tier (the tier's index in the card's info list).
     static Engine::PictureRecipe CardRecipe(const CardData& card, int tier);
@@ -30,6 +41,8 @@ public:
     // The same from the default data folder, once per process (later calls only re-register when
     // the book was cleared).
     static void EnsureRegistered();
+    // The picture of a card at its first tier in the default catalogue ("" for a card it lacks).
+    static std::string CardAvatar(CardType type);
     // Badge colours of a rarity: plate, lighter middle.
     static Engine::Color RarityColor(CardRarity rarity);
 };

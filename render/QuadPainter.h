@@ -19,12 +19,20 @@ public:
     // (Ellipse, 0 for a filled ellipse), in the same units.
     void Rect(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c,
               QuadMode mode = QuadMode::Solid, float radius = 0);
+    // The same with a colour from `bottom` to `top`; `ring` above 0 draws only an outline that
+    // thick (RoundedRect and Ellipse).
+    void Shaded(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max, Engine::Color bottom,
+                Engine::Color top, QuadMode mode, float radius, float ring = 0);
     // The part `polygon` (a fan in the unit square of the rectangle, as a filled image gives it)
     // of a rectangle with a shape.
     void Polygon(const Engine::Mat4& m, Engine::Vec2 min, Engine::Vec2 max,
                  const std::vector<Engine::Vec2>& polygon, Engine::Color c, QuadMode mode, float radius);
     // A cell of the picture atlas stretched over the rectangle.
     void Picture(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c);
+    // Only the part `from`..`to` of it (shares of the picture's width and height, from the
+    // lower left), where it stands in the whole: a picture filling up.
+    void PicturePart(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c,
+                     Engine::Vec2 from, Engine::Vec2 to);
     // One glyph of the font scaled to fit the rectangle, centred (icons).
     void Icon(const Engine::Mat4& m, char32_t codePoint, bool bold, Engine::Vec2 min, Engine::Vec2 max,
               Engine::Color c);

@@ -141,9 +141,9 @@ void main() {
 )";
 
 // Modes (vShape.w): 0 solid, 1 glyph (distance field, edge at vExtra.x), 2 rounded rectangle
-// (half size vShape.xy, corner radius vShape.z), 3 ellipse or ring (ring thickness vShape.z),
-// 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from the cell). Filled images
-// arrive as fans of the visible part, shaped by the same field.
+// (half size vShape.xy, corner radius vShape.z, an outline vExtra.y thick when above 0), 3 ellipse or ring
+// (ring thickness vShape.z), 4 soft dot, 5 a cell of the picture atlas (premultiplied colour off, alpha from
+// the cell). Filled images arrive as fans of the visible part, shaped by the same field.
 const char* kQuadFragment =
     "#ifdef GL_OES_standard_derivatives\n#extension GL_OES_standard_derivatives : "
     "enable\n#endif\n" VEX_FRAGMENT_PRECISION R"(
@@ -171,6 +171,7 @@ void main() {
     } else if (mode > 1.5 && mode < 2.5) {
         vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        if (vExtra.y > 0.0) d = abs(d + vExtra.y * 0.5) - vExtra.y * 0.5;
         float w = Aa(d);
         alpha = 1.0 - smoothstep(-w, w, d);
     } else if (mode > 2.5 && mode < 3.5) {

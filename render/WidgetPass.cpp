@@ -6,12 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/visual/SpriteLooks.h"
 #include "render/RichText.h"
+#include "render/SkinPainter.h"
 #include "render/TextLayout.h"
 #include "render/Viewport.h"
 
@@ -135,16 +137,47 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
         // Square cells: keep the picture square inside the widget.
         const float side = std::min(r.width, r.height);
         const Vec2 centre = r.center(), half(side * 0.5f);
-        painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+        const bool straightFill =
+            image.type == Image::Type::Filled &&
+            (image.fillMethod == FillMethod::Vertical || image.fillMethod == FillMethod::Horizontal);
+        if (!straightFill) {
+            painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+            return;
+        }
+        // Filling up: the whole picture in shadow, the filled share of it in colour.
+        const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        const bool vertical = image.fillMethod == FillMethod::Vertical;
+        const bool reversed = image.fillOrigin == 1;  // from the top, or from the right
+        Vec2 from(0), to(1);
+        float& lo = vertical ? from.y : from.x;
+        float& hi = vertical ? to.y : to.x;
+        if (reversed)
+            lo = 1 - f;
+        else
+            hi = f;
+        painter.Picture(m, look.shape.picture, centre - half, centre + half,
+                        Color{0.18f, 0.2f, 0.26f, c.a * 0.8f});
+        painter.PicturePart(m, look.shape.picture, centre - half, centre + half, c, from, to);
         return;
     }
     const QuadMode mode = ModeOf(look.shape.kind);
     const float shorter = std::min(r.width, r.height);
     const float radius = look.shape.kind == SpriteShape::Kind::Circle ? 0 : look.shape.cornerRadius * shorter;
-    if (image.type == Image::Type::Filled)
+    if (image.type == Image::Type::Filled) {
         painter.Polygon(m, r.min(), r.max(), image.VisiblePolygon(), c, mode, radius);
-    else
+    } else if (look.skin.on && (mode == QuadMode::RoundedRect || mode == QuadMode::Ellipse)) {
+        SkinnedFace face;
+        face.min = r.min();
+        face.max = r.max();
+        face.radius = radius;
+        face.mode = mode;
+        face.color = c;
+        face.state = image.controlState();
+        face.sink = image.sink();
+        PaintSkin(painter, m, face, look.skin);
+    } else {
         painter.Rect(m, r.min(), r.max(), c, mode, radius);
+    }
 }
 
 void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
@@ -180,7 +213,15 @@ void WidgetPass::DrawText(const UiDrawItem& item, QuadPainter& painter) {
     }
     const float fromTop = AnchorFractionFromTop(text.alignment);
     const Vec2 origin(r.x, r.y + r.height - (r.height - block.height) * fromTop);
-    painter.Text(ScreenMatrix(item, r), block, origin, {1, 1, 1, 1});
+    Color rim = text.outline;
+    if (rim.a > 0) {
+        // Only light letters get the dark rim (a dark caption on a yellow button stays clean).
+        float lightest = 0;
+        for (const TextRun& run : runs)
+            lightest = std::max(lightest, 0.299f * run.color.r + 0.587f * run.color.g + 0.114f * run.color.b);
+        if (lightest < 0.55f) rim.a = 0;
+    }
+    painter.Text(ScreenMatrix(item, r), block, origin, {1, 1, 1, 1}, rim);
 }
 
 }  // namespace Render

@@ -7,6 +7,7 @@
 #include "game/battle/links/BattleLinks.h"
 #include "game/battle/units/PlayerBase.h"
 #include "game/battle/units/UnitTemplateBuilder.h"
+#include "game/data/LevelTemplate.h"
 
 namespace Vexlore::Content {
 namespace {
@@ -66,6 +67,8 @@ void BattleAssets::Install() const {
     links.effectHit = effectHit;
     links.effectHit2 = effectHit2;
     links.effectEnemyDead = effectEnemyDead;
+    links.effectBlock = effectBlock;
+    links.effectReflect = effectReflect;
     links.prefabInfoUI = infoUi;
     pool->Install();
     // The plain units and the ability sources the magic circle spawns.

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "game/data/DataLoader.h"
-#include "game/data/LevelTemplate.h"
 #include "game/data/LoadError.h"
 #include "game/data/UnitCatalogue.h"
+
+namespace Vexlore {
+struct LevelTemplateData;
+}  // namespace Vexlore
 
 namespace Vexlore::Content {
 

@@ -3,6 +3,7 @@
 #include "content/SceneTable.h"
 #include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/UnitPoser.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/camera/Camera.h"
@@ -55,14 +56,6 @@ std::shared_ptr<Engine::AnimatorController> Controller(
     for (const auto& [state, loop] : states)
         c->AddClip(Engine::AnimationClip(state, loop ? 1.f : 0.6f, loop)).AddState(state, state);
     return c;
-}
-
-Engine::GameObject* Shape(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape,
-                          Color color, Vec3 at, Vec3 size) {
-    Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
-    return go;
 }
 
 Engine::GameObject* BuildDestroyEffect() {
@@ -130,14 +123,17 @@ Card* BuildCard(Engine::GameObject* root) {
     col->isTrigger = true;
     col->size = {0.6f, 0.9f, 0.06f};
     face->AddComponent<Engine::Animator>(Controller("CardFloat", {{"Float", true}}));
-    // The avatar in the face's upper part, the label under it.
+    // The avatar in the face's upper part, the label under it. In the fan each card lies over the
+    // right-hand part of the one before, so what a card says starts at its left edge, where it
+    // still shows.
     Engine::GameObject* pictureGo = Engine::GameObject::Create("Picture", &face->transform());
-    pictureGo->transform().SetLocalPosition({0, 0.1f, -0.005f});
+    pictureGo->transform().SetLocalPosition({-0.02f, 0.12f, -0.005f});
     auto* picture = pictureGo->AddComponent<Engine::SpriteRenderer>(
-        Engine::SpriteShape::Rounded(0.2f), Color{1, 1, 1, 1}, Engine::Vec2(0.52f, 0.52f));
+        Engine::SpriteShape::Rounded(0.2f), Color{1, 1, 1, 1}, Engine::Vec2(0.5f, 0.5f));
     Engine::GameObject* labelGo = Engine::GameObject::Create("Label", &face->transform());
-    labelGo->transform().SetLocalPosition({0, -0.3f, -0.01f});
-    auto* label = labelGo->AddComponent<Engine::TextMesh>("", Color{0.12f, 0.1f, 0.1f, 1}, 0.14f);
+    labelGo->transform().SetLocalPosition({-0.26f, -0.28f, -0.01f});
+    auto* label = labelGo->AddComponent<Engine::TextMesh>("", Color{0.12f, 0.1f, 0.1f, 1}, 0.12f);
+    label->anchor = Engine::TextAnchor::MiddleLeft;
     label->bold = true;
 
     Engine::GameObject* glowGo = Engine::GameObject::Create("Glow", &root->transform());
@@ -176,12 +172,17 @@ PlayerController* BuildRunner(Engine::Transform* parent, Card* card) {
     box->center = {0, 1, 0};
     root->AddComponent<Engine::Rigidbody>()->isKinematic = true;
 
+    // The runner's own figure (hair, cape, blue tunic), posed by its Idle and Run clips.
     Engine::GameObject* figure = Engine::GameObject::Create("Steve", &root->transform());
-    Shape("Body", figure->transform(), Engine::PrimitiveType::Capsule, {0.25f, 0.55f, 0.85f, 1}, {0, 0.9f, 0},
-          {0.7f, 0.45f, 0.5f});
-    Shape("Head", figure->transform(), Engine::PrimitiveType::Box, {0.95f, 0.78f, 0.62f, 1}, {0, 1.75f, 0},
-          Vec3(0.5f));
-    figure->AddComponent<Engine::Animator>(Controller("Steve", {{"Idle", true}, {"Run", true}}));
+    figure->transform().SetLocalScale(Vec3(1.1f));
+    auto* look =
+        figure->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Capsule, Color{1, 1, 1, 1});
+    look->model = "Runner";
+    auto* figureAnimator =
+        figure->AddComponent<Engine::Animator>(Controller("Steve", {{"Idle", true}, {"Run", true}}));
+    auto* poser = figure->AddComponent<UnitPoser>();
+    poser->animator = figureAnimator;
+    poser->figure = look;
 
     // The hand, held up in front of the figure; the cards fan out above it.
     Engine::GameObject* hand = Engine::GameObject::Create("CardPlayer", &root->transform());

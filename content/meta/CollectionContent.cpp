@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
 #include "content/meta/PanelWidgets.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,6 @@
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
-#include "game/meta/MetaHooks.h"
 #include "game/meta/PanelCollection.h"
 #include "game/meta/PanelUtil.h"
 
@@ -74,10 +74,10 @@ CardInformationTile* TileTemplate(Engine::Transform* parent) {
     face->onClick.AddPersistentListener(tile, &CardInformationTile::OnClickSelectCardNew);
     Engine::Image* bg = Box("Bg", &face->transform(), kCardFace, Vec2(0), kTileSize);
     Engine::RectTransform::Of(*bg->gameObject())->Stretch();
-    bg->sprite = "rounded:0.12";
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     tile->imgBgCard = bg;
-    tile->bgOn = tile->bgOff = "rounded:0.12";
+    tile->bgOn = tile->bgOff = Kit::kTile;
     Engine::Image* pic = Picture("Avatar", &face->transform(), kAvatar, Vec2(0, 22), Vec2(170, 170));
     pic->sprite = "rounded:0.15";
     tile->imgCard = pic;
@@ -133,7 +133,7 @@ CardInformationTile* TileTemplate(Engine::Transform* parent) {
     disable->gameObject()->SetActive(false);
     tile->disableUI = disable->gameObject();
     Engine::Image* selected = Box("Selected", &face->transform(), kGold, Vec2(0), kTileSize + Vec2(12));
-    selected->sprite = "ring";
+    selected->sprite = Kit::kFrame;
     selected->raycastTarget = false;
     selected->gameObject()->SetActive(false);
     tile->selectedGO = selected->gameObject();
@@ -154,7 +154,7 @@ void BuildLoadout(GlobalUI& hud, Engine::Transform* panel) {
         Label("Empty", &slot->transform(), "+", 60, Vec2(0), Vec2(150, 190))->color =
             Engine::Color(1, 1, 1, 0.35f);
         Engine::Image* outline = Box("Outline", &slot->transform(), kGold, Vec2(0), Vec2(166, 206));
-        outline->sprite = "ring";
+        outline->sprite = Kit::kFrame;
         outline->raycastTarget = false;
         outline->gameObject()->SetActive(false);
         info->imgSelectableOutline = outline->gameObject();
@@ -169,7 +169,7 @@ void BuildLoadout(GlobalUI& hud, Engine::Transform* panel) {
 void BuildLevelBar(PanelCollection& collection, Engine::Transform* panel) {
     Engine::Button* badge =
         MakeButton("BtnCardLevel", panel, "", kBlue, Vec2(-440, -130), Vec2(110, 110), kTop);
-    badge->GetComponent<Engine::Image>()->sprite = "circle";
+    badge->GetComponent<Engine::Image>()->sprite = Kit::kRound;
     collection.txtLevel = Label("Level", &badge->transform(), "1", 52, Vec2(0), Vec2(110, 110));
     collection.btnCardLevel = badge;
     Engine::Button* bar =
@@ -198,7 +198,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.btnAdsMoney =
         MakeButton("BtnAdsMoney", p, "+3000 \xE2\x96\xB6", kGreen, Vec2(360, -130), Vec2(250, 90), kTop, 34);
     hud.btnCloseCollection =
-        MakeButton("BtnCloseCollection", p, "X", kRed, Vec2(-60, -50), Vec2(90, 90), Vec2(1, 1));
+        MakeButton("BtnCloseCollection", p, "\u2716", kRed, Vec2(-60, -50), Vec2(90, 90), Vec2(1, 1));
     BuildLoadout(hud, p);
 
     Engine::ScrollRect* scroll = nullptr;
@@ -270,12 +270,6 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         });
     }
     panel->gameObject()->SetActive(false);
-    // The HUD asks its locked tiles to re-check their prices after a purchase.
-    if (!MetaHooks::Get().recheckLockedTiles)
-        MetaHooks::Get().recheckLockedTiles = [] {
-            if (GlobalUI* ui = GlobalUI::Instance(); ui && ui->panelCollection)
-                if (auto* c = ui->panelCollection->GetComponent<PanelCollection>()) c->RecheckLockedTiles();
-        };
 }
 
 }  // namespace Vexlore::Content

@@ -2,6 +2,7 @@
 // and the summon results.
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/PanelWidgets.h"
@@ -139,7 +140,7 @@ void BuildInfoCard(Engine::Transform* root, PanelInfoCard*& out) {
     Engine::Image* dim = Dim("PanelInfoCard", root);
     auto* info = dim->gameObject()->AddComponent<PanelInfoCard>();
     Engine::Image* box = Box("Box", &dim->transform(), kOpaquePanel, Vec2(0, 60), Vec2(980, 1560));
-    box->sprite = "rounded:0.05";
+    box->sprite = Kit::kPanel;
     Engine::Transform* b = &box->transform();
     info->nameCard = Label("Name", b, "", 46, Vec2(0, -50), Vec2(760, 64), kTop);
     info->des = Label("Des", b, "", 30, Vec2(0, -120), Vec2(860, 80), kTop);
@@ -147,7 +148,7 @@ void BuildInfoCard(Engine::Transform* root, PanelInfoCard*& out) {
     BuildTalentSection(*info, b);
     info->talentInfo->SetActive(false);
     Engine::Button* close =
-        MakeButton("BtnCloseInfo", b, "X", kRed, Vec2(-55, -55), Vec2(90, 90), Vec2(1, 1));
+        MakeButton("BtnCloseInfo", b, "\u2716", kRed, Vec2(-55, -55), Vec2(90, 90), Vec2(1, 1));
     Click(close, info, &PanelInfoCard::Close);
 
     // Copies towards the next level, and the buttons.
@@ -194,7 +195,7 @@ PanelLevelCardDetail* BuildOdds(Engine::Transform* root,
     auto* odds = dim->gameObject()->AddComponent<PanelLevelCardDetail>();
     odds->summoningRateCollection = std::move(rates);
     Engine::Image* box = Box("Content", &dim->transform(), kOpaquePanel, Vec2(0, 80), Vec2(900, 1000));
-    box->sprite = "rounded:0.06";
+    box->sprite = Kit::kPanel;
     odds->Content = &box->transform();
     Engine::Transform* b = &box->transform();
     Label("Title", b, "SUMMON ODDS", 56, Vec2(0, -70), Vec2(800, 80), kTop);
@@ -239,7 +240,7 @@ CardResultUI* ResultTile(Engine::Transform* parent) {
     Engine::GameObject* go = Node("ResultTile", parent, Vec2(0), Vec2(190, 270));
     auto* tile = go->AddComponent<CardResultUI>();
     Engine::Image* bg = Box("Bg", &go->transform(), kCardFace, Vec2(0), Vec2(190, 270));
-    bg->sprite = "rounded:0.12";
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     Engine::Image* pic = Picture("Avatar", &go->transform(), kWhite, Vec2(0, 30), Vec2(160, 160));
     pic->sprite = "rounded:0.15";
@@ -291,7 +292,7 @@ PanelSummonCard* BuildResults(Engine::Transform* root, std::shared_ptr<const Sum
     summon->continueBtt = next->gameObject();
 
     Engine::Image* barBox = Box("ProcessBarPanelSummon", d, kOpaquePanel, Vec2(0, 80), Vec2(900, 360));
-    barBox->sprite = "rounded:0.1";
+    barBox->sprite = Kit::kPanel;
     auto* bar = barBox->gameObject()->AddComponent<ProcessBarPanelSummon>();
     bar->summoningRateCollection = std::move(rates);
     Label("Caption", &barBox->transform(), "COLLECTION LEVEL", 40, Vec2(0, -60), Vec2(800, 60), kTop);

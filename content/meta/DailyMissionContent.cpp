@@ -2,6 +2,7 @@
 // and the first-time overlay.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/meta/MetaData.h"
 #include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
@@ -60,7 +61,7 @@ DailyMission* MissionSlot(int index, Engine::Transform* parent, float y) {
     Engine::Text* amount =
         Label("Reward", &doing->transform(), "", 38, Vec2(-250, 72), Vec2(160, 56), kBottom);
     slot->txtMoneyDoing = amount;
-    Icon("Star", &doing->transform(), "*", kGold, Vec2(-120, 72), 56, kBottom);
+    Icon("Star", &doing->transform(), "\u2605", kGold, Vec2(-120, 72), 56, kBottom);
     slot->txtStarDoing = Label("Stars", &doing->transform(), "", 38, Vec2(-60, 72), Vec2(80, 56), kBottom);
     slot->txtMoneySuccess = amount;
     slot->txtStarSuccess = slot->txtStarDoing;
@@ -92,16 +93,16 @@ void BuildDailyMissionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     Label("ResetsIn", box, "New missions in", 34, Vec2(-220, -145), Vec2(320, 50), kTop)->alignment =
         Engine::TextAnchor::MiddleRight;
     controller->btnClosePanelDailyMission =
-        MakeButton("BtnCloseMissions", box, "X", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
+        MakeButton("BtnCloseMissions", box, "\u2716", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
 
     // The stars towards the bonus card.
     Engine::GameObject* stars = Node("BigReward", box, Vec2(0, -240), Vec2(900, 110), kTop);
-    Icon("Star", &stars->transform(), "*", kGold, Vec2(-400, 0), 90);
+    Icon("Star", &stars->transform(), "\u2605", kGold, Vec2(-400, 0), 90);
     controller->sliderProgressBigReward =
         Bar("StarBar", &stars->transform(), Vec2(-20, 0), Vec2(600, 50), kGold);
     controller->txtCurrentProgressBigReward =
         Label("StarText", &stars->transform(), "0/30", 34, Vec2(-20, 0), Vec2(600, 50));
-    Icon("Card", &stars->transform(), "C", kSoul, Vec2(390, 0), 90);
+    Icon("Card", &stars->transform(), GamePictures::kCards, kSoul, Vec2(390, 0), 90);
     controller->listObjectTurnOff.emplace_back(stars);
 
     for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/GamePictures.h"
+#include "content/UiKit.h"
+#include "content/battle/BattleData.h"
 #include "content/meta/MetaData.h"
 #include "content/meta/MetaPanels.h"
 #include "content/meta/MetaWidgets.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/DailyReward.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/LuckyWheel.h"
@@ -24,19 +28,28 @@ const Engine::Color kDay{0.18f, 0.22f, 0.34f, 1};
 
 DailyReward* DaySlot(const DailyRewardSlot& data, Engine::Transform* parent, Vec2 position, Vec2 size) {
     Engine::Image* box = Box("Day" + std::to_string(data.id + 1), parent, kDay, position, size, kTop);
-    box->sprite = "rounded:0.12";
+    box->sprite = Kit::kTile;
     box->raycastTarget = false;
     auto* slot = box->gameObject()->AddComponent<DailyReward>();
     slot->Setup(data);
     Engine::Image* border = Box("Border", &box->transform(), kGold, Vec2(0), size + Vec2(16, 16));
-    border->sprite = "ring";
+    border->sprite = Kit::kFrame;
     border->raycastTarget = false;
     border->transform().SetAsFirstSibling();
     slot->imgBorder = border->gameObject();
     slot->txtDay = Label("DayText", &box->transform(), "", 34, Vec2(0, -34), Vec2(size.x, 50), kTop);
     slot->imgRewardMoney = Icon("Coin", &box->transform(), "$", kGold, Vec2(0, 5), 90)->gameObject();
     slot->imgRewardGem = Icon("Gem", &box->transform(), "G", kGem, Vec2(0, 5), 90)->gameObject();
-    slot->imgRewardCard = Icon("Card", &box->transform(), "C", kSoul, Vec2(0, 5), 90)->gameObject();
+    slot->imgRewardCard =
+        Icon("Card", &box->transform(), GamePictures::kCards, kSoul, Vec2(0, 5), 90)->gameObject();
+    // A card day shows the card itself.
+    if (data.typeReward == TypeReward::Card) {
+        const BattleDataResult& loaded = DefaultBattleData();
+        if (const CardData* card =
+                loaded.Ok() ? loaded.data->game->dataConfig->DataConfig.FindCard(data.cardRewardType)
+                            : nullptr)
+            slot->imgRewardCard->GetComponent<Engine::Image>()->sprite = ArtSprite(card->GetAvtByTier(0));
+    }
     slot->txtMoney = Label("Money", &box->transform(), "", 36, Vec2(0, 36), Vec2(size.x, 50), kBottom);
     slot->txtGem = Label("Gem", &box->transform(), "", 36, Vec2(0, 36), Vec2(size.x, 50), kBottom);
     slot->txtCard = Label("CardName", &box->transform(), "", 30, Vec2(0, 36), Vec2(size.x, 50), kBottom);
@@ -55,7 +68,7 @@ Engine::Image* ModalPanel(const char* name, Engine::Transform* parent, float wid
     Engine::Image* shade = Box(name, parent, kDim, Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*shade->gameObject())->Stretch();
     Engine::Image* panel = Box("Box", &shade->transform(), kPanel, Vec2(0), Vec2(width, height));
-    panel->sprite = "rounded:0.06";
+    panel->sprite = Kit::kPanel;
     shade->gameObject()->SetActive(false);
     *dim = shade->gameObject();
     return panel;
@@ -68,7 +81,7 @@ void BuildDailyRewardPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::Transform* box = &panel->transform();
     Label("Title", box, "DAILY REWARD", 64, Vec2(0, -70), Vec2(900, 90), kTop);
     hud.btnCloseDaily =
-        MakeButton("BtnCloseDaily", box, "X", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
+        MakeButton("BtnCloseDaily", box, "\u2716", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
     if (const auto config = DefaultMetaConfig()) {
         for (const DailyRewardSlot& day : config->dailyRewards) {
             const bool last = day.id == 6;
@@ -96,8 +109,8 @@ void BuildDailyRewardPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
                                    Vec2(300, 120), kBottom);
     hud.btnClaimBonusAd = MakeButton("BtnClaimBonusAd", &bonus->transform(), "x2 (video)", kGreen,
                                      Vec2(180, 100), Vec2(300, 120), kBottom, 40);
-    hud.btnClosePanelBonus =
-        MakeButton("BtnCloseBonus", &bonus->transform(), "X", kRed, Vec2(-60, -60), Vec2(90, 90), Vec2(1, 1));
+    hud.btnClosePanelBonus = MakeButton("BtnCloseBonus", &bonus->transform(), "\u2716", kRed, Vec2(-60, -60),
+                                        Vec2(90, 90), Vec2(1, 1));
     hud.panelBonusDaily = bonusDim;
 }
 
@@ -108,7 +121,7 @@ void BuildLuckyPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::Transform* box = &panel->transform();
     Label("Title", box, "LUCKY WHEEL", 64, Vec2(0, -70), Vec2(900, 90), kTop);
     hud.btnCloseLucky =
-        MakeButton("BtnCloseLucky", box, "X", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
+        MakeButton("BtnCloseLucky", box, "\u2716", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
 
     Engine::GameObject* wheelRoot = Node("Wheel", box, Vec2(0, 60), Vec2(760, 760));
     auto* wheel = wheelRoot->AddComponent<LuckyWheel>();

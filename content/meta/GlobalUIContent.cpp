@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/MetaContent.h"
@@ -41,7 +42,7 @@ constexpr float kBannerLift = 200;
 Engine::Text* CurrencyBar(const std::string& name, Engine::Transform* parent, const std::string& glyph,
                           Engine::Color color, Vec2 position, Engine::Image** icon = nullptr) {
     Engine::Image* pill = Box(name, parent, Engine::Color(0, 0, 0, 0.45f), position, Vec2(300, 80), kTop);
-    pill->sprite = "rounded:0.5";
+    pill->sprite = Kit::kBar;
     pill->raycastTarget = false;
     Engine::Image* i = Icon("Icon", &pill->transform(), glyph, color, Vec2(-110, 0), 70);
     if (icon) *icon = i;
@@ -84,11 +85,11 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
     auto* controller = bar->gameObject()->AddComponent<BotBgButtonController>();
     hud.botBgButtonController = controller;
 
-    const TabSpec tabs[] = {{BttBotType::Shop, "SHOP", "$"},
-                            {BttBotType::Hero, "HERO", "H"},
-                            {BttBotType::Battle, "BATTLE", "X"},
-                            {BttBotType::Card, "CARDS", "C"},
-                            {BttBotType::Build, "BUILD", "B"}};
+    const TabSpec tabs[] = {{BttBotType::Shop, "SHOP", GamePictures::kShop},
+                            {BttBotType::Hero, "HERO", GamePictures::kHero},
+                            {BttBotType::Battle, "BATTLE", GamePictures::kBattle},
+                            {BttBotType::Card, "CARDS", GamePictures::kCards},
+                            {BttBotType::Build, "BUILD", GamePictures::kBuild}};
     const float width = 1080.f / 5.f;
     for (int i = 0; i < 5; ++i) {
         const TabSpec& spec = tabs[i];
@@ -115,8 +116,10 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
         button->text = label;
         Engine::Image* lock = Box("Lock", &tab->transform(), Engine::Color(0.05f, 0.06f, 0.1f, 0.92f),
                                   Vec2(0), Vec2(width - 12, 196));
-        lock->gameObject()->AddComponent<Engine::Button>();
-        Icon("Padlock", &lock->transform(), "L", kGrey, Vec2(0, 20), 80);
+        lock->sprite = Kit::kTile;
+        // It only stops the pointer: no pressed look.
+        lock->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;
+        Icon("Padlock", &lock->transform(), GamePictures::kLock, kGrey, Vec2(0, 20), 80);
         button->levelUnlockTxt =
             Label("LevelUnlock", &lock->transform(), "", 30, Vec2(0, -70), Vec2(200, 40));
         lock->gameObject()->SetActive(false);
@@ -140,6 +143,7 @@ Engine::GameObject* TabPanel(const std::string& name, const std::string& title, 
     const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kBarHeight;
     Engine::Image* panel =
         Box(name, hudRoot, kPanel, Vec2(0, (bottom + top) / 2 - 960), Vec2(1080, top - bottom));
+    panel->sprite = Kit::kPanel;
     Label("Title", &panel->transform(), title, 60, Vec2(0, -70), Vec2(900, 90), kTop);
     panel->gameObject()->SetActive(false);
     return panel->gameObject();
@@ -149,7 +153,7 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
     Engine::Image* dim = Box("PanelOffline", hudRoot, kDim, Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
     Engine::Image* box = Box("Box", &dim->transform(), kPanel, Vec2(0, 0), Vec2(860, 700));
-    box->sprite = "rounded:0.1";
+    box->sprite = Kit::kPanel;
     Label("Title", &box->transform(), "WELCOME BACK!", 60, Vec2(0, -80), Vec2(800, 90), kTop);
     Label("Sub", &box->transform(), "Your army earned while you were away", 34, Vec2(0, -170), Vec2(800, 60),
           kTop);
@@ -165,27 +169,6 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.btnClaimOfflineAd = ad;
     dim->gameObject()->SetActive(false);
     hud.panelOffline = dim->gameObject();
-}
-
-void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
-    Engine::Image* dim = Box("PanelTutorialSelectCard", hudRoot, kDim, Vec2(0), Vec2(1080, 1920));
-    Engine::RectTransform::Of(*dim->gameObject())->Stretch();
-    Label("Hint", &dim->transform(), "Choose the cards you start every level with", 44, Vec2(0, 200),
-          Vec2(900, 160));
-    // The guided overlay itself belongs to the tutorials; until it is there this leads straight
-    // to the collection and remembers that the player has been shown the way.
-    Engine::Button* ok = MakeButton("BtnOk", &dim->transform(), "OK", kBlue, Vec2(0, -100), Vec2(300, 120));
-    Engine::Ref<Engine::GameObject> panel(dim->gameObject());
-    ok->onClick.AddListener([panel] {
-        if (panel) panel->SetActive(false);
-        Profile::SetIsTutorialSelectCard(true);
-        if (GlobalUI* ui = GlobalUI::Instance()) {
-            ui->OnFinishTutorialSelectCard();
-            ui->OpenCollection();
-        }
-    });
-    dim->gameObject()->SetActive(false);
-    hud.panelTutorialSelectCard = dim->gameObject();
 }
 
 void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
@@ -252,7 +235,7 @@ void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.moneyBarObj = moneyBar;
     hud.moneyTarget = &coinIcon->transform();
     hud.btnReplay =
-        MakeButton("BtnReplay", &play->transform(), "R", kGrey, Vec2(450, -60), Vec2(110, 110), kTop);
+        MakeButton("BtnReplay", &play->transform(), "\u27F3", kGrey, Vec2(450, -60), Vec2(110, 110), kTop);
     play->SetActive(false);
 }
 
@@ -267,6 +250,7 @@ void BuildGlobalUI(Engine::Scene& scene) {
     Engine::Image* field = Box("TouchField", &touchCanvas->transform(), kClear, Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*field->gameObject())->Stretch();
     field->gameObject()->AddComponent<TouchField>();
+    BuildDragHint(*field->gameObject());
     auto* trigger = field->gameObject()->AddComponent<Engine::EventTrigger>();
     trigger->onBeginDrag.AddListener([](Engine::PointerEventData&) {
         if (UiController* ui = UiController::Instance()) ui->OnDragStart();
@@ -303,6 +287,7 @@ void BuildGlobalUI(Engine::Scene& scene) {
     BuildLuckyPanel(*hud, hudRoot);
     BuildOffline(*hud, hudRoot);
     BuildTutorialSelectCard(*hud, hudRoot);
+    BuildUpgradeTutorials(*hud, hudRoot);
 
     Engine::GameObject* effects = Fill("Effects", hudRoot);
     hud->parent = &effects->transform();

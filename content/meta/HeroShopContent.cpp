@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/BattleData.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/PanelWidgets.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/PanelHero.h"
 #include "game/meta/PanelShop.h"
@@ -26,6 +29,15 @@ using namespace PanelUi;
 using Engine::Vec2;
 
 namespace {
+
+// The picture of the first talent of a rarity in the catalogue (the placeholder when none).
+std::string TalentPictureOf(CardRarity rarity) {
+    const BattleDataResult& loaded = DefaultBattleData();
+    if (loaded.Ok())
+        for (const CardHeroConfig& talent : loaded.data->game->dataHero->listCardHeroConfig)
+            if (talent.rarity == rarity) return ArtSprite(talent.avt);
+    return kArtPlaceholder;
+}
 
 const Engine::Color kDark{0.1f, 0.1f, 0.15f, 1};
 // Currency discs on buttons of their own colour.
@@ -46,7 +58,7 @@ CardHeroUI* TalentTemplate(Engine::Transform* parent) {
     face->onClick.AddPersistentListener(tile, &CardHeroUI::OnClickCard);
     Engine::Image* bg = Box("Bg", &face->transform(), kCardFace, Vec2(0), kTalentTile);
     Engine::RectTransform::Of(*bg->gameObject())->Stretch();
-    bg->sprite = "rounded:0.12";
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     Engine::Image* pic = Picture("Avatar", &face->transform(), kTalentAvatar, Vec2(0, 30), Vec2(150, 150));
     pic->sprite = "rounded:0.15";
@@ -77,7 +89,7 @@ CardHeroUI* TalentTemplate(Engine::Transform* parent) {
     max->gameObject()->SetActive(false);
     tile->maxLv = max->gameObject();
     Engine::Image* selected = Box("Selected", &face->transform(), kGold, Vec2(0), kTalentTile + Vec2(12));
-    selected->sprite = "ring";
+    selected->sprite = Kit::kFrame;
     selected->raycastTarget = false;
     selected->gameObject()->SetActive(false);
     tile->selectedGO = selected->gameObject();
@@ -108,7 +120,7 @@ void BuildHeroDetails(Engine::Transform* panel) {
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
     Engine::Image* box =
         Box("Box", &dim->transform(), Engine::Color(0.12f, 0.14f, 0.22f, 1), Vec2(0, 40), Vec2(900, 900));
-    box->sprite = "rounded:0.06";
+    box->sprite = Kit::kPanel;
     Label("Title", &box->transform(), "HERO STATS", 52, Vec2(0, -60), Vec2(800, 70), kTop);
     struct BlockSpec {
         const char* name;
@@ -165,7 +177,7 @@ void BuildHeroDetails(Engine::Transform* panel) {
 
 StatInfo* StrengthPanel(const std::string& name, Engine::Transform* parent, Vec2 position, bool clone) {
     Engine::Image* block = Box(name, parent, Engine::Color(0, 0, 0, 0.3f), position, Vec2(1000, 230), kTop);
-    block->sprite = "rounded:0.15";
+    block->sprite = Kit::kInset;
     block->raycastTarget = false;
     auto* info = block->gameObject()->AddComponent<StatInfo>();
     info->IsClone = clone;
@@ -253,7 +265,7 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
     for (int i = 0; i < 3; ++i) {
         Engine::Image* box =
             Box(offers[i].name, p, Engine::Color(0, 0, 0, 0.3f), Vec2(0, offers[i].y), Vec2(1000, 290), kTop);
-        box->sprite = "rounded:0.12";
+        box->sprite = Kit::kInset;
         box->raycastTarget = false;
         Engine::Transform* b = &box->transform();
         Engine::Text* title = LeftLabel("Title", b, offers[i].title, 32, Vec2(-30, 50), Vec2(390, 50));
@@ -269,8 +281,7 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
         cost->color = kDark;
         Engine::Ref<PanelShop> ref(shop);
         if (i < 2) {
-            Engine::Image* pic =
-                Picture("Picture", b, i == 0 ? kAvatar : kBlue, Vec2(110, 0), Vec2(180, 220), Vec2(0, 0.5f));
+            Engine::Image* pic = Picture("Picture", b, kAvatar, Vec2(110, 0), Vec2(180, 220), Vec2(0, 0.5f));
             pic->sprite = "rounded:0.15";
             (i == 0 ? shop->imgCommon : shop->imgRare) = pic;
             (i == 0 ? shop->txtCommonName : shop->txtRareName) = name;
@@ -283,13 +294,16 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
         } else {
             const Engine::Color colors[] = {kWhite, kBlue, kSoul};
             const char* labels[] = {"COMMON", "RARE", "EPIC"};
+            const CardRarity rarities[] = {CardRarity::Common, CardRarity::Rare, CardRarity::Epic};
             Engine::Ref<Engine::GameObject>* targets[] = {&shop->talentCommon, &shop->talentRare,
                                                           &shop->talentEpic};
             for (int r = 0; r < 3; ++r) {
-                Engine::Image* pic = Picture(std::string("Talent") + labels[r], b, colors[r], Vec2(110, 0),
-                                             Vec2(180, 220), Vec2(0, 0.5f));
-                pic->sprite = "rounded:0.15";
-                Label("Rarity", &pic->transform(), labels[r], 30, Vec2(0), Vec2(180, 50))->color = kDark;
+                // The offer shows a talent of its rarity, its plate in the rarity's colour.
+                Engine::Image* pic = Picture(std::string("Talent") + labels[r], b, kAvatar, Vec2(110, 20),
+                                             Vec2(180, 180), Vec2(0, 0.5f));
+                pic->sprite = TalentPictureOf(rarities[r]);
+                Label("Rarity", &pic->transform(), labels[r], 28, Vec2(0, -112), Vec2(200, 40))->color =
+                    colors[r];
                 pic->gameObject()->SetActive(false);
                 *targets[r] = pic->gameObject();
             }

@@ -2,6 +2,7 @@
 // offer, the drag hint and the level-2 and chicken tutorial overlays.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaData.h"
@@ -62,10 +63,10 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::GameObject* hpAds = nullptr;
     Engine::Text* dmgBonus = nullptr;
     Engine::Text* hpBonus = nullptr;
-    home->btnUpDmg = UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", "A", Vec2(-230, 110),
-                                   &dmgPrice, &dmgAds, &dmgBonus);
-    home->btnUpHp = UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", "+", Vec2(230, 110), &hpPrice,
-                                  &hpAds, &hpBonus);
+    home->btnUpDmg = UpgradeButton("BtnUpDmg", &update->transform(), "DAMAGE", GamePictures::kBattle,
+                                   Vec2(-230, 110), &dmgPrice, &dmgAds, &dmgBonus);
+    home->btnUpHp = UpgradeButton("BtnUpHp", &update->transform(), "HEALTH", GamePictures::kHealth,
+                                  Vec2(230, 110), &hpPrice, &hpAds, &hpBonus);
     home->txtBonusDmg = dmgBonus;
     home->txtBonusHp = hpBonus;
     home->txtPriceDmg = dmgPrice;

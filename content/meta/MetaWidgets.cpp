@@ -1,6 +1,7 @@
 #include "content/meta/MetaWidgets.h"
 
 #include "content/GamePictures.h"
+#include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,7 @@ Engine::Text* Label(const std::string& name, Engine::Transform* parent, const st
     label->fontSize = fontSize;
     label->alignment = Engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    label->outline = kTextRim;
     return label;
 }
 
@@ -44,10 +46,16 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
                            Engine::Color color, Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor,
                            int fontSize) {
     Engine::Image* face = Box(name, parent, color, position, size, anchor);
-    face->sprite = "rounded:0.25";
+    face->sprite = Kit::kButton;
     auto* button = face->gameObject()->AddComponent<Engine::Button>();
+    button->pressDepth = Kit::kPressDepth;
+    // Disabled is drawn grey by the skin; it stays solid so the lip does not show through.
+    button->colors.disabledColor = Engine::Color(0.8f, 0.8f, 0.8f, 1);
     Engine::Text* label = Label("Caption", &face->transform(), caption, fontSize, Engine::Vec2(0), size);
     Engine::RectTransform::Of(*label->gameObject())->Stretch();
+    // A light face (yellow, cyan) takes a dark caption.
+    if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b > 0.62f && color.a > 0.5f)
+        label->color = kDarkCaption;
     return button;
 }
 
@@ -73,12 +81,22 @@ Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const st
                     Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor) {
     // Money has pictures of its own (a gold coin, a purple soul flame, a cyan gem, a gold key, a
     // grey hammer) in place of a letter on a disc.
-    if (const char* picture = CurrencyPicture(glyph)) {
+    // A picture named outright ("icon_cards") is drawn as it is.
+    const bool named = glyph.rfind("icon_", 0) == 0 || glyph.rfind("title_", 0) == 0;
+    if (const char* picture = named ? glyph.c_str() : CurrencyPicture(glyph)) {
         Engine::Image* icon =
             Box(name, parent, Engine::Color{1, 1, 1, 1}, position, Engine::Vec2(size, size), anchor);
         icon->sprite = picture;
         icon->raycastTarget = false;
         return icon;
+    }
+    // A symbol (an arrow, a check mark, a star) is drawn in its colour as it is; only a letter or
+    // digit sits on a disc.
+    if (!glyph.empty() && static_cast<unsigned char>(glyph[0]) >= 0x80) {
+        Engine::Image* mark = Box(name, parent, color, position, Engine::Vec2(size, size), anchor);
+        mark->sprite = "glyph:bold:" + glyph;
+        mark->raycastTarget = false;
+        return mark;
     }
     Engine::Image* disc = Box(name, parent, color, position, Engine::Vec2(size, size), anchor);
     disc->sprite = "circle";

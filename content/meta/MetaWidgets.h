@@ -32,6 +32,9 @@ inline const Engine::Color kRed{0.9f, 0.2f, 0.2f, 1};
 inline const Engine::Color kGrey{0.45f, 0.45f, 0.5f, 1};
 inline const Engine::Color kWhite{1, 1, 1, 1};
 inline const Engine::Color kClear{0, 0, 0, 0};
+inline const Engine::Color kDarkCaption{0.13f, 0.11f, 0.09f, 1};
+// The dark rim of light text, so it reads over the 3D scene and bright buttons.
+inline const Engine::Color kTextRim{0.04f, 0.05f, 0.12f, 0.55f};
 
 // A bare rectangle.
 Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vec2 position,
@@ -52,7 +55,8 @@ Engine::GameObject* Badge(const std::string& name, Engine::Transform* parent);
 // The picture standing for a currency's letter ("$" coins, "S" souls, "G" gems, "K" keys, "T"
 // hammers), or null.
 const char* CurrencyPicture(const std::string& glyph);
-// An icon: a currency's picture, or else a glyph of the font in a coloured disc.
+// An icon: a currency's picture, a picture named outright ("icon_cards"), or else a symbol of the
+// font in a coloured disc.
 Engine::Image* Icon(const std::string& name, Engine::Transform* parent, const std::string& glyph,
                     Engine::Color color, Engine::Vec2 position, float size, Engine::Vec2 anchor = kCenter);
 

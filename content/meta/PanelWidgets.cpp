@@ -1,5 +1,6 @@
 #include "content/meta/PanelWidgets.h"
 
+#include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -63,7 +64,7 @@ Engine::Image* Dim(const std::string& name, Engine::Transform* parent) {
 Engine::Transform* VerticalScroll(const std::string& name, Engine::Transform* parent, Vec2 position,
                                   Vec2 size, Engine::ScrollRect** scroll, float spacing, Vec2 anchor) {
     Engine::Image* view = Box(name, parent, Engine::Color(0, 0, 0, 0.18f), position, size, anchor);
-    view->sprite = "rounded:0.04";
+    view->sprite = Kit::kInset;
     view->gameObject()->AddComponent<Engine::RectMask2D>();
     Engine::GameObject* content = Engine::CreateWidget("Content", &view->transform());
     auto& rect = Engine::RectTransform::Require(*content);

@@ -2,9 +2,11 @@
 // the chest panel, the new-card panel and the rating popup.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
+#include "content/meta/ResultScreenArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -30,9 +32,10 @@ using Engine::Vec2;
 std::vector<Engine::Ref<Engine::GameObject>> KeySlots(Engine::Transform* parent, Vec2 at) {
     std::vector<Engine::Ref<Engine::GameObject>> slots;
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(1, 1, 1, 0.15f),
+        // An empty slot is the key's dark shape; the collected key lights up over it.
+        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(0, 0, 0, 0.45f),
                                   Vec2(at.x + 130.f * (i - 1), at.y), Vec2(100, 100));
-        slot->sprite = "circle";
+        slot->sprite = GamePictures::kKey;
         slot->raycastTarget = false;
         Engine::Image* mark = Icon("Mark", &slot->transform(), "K", kGold, Vec2(0), 90);
         mark->gameObject()->SetActive(false);
@@ -74,7 +77,7 @@ Engine::Text* AmountRow(const std::string& name, Engine::Transform* parent, cons
 
 void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
     Engine::Image* panel = Box("PanelOpenChest", root, kPanel, Vec2(0), Vec2(1000, 1500));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     auto* chests = panel->gameObject()->AddComponent<PanelOpenBox>();
     chests->winUI = &ui;
     chests->board = panel->gameObject();
@@ -85,7 +88,8 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
         Box("BestReward", &panel->transform(), kWhite, Vec2(0, -270), Vec2(150, 150), kTop);
     preview->raycastTarget = false;
     chests->imgBestReward = preview;
-    chests->listImgReward = {"card:Spider2099", "card:SpiderGwen", "gems"};
+    chests->listImgReward = {GamePictures::CardAvatar(CardType::Spider2099),
+                             GamePictures::CardAvatar(CardType::SpiderGwen), GamePictures::kGem};
 
     Engine::GameObject* grid = Node("Content", &panel->transform(), Vec2(0, 20), Vec2(780, 780));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
@@ -131,17 +135,18 @@ void BuildChestPanel(WinUI& ui, Engine::Transform* root) {
 
 void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     Engine::Image* panel = Box("PanelNewCard", root, kPanel, Vec2(0), Vec2(1000, 1100));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     Label("Title", &panel->transform(), "NEXT CARD", 60, Vec2(0, -80), Vec2(900, 90), kTop);
     Engine::GameObject* grid = Node("GridCards", &panel->transform(), Vec2(0, 40), Vec2(900, 420));
     auto* row = grid->AddComponent<Engine::HorizontalLayoutGroup>();
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
-    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -380), Vec2(500, 110));
+    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
-        Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
+        Box("NewCard", &panel->transform(), Engine::Color(0.25f, 0.3f, 0.46f, 1), Vec2(0), Vec2(260, 360));
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     auto* tile = bg->gameObject()->AddComponent<NewCardUi>();
     tile->cardBg = Engine::RectTransform::Of(*bg->gameObject());
@@ -162,7 +167,7 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
 
 void BuildRatePopup(WinUI& ui, Engine::Transform* root) {
     Engine::Image* popup = Box("RatePopup", root, kPanel, Vec2(0), Vec2(900, 700));
-    popup->sprite = "rounded:0.08";
+    popup->sprite = Kit::kPanel;
     Label("Title", &popup->transform(), "ENJOYING THE GAME?", 56, Vec2(0, -90), Vec2(850, 90), kTop);
     for (int i = 0; i < 5; ++i) {
         Engine::Button* button =
@@ -188,12 +193,13 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     Engine::RectTransform::Of(*dim->gameObject())->Stretch();
 
     Engine::Image* panel = Box("PanelWin", root, kPanel, Vec2(0), Vec2(1000, 1300));
-    panel->sprite = "rounded:0.05";
+    panel->sprite = Kit::kPanel;
     ui.panelWin = panel->gameObject();
     Engine::Transform* p = &panel->transform();
     Engine::Text* title =
         Label("Title", p, win ? "VICTORY!" : "DEFEAT", 90, Vec2(0, -100), Vec2(900, 120), kTop);
     title->color = win ? kGold : kRed;
+    DressResultPanel(*panel, *title, win);
 
     ui.listKey = KeySlots(p, Vec2(0, 390));
     MultiplierBar(ui, p);

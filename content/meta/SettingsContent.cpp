@@ -46,14 +46,14 @@ void BuildSettingUI(Engine::Scene& scene) {
     Engine::Canvas* canvas = MakeCanvas(scene.name(), kPopupOrder);
     auto* popup = canvas->gameObject()->AddComponent<SettingUI>();
     Engine::Image* box = Box("Box", &canvas->transform(), kPanel, Vec2(0, 0), Vec2(900, 1200));
-    box->sprite = "rounded:0.06";
+    box->sprite = Kit::kPanel;
     auto* popping = box->gameObject()->AddComponent<PopupPoppingAnimation>();
     popping->popup = popup;
     popup->animation = popping;
     Engine::Transform* root = &box->transform();
     Label("Title", root, "SETTINGS", 68, Vec2(0, -80), Vec2(800, 100), kTop);
     popup->closeButton =
-        MakeButton("BtnCloseSettings", root, "X", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
+        MakeButton("BtnCloseSettings", root, "\u2716", kRed, Vec2(-70, -70), Vec2(100, 100), Vec2(1, 1));
     popup->sfxToggle = SwitchRow("Sound", root, "Sound", "\u266A", -230);
     popup->musicToggle = SwitchRow("Music", root, "Music", "\u266B", -390);
     popup->vibrateToggle = SwitchRow("Vibration", root, "Vibration", "~", -550);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/platform/EventLog.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/detail/ServiceDelay.h"
 
@@ -51,6 +52,10 @@ void Analytics::SetUserId(const std::string& id) {
 
 const std::string& Analytics::UserId() {
     return S().userId;
+}
+
+void Analytics::LogEvent(const std::string& name) {
+    LogEvent(name, {});
 }
 
 void Analytics::LogEvent(const std::string& name, const EventParams& params) {

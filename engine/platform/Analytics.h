@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/EventLog.h"
+#include "engine/platform/EventParams.h"
 
 namespace Engine {
 
@@ -21,7 +21,8 @@ public:
     static bool PersonalisedAds();
     static void SetUserId(const std::string& id);
     static const std::string& UserId();
-    static void LogEvent(const std::string& name, const EventParams& params = {});
+    static void LogEvent(const std::string& name);
+    static void LogEvent(const std::string& name, const EventParams& params);
     static void Reset();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Attribution.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/EventLog.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +25,17 @@ bool Attribution::Started() {
     return StartedFlag();
 }
 
+void Attribution::TrackEvent(const std::string& eventToken) {
+    TrackEvent(eventToken, {});
+}
+
 void Attribution::TrackEvent(const std::string& eventToken, const EventParams& params) {
     if (!Ready("event " + eventToken)) return;
     EventLog::Write("attribution", eventToken, params);
+}
+
+void Attribution::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency) {
+    TrackAdRevenue(source, revenue, currency, {});
 }
 
 void Attribution::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,

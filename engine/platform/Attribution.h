@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/EventLog.h"
+#include "engine/platform/EventParams.h"
 
 namespace Engine {
 
@@ -11,10 +11,12 @@ class Attribution {
 public:
     static void Start(const std::string& appToken);
     static bool Started();
-    static void TrackEvent(const std::string& eventToken, const EventParams& params = {});
+    static void TrackEvent(const std::string& eventToken);
+    static void TrackEvent(const std::string& eventToken, const EventParams& params);
     // Logged as the event "ad_revenue" with "source", "revenue", "currency" and the extra pairs.
+    static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency);
     static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
-                               const EventParams& extra = {});
+                               const EventParams& extra);
     static void Reset();
 };
 

@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
+#include "engine/platform/EventParams.h"
 
-// One event parameter: {"place", "WinBonusGems"}, {"value", 0.002}.
-using EventParams = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
+namespace Engine {
 
 struct EventRecord {
     std::string service;  // "analytics", "gameanalytics" or "attribution"

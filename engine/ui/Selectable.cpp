@@ -21,6 +21,17 @@ Selectable::State Selectable::currentState() const {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
+    switch (currentState()) {
+        case State::Pressed:
+            g->SetControlState(Graphic::ControlState::Pressed, pressDepth);
+            break;
+        case State::Disabled:
+            g->SetControlState(Graphic::ControlState::Disabled);
+            break;
+        case State::Normal:
+            g->SetControlState(Graphic::ControlState::Normal);
+            break;
+    }
     if (transition != Transition::ColorTint) {
         g->SetTint(Color{});
         return;
@@ -51,7 +62,10 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Graphic* g = targetGraphic.get()) g->SetTint(Color{});
+    if (Graphic* g = targetGraphic.get()) {
+        g->SetTint(Color{});
+        g->SetControlState(Graphic::ControlState::None);
+    }
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -27,10 +27,15 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // taken from the same object when left empty
+    // How far the control and everything on it sink while pressed, in canvas units (a skinned
+    // button's face going down onto its lip); 0 keeps it in place.
+    float pressDepth = 0;
 
     bool IsInteractable() const;
     State currentState() const;
     bool isPressed() const { return pressed_; }
+    // The sink of this frame: pressDepth while pressed and interactable, else 0.
+    float SinkNow() const { return currentState() == State::Pressed ? pressDepth : 0; }
     // Pushes the state's colour to the target graphic (the draw list does this every frame).
     void ApplyTint();
 

@@ -17,6 +17,9 @@ public:
     bool richText = true;
     std::string font;  // empty: the default font
     float lineSpacing = 1;
+    // A rim round the letters (alpha 0: none), so light text reads over the 3D scene; the
+    // renderer leaves it off dark text.
+    Color outline{0, 0, 0, 0};
 
     // The text split into coloured runs (one run in the text's colour without rich text).
     std::vector<TextRun> Runs() const;

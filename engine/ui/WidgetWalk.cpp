@@ -45,7 +45,13 @@ void Walk(GameObject& go, WidgetContext ctx, const Canvas& canvas, bool applyTin
             else
                 moreGraphics.push_back(g);
         } else if (auto* s = dynamic_cast<Selectable*>(b)) {
-            if (applyTints && s->isActiveAndEnabled()) s->ApplyTint();
+            if (applyTints && s->isActiveAndEnabled()) {
+                s->ApplyTint();
+                // Drawn only: a pressed control sinks with what is on it; the pointer still
+                // meets it where it stands.
+                if (const float sink = s->SinkNow(); sink > 0)
+                    ctx.world = ctx.world * glm::translate(Mat4(1.0f), Vec3(0, -sink, 0));
+            }
         } else if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
             if (!group->enabled()) continue;
             ctx.alpha *= group->alpha < 0 ? 0 : (group->alpha > 1 ? 1 : group->alpha);

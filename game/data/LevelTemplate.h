@@ -7,20 +7,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "game/data/EnumMacros.h"
+#include "game/data/LevelScenery.h"
 
 namespace Vexlore {
-
-// Which sky material a level uses; the value indexes the configuration's sky list.
-#define VEX_SKY_BOX(X) X(Cloud) X(City) X(Desert) X(Dark)
-VEX_DECLARE_ENUM(SkyBox, VEX_SKY_BOX)
-#undef VEX_SKY_BOX
-
-// Which castle variant stands at the end of the track; the value indexes both castle lists.
-#define VEX_CASTLE(X) \
-    X(YellowCastle) X(GrayCastle) X(PurpleCastle) X(BrownCastle) X(RedCastle) X(BlackCastle) X(BlueCastle)
-VEX_DECLARE_ENUM(Castle, VEX_CASTLE)
-#undef VEX_CASTLE
 
 // One pre-placed unit: the roster entry's fields in their order, the unit template by name.
 struct RosterEntryData {

@@ -3,6 +3,7 @@
 #include "engine/platform/TextFile.h"
 #include "game/data/DataReaders.h"
 #include "game/data/JsonFields.h"
+#include "game/data/LevelTemplate.h"
 
 namespace Vexlore {
 namespace {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/data/LevelTemplate.h"
 #include "game/data/LoadError.h"
 
 namespace Vexlore {
+
+struct LevelTemplateData;
 
 struct LevelTemplateResult {
     std::shared_ptr<const LevelTemplateData> level;  // null on failure

@@ -1,6 +1,7 @@
 #include "game/services/Analytics.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"

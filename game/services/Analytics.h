@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/EventLog.h"
+#include "engine/platform/EventParams.h"
 #include "engine/platform/GameAnalytics.h"
 
 namespace Vexlore {

@@ -1,6 +1,7 @@
 #include "game/services/AttributionEvents.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Attribution.h"
@@ -33,6 +34,10 @@ void AttributionEvents::Start() {
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Attribution service not started: ") + e.what());
     }
+}
+
+void AttributionEvents::Track(const std::string& key, const std::string& fallback) {
+    Track(key, fallback, {});
 }
 
 void AttributionEvents::Track(const std::string& key, const std::string& fallback,

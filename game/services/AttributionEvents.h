@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/EventLog.h"
+#include "engine/platform/EventParams.h"
 
 namespace Vexlore {
 
@@ -41,8 +41,8 @@ public:
     static std::string Name(const std::string& key, const std::string& fallback);
 
 private:
-    static void Track(const std::string& key, const std::string& fallback,
-                      const Engine::EventParams& params = {});
+    static void Track(const std::string& key, const std::string& fallback);
+    static void Track(const std::string& key, const std::string& fallback, const Engine::EventParams& params);
 };
 
 }  // namespace Vexlore

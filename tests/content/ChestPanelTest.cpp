@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "content/GamePictures.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "game/meta/BoxKey.h"
@@ -61,7 +62,7 @@ TEST_F(ChestPanelTest, ThreeKeysThenVideosUntilTheBestRewardGivesGemsTheThirdTim
     for (int i = 0; i < 9; ++i) EXPECT_EQ(panel->listBoxKey[i]->count, expected[i]) << i;
     EXPECT_EQ(panel->luckyNumber, 2);
     EXPECT_EQ(panel->keyCount, 3);
-    EXPECT_EQ(panel->imgBestReward->sprite, "gems");
+    EXPECT_EQ(panel->imgBestReward->sprite, Content::GamePictures::kGem);
 
     const int gems = Profile::GemAmount();
     for (int i = 0; i < 3; ++i) Open(*panel, i);
@@ -107,7 +108,9 @@ TEST_F(ChestPanelTest, FirstBestRewardIsSpider2099InTheEighthChest) {
     PanelOpenBox* panel = OpenChests(0, {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.1f});
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->luckyNumber, 1);
-    EXPECT_EQ(panel->imgBestReward->sprite, "card:Spider2099");
+    // The Spider 2099 card's own picture.
+    EXPECT_EQ(panel->imgBestReward->sprite, Content::GamePictures::CardAvatar(CardType::Spider2099));
+    EXPECT_GE(Engine::PictureBook::CellOf(panel->imgBestReward->sprite), 0);
     for (int i = 0; i < 9; ++i) {
         if (panel->keyCount == 0) BuyKeys(*panel);
         Open(*panel, i);

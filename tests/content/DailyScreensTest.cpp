@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "content/GamePictures.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -135,6 +136,14 @@ TEST_F(DailyScreensTest, TheCalendarClaimsOnceADay) {
     ASSERT_TRUE(hud->currentDailyReward);
     EXPECT_EQ(hud->currentDailyReward->id, 0);
     EXPECT_TRUE(hud->currentDailyReward->imgBorder->activeSelf());
+    // A card day shows that card's picture, not a placeholder.
+    for (const auto& day : hud->listDailyReward) {
+        if (day->typeReward != TypeReward::Card) continue;
+        const std::string& sprite = day->imgRewardCard->GetComponent<Engine::Image>()->sprite;
+        EXPECT_EQ(sprite, Content::GamePictures::CardAvatar(day->cardRewardType));
+        EXPECT_GE(Engine::PictureBook::CellOf(sprite), 0) << sprite;
+        EXPECT_TRUE(day->imgRewardCard->activeSelf());
+    }
 
     // Day 1: coins, doubled by the video.
     const int coins = Profile::CoinAmount();

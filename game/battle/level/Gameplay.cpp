@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/base/Log.h"

@@ -12,7 +12,7 @@
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/data/DataConfig.h"
-#include "game/data/LevelTemplate.h"
+#include "game/data/LevelScenery.h"
 
 namespace Vexlore {
 

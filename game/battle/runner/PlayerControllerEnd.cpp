@@ -83,6 +83,10 @@ void PlayerController::ReachEnd(Engine::Collider& endTrigger) {
     // 4.
     if (Engine::GameObject* figure = modelSteve.get())
         Engine::Tweens::DOScale(figure->transform(), 0.f, 0.25f);
+    // The hand goes with the figure: only the cards fly on into the battle view, and a hand left
+    // standing at the end of the track would float between the armies.
+    if (Engine::MeshRenderer* hand = playerHandRender.get())
+        Engine::Tweens::DOScale(hand->transform(), 0.f, 0.25f);
     // 5.
     MoveCamEnd();
     Engine::Ref<PlayerController> self(this);

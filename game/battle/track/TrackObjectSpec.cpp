@@ -1,8 +1,10 @@
 #include "game/battle/track/TrackObjectSpec.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/data/JsonFields.h"
+#include "game/data/LevelTemplate.h"
 #include "game/data/LevelTemplateLoader.h"
 
 namespace Vexlore {

@@ -23,10 +23,12 @@
 #include "engine/base/Math.h"
 #include "game/battle/runner/Card.h"
 #include "game/battle/track/Gate.h"
-#include "game/data/LevelTemplate.h"
 #include "game/data/LoadError.h"
 
 namespace Vexlore {
+
+struct LevelTemplateData;
+struct TrackObjectData;
 
 struct TrackObjectSpec {
     std::string kind;

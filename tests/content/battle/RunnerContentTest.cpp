@@ -30,6 +30,7 @@
 #include "game/battle/track/SphereObstacle.h"
 #include "game/battle/track/TrackObjectSpec.h"
 #include "game/data/DataLoader.h"
+#include "game/data/LevelTemplate.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Attribution.h"
+#include "engine/platform/EventLog.h"
 #include "engine/platform/GameAnalytics.h"
 #include "engine/platform/SocialNetwork.h"
 #include "tests/engine/platform/PlatformFixture.h"

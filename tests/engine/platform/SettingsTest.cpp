@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "tests/engine/platform/PlatformFixture.h"

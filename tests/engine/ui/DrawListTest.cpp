@@ -40,6 +40,27 @@ TEST_F(DrawListTest, WidgetsComeBackToFrontWithTheirScreenRectangles) {
     EXPECT_EQ(Item(items, "background")->sortingOrder, -1);
 }
 
+TEST_F(DrawListTest, APressedControlSinksWithWhatIsOnItButIsHitWhereItStands) {
+    int clicks = 0;
+    Button* b = Btn("b", Vec2(300, 300), Vec2(100, 100), &clicks);
+    b->pressDepth = 8;
+    Img("caption", Vec2(0, 0), Vec2(20, 20), &b->transform());
+    Image* face = b->GetComponent<Image>();
+    const Vec2 standing = Item(BuildUiDrawList(), "caption")->corners[0];
+    EXPECT_EQ(face->controlState(), Graphic::ControlState::Normal);
+
+    sim.Press(Vec2(300, 300));
+    const auto items = BuildUiDrawList();
+    EXPECT_EQ(Item(items, "caption")->corners[0], standing - Vec2(0, 8));
+    EXPECT_EQ(Item(items, "b")->corners[0].y, 250 - 8);
+    EXPECT_EQ(face->controlState(), Graphic::ControlState::Pressed);
+    EXPECT_FLOAT_EQ(face->sink(), 8);
+    sim.Release();
+    EXPECT_EQ(clicks, 1);  // released over where it stands
+    EXPECT_EQ(Item(BuildUiDrawList(), "caption")->corners[0], standing);
+    EXPECT_FLOAT_EQ(face->sink(), 0);
+}
+
 TEST_F(DrawListTest, ColoursIncludeButtonStateAndCanvasGroupAlpha) {
     int clicks = 0;
     Button* b = Btn("b", Vec2(300, 300), Vec2(100, 100), &clicks);

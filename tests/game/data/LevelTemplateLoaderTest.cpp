@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataLoader.h"
+#include "game/data/LevelTemplate.h"
 #include "game/data/LevelTemplateLoader.h"
 #include "vex/SourceDir.h"
 

@@ -98,6 +98,8 @@ TEST_F(RunnerEndTest, AHandOfCardsMovesIntoTheBattleViewAndWaits) {
     EXPECT_EQ(battle->currentState(), GameState::Strategy);
     const Engine::Vec3 camEnd = endMarker->position() - runner->offSetCamMove;
     EXPECT_NEAR(glm::length(runner->cards->position() - (camEnd - runner->offSetCardEnd)), 0, 1e-3f);
+    // The hand stayed behind with the figure, shrunk away; the cards it held are in view.
+    EXPECT_NEAR(runner->playerHandRender->transform().localScale().x, 0, 1e-5f);
     for (const auto& c : runner->listCard) {
         EXPECT_NEAR(c->transform().localScale().x, 1, 1e-4f);
         EXPECT_TRUE(c->card->gameObject()->GetComponent<Engine::Collider>()->enabled());

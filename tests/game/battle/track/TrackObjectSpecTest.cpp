@@ -2,7 +2,10 @@
 // name the file and the field.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/battle/track/TrackObjectSpec.h"
+#include "game/data/LevelTemplate.h"
 
 namespace Vexlore {
 namespace {
