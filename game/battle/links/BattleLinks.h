@@ -59,6 +59,8 @@ public:
     virtual void UpdateNotify() {}
     virtual void UpdateMoney(bool /*instant*/) {}
     virtual void UpdateGem(bool /*instant*/) {}
+    // A coin taken at a point of the world flies to the coin counter.
+    virtual void FlyCoinFrom(Engine::Vec3 /*world*/) {}
 };
 
 class ScreenLink {
