@@ -7,6 +7,7 @@
 #include "content/battle/UnitModels.h"
 #include "engine/base/Log.h"
 #include "engine/visual/ModelLibrary.h"
+#include "game/meta/ArtSprites.h"
 
 namespace Vexlore::Content {
 
@@ -194,6 +195,13 @@ void GamePictures::Register(const GameData& data) {
     icon(kHealth, "Heart", 0);
     icon(kTrophy, "Trophy", 0, 2);
     icon(kDefeat, "Skeleton", 0, 2);
+    // What a card the art lacks, or an empty offer, shows: a fan of cards on a grey plate.
+    Engine::PictureRecipe none;
+    none.model = "CardFan";
+    none.back = Hex(0x374151);
+    none.glow = Hex(0x6B7280);
+    none.rim = Hex(0x9CA3AF);
+    Engine::PictureBook::Register(kArtPlaceholder, none);
     Engine::PictureRecipe sword;
     sword.model = "Sword";
     sword.tier = 2;

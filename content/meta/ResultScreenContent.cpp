@@ -142,10 +142,11 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
-    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -380), Vec2(500, 110));
+    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
-        Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
+        Box("NewCard", &panel->transform(), Engine::Color(0.25f, 0.3f, 0.46f, 1), Vec2(0), Vec2(260, 360));
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     auto* tile = bg->gameObject()->AddComponent<NewCardUi>();
     tile->cardBg = Engine::RectTransform::Of(*bg->gameObject());
