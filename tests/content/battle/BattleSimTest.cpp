@@ -55,7 +55,7 @@ TEST(FightEffectsTest, ALongMeleeMakesNoNewObjectsAfterItsFirstSeconds) {
     std::string error;
     auto sim = BattleSim::Create(error);
     ASSERT_NE(sim, nullptr) << error;
-    sim->StartArmies(120, {TypeChar::Human, TypeChar::Dino}, {TypeChar::Zombie, TypeChar::Human}, 1000);
+    sim->StartArmies(400, {TypeChar::Human, TypeChar::Dino}, {TypeChar::Zombie, TypeChar::Human}, 1000);
     for (int i = 0; i < 250; ++i) sim->Step();
     const uint64_t made = Engine::World::Current().objectsMade();
     auto health = [&] {
