@@ -186,6 +186,7 @@ void GamePictures::Register(const GameData& data) {
     icon(kGem, "Gem", 0);
     icon(kKey, "Key", 0);
     icon(kHammer, "Hammer", 1);
+    icon(kHand, "Hand", 0);
     icon(kTitle, "Castle", 0, 2);
     icon(kCards, "CardFan", 0);
     icon(kHero, "Human", 2);
