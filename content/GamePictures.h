@@ -45,6 +45,8 @@ public:
     static void EnsureRegistered();
     // The picture of a card at its first tier in the default catalogue ("" for a card it lacks).
     static std::string CardAvatar(CardType type);
+    // The rarity's badge: one to four stars on the rarity's plate.
+    static std::string RarityPicture(CardRarity rarity);
     // Badge colours of a rarity: plate, lighter middle.
     static Engine::Color RarityColor(CardRarity rarity);
 };
