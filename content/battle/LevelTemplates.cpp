@@ -1,6 +1,7 @@
 // A level template from its designer file: the track and the battlefield, the end-of-track trigger,
 // the roster, the seven castles with their kings, the gate and the castle's explosion.
 #include "content/battle/BattleAssets.h"
+#include "content/battle/PrimitivePart.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -22,14 +23,6 @@ constexpr Engine::Color kCastleColors[] = {
 };
 static_assert(std::size(kCastleColors) == static_cast<size_t>(EnumCount<Castle>()));
 
-Engine::GameObject* Part(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape,
-                         Engine::Color color, Engine::Vec3 at, Engine::Vec3 size) {
-    Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
-    return go;
-}
-
 std::shared_ptr<Engine::AnimatorController> KingController() {
     static auto controller = [] {
         auto c = std::make_shared<Engine::AnimatorController>();
@@ -46,16 +39,18 @@ void BuildCastle(Engine::Transform& castles, int kind) {
     const Engine::Color dark{wall.r * 0.5f, wall.g * 0.5f, wall.b * 0.5f, 1};
     Engine::GameObject* castle = Engine::GameObject::Create(ToString(static_cast<Castle>(kind)), &castles);
     Engine::GameObject* intact = Engine::GameObject::Create("Intact", &castle->transform());
-    Part("Keep", intact->transform(), Engine::PrimitiveType::Box, wall, {0, 3, 0}, {8, 6, 4});
+    PrimitivePart("Keep", intact->transform(), Engine::PrimitiveType::Box, wall, {0, 3, 0}, {8, 6, 4});
     for (float x : {-4.5f, 4.5f}) {
-        Part("Tower", intact->transform(), Engine::PrimitiveType::Cylinder, wall, {x, 4, 0}, {2.2f, 4, 2.2f});
-        Part("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0},
-             {2.4f, 1.6f, 2.4f});
+        PrimitivePart("Tower", intact->transform(), Engine::PrimitiveType::Cylinder, wall, {x, 4, 0},
+                      {2.2f, 4, 2.2f});
+        PrimitivePart("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0},
+                      {2.4f, 1.6f, 2.4f});
     }
     Engine::GameObject* ruin = Engine::GameObject::Create("Ruin", &castle->transform());
-    Part("Rubble", ruin->transform(), Engine::PrimitiveType::Box, dark, {0, 0.8f, 0}, {9, 1.6f, 4.5f});
-    Part("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0},
-         {2.2f, 1.2f, 2.2f});
+    PrimitivePart("Rubble", ruin->transform(), Engine::PrimitiveType::Box, dark, {0, 0.8f, 0},
+                  {9, 1.6f, 4.5f});
+    PrimitivePart("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0},
+                  {2.2f, 1.2f, 2.2f});
     ruin->SetActive(false);
     castle->SetActive(false);
 }
@@ -64,10 +59,10 @@ Engine::GameObject* BuildKing(Engine::Transform& castles, int kind) {
     Engine::GameObject* king =
         Engine::GameObject::Create("King" + ToString(static_cast<Castle>(kind)), &castles);
     king->transform().SetLocalPosition({0, 6, 0});
-    Part("Body", king->transform(), Engine::PrimitiveType::Capsule, {0.85f, 0.15f, 0.2f, 1}, {0, 1, 0},
-         {0.8f, 0.9f, 0.8f});
-    Part("Crown", king->transform(), Engine::PrimitiveType::Cylinder, {1, 0.82f, 0.2f, 1}, {0, 2.1f, 0},
-         {0.5f, 0.15f, 0.5f});
+    PrimitivePart("Body", king->transform(), Engine::PrimitiveType::Capsule, {0.85f, 0.15f, 0.2f, 1},
+                  {0, 1, 0}, {0.8f, 0.9f, 0.8f});
+    PrimitivePart("Crown", king->transform(), Engine::PrimitiveType::Cylinder, {1, 0.82f, 0.2f, 1},
+                  {0, 2.1f, 0}, {0.5f, 0.15f, 0.5f});
     king->AddComponent<Engine::Animator>(KingController());
     king->SetActive(false);
     return king;
@@ -86,12 +81,12 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
 
     // The ground: the track up to the end marker, then the battlefield before the castle.
     const float trackLength = data.endObj.z;
-    Part("Track", r, Engine::PrimitiveType::Box, {0.78f, 0.72f, 0.62f, 1}, {0, -0.05f, trackLength * 0.5f},
-         {6, 0.1f, trackLength});
+    PrimitivePart("Track", r, Engine::PrimitiveType::Box, {0.78f, 0.72f, 0.62f, 1},
+                  {0, -0.05f, trackLength * 0.5f}, {6, 0.1f, trackLength});
     const float fieldStart = data.endObj.z;
     const float fieldEnd = data.castlePosition.z + 6;
-    Part("Battlefield", r, Engine::PrimitiveType::Box, {0.45f, 0.62f, 0.35f, 1},
-         {0, -0.06f, (fieldStart + fieldEnd) * 0.5f}, {24, 0.1f, fieldEnd - fieldStart});
+    PrimitivePart("Battlefield", r, Engine::PrimitiveType::Box, {0.45f, 0.62f, 0.35f, 1},
+                  {0, -0.06f, (fieldStart + fieldEnd) * 0.5f}, {24, 0.1f, fieldEnd - fieldStart});
 
     // The end of the track: the runner stops on this trigger.
     Engine::GameObject* end = Engine::GameObject::Create("End", &r);
@@ -137,8 +132,8 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
             castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
         manager->listModelKing.emplace_back(BuildKing(castles->transform(), i));
     }
-    level->doorCastle = Part("Door", castles->transform(), Engine::PrimitiveType::Box,
-                             {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
+    level->doorCastle = PrimitivePart("Door", castles->transform(), Engine::PrimitiveType::Box,
+                                      {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
     Engine::GameObject* blast = Engine::GameObject::Create("Explosion", &castles->transform());
     blast->transform().SetLocalPosition({0, 3, -1});
     auto* burst = blast->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.55f, 0.15f, 1}, 80, 8, 1.2f);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "content/battle/PrimitivePart.h"
 #include "content/battle/RunnerContent.h"
 #include "content/battle/StatePose.h"
 #include "engine/anim/Animator.h"
@@ -53,13 +54,6 @@ GameObject* Node(const std::string& name, Transform& parent, Vec3 at = Vec3(0)) 
     return go;
 }
 
-GameObject* Shape(const std::string& name, Transform& parent, PrimitiveType shape, Color color, Vec3 at,
-                  Vec3 size) {
-    GameObject* go = Node(name, parent, at);
-    go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
-    return go;
-}
-
 Engine::BoxCollider* Trigger(GameObject& go, Vec3 size, Vec3 center) {
     auto* box = go.AddComponent<Engine::BoxCollider>();
     box->isTrigger = true;
@@ -100,10 +94,10 @@ GameObject* BuildPickup(const TrackObjectSpec& s, Transform& track) {
     auto* trigger = go->AddComponent<Engine::SphereCollider>();
     trigger->isTrigger = true;
     trigger->radius = 0.5f;
-    GameObject* look =
-        coin ? Shape("Coin", go->transform(), PrimitiveType::Cylinder, kGold, Vec3(0), {0.6f, 0.05f, 0.6f})
-             : Shape("Key", go->transform(), PrimitiveType::Box, {0.95f, 0.85f, 0.4f, 1}, Vec3(0),
-                     {0.15f, 0.6f, 0.08f});
+    GameObject* look = coin ? PrimitivePart("Coin", go->transform(), PrimitiveType::Cylinder, kGold, Vec3(0),
+                                            {0.6f, 0.05f, 0.6f})
+                            : PrimitivePart("Key", go->transform(), PrimitiveType::Box,
+                                            {0.95f, 0.85f, 0.4f, 1}, Vec3(0), {0.15f, 0.6f, 0.08f});
     if (coin) look->transform().SetLocalEulerAngles({90, 0, 0});
     auto* spin = Node("Spin", go->transform())->AddComponent<AutoRotate>();
     look->transform().SetParent(&spin->transform(), false);
@@ -127,9 +121,10 @@ GameObject* BuildJumpPad(const TrackObjectSpec& s, Transform& track) {
     GameObject* go = Node("JumpPad", track, s.position);
     go->tag = "Jump";
     Trigger(*go, {2, 1, 1.5f}, {0, 0.5f, 0});
-    Shape("Pad", go->transform(), PrimitiveType::Box, {1, 0.6f, 0.1f, 1}, {0, 0.08f, 0}, {2, 0.16f, 1.5f});
-    Shape("Stripe", go->transform(), PrimitiveType::Box, {1, 0.95f, 0.5f, 1}, {0, 0.17f, 0},
-          {1.4f, 0.02f, 0.3f});
+    PrimitivePart("Pad", go->transform(), PrimitiveType::Box, {1, 0.6f, 0.1f, 1}, {0, 0.08f, 0},
+                  {2, 0.16f, 1.5f});
+    PrimitivePart("Stripe", go->transform(), PrimitiveType::Box, {1, 0.95f, 0.5f, 1}, {0, 0.17f, 0},
+                  {1.4f, 0.02f, 0.3f});
     return go;
 }
 
@@ -142,7 +137,7 @@ GameObject* BuildGate(const TrackObjectSpec& s, Transform& track) {
     body->meshScale = {2.6f, 3, 0.08f};
     body->meshOffset = {0, 1.5f, 0};
     for (float x : {-1.35f, 1.35f})
-        Shape("Post", go->transform(), PrimitiveType::Box, kIron, {x, 1.6f, 0}, {0.15f, 3.2f, 0.15f});
+        PrimitivePart("Post", go->transform(), PrimitiveType::Box, kIron, {x, 1.6f, 0}, {0.15f, 3.2f, 0.15f});
     GameObject* veilGo = Node("Veil", go->transform(), {0, 1.5f, -0.06f});
     auto* veil = veilGo->AddComponent<Engine::SpriteRenderer>(Engine::SpriteShape::Rounded(0.1f),
                                                               Color{1, 1, 1, 0.5f}, Engine::Vec2(2.4f, 2.8f));
@@ -182,8 +177,8 @@ GameObject* BuildGate(const TrackObjectSpec& s, Transform& track) {
 GameObject* BuildPlainObstacle(const TrackObjectSpec& s, Transform& track) {
     GameObject* go = Node("Obstacle", track, s.position);
     Trigger(*go, {1.6f, 2, 0.6f}, {0, 1, 0});
-    Shape("Post", go->transform(), PrimitiveType::Box, kWood, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f});
-    Shape("Board", go->transform(), PrimitiveType::Box, kWood, {0, 1.5f, 0.05f}, {1.4f, 1, 0.1f});
+    PrimitivePart("Post", go->transform(), PrimitiveType::Box, kWood, {0, 0.7f, 0}, {0.25f, 1.4f, 0.25f});
+    PrimitivePart("Board", go->transform(), PrimitiveType::Box, kWood, {0, 1.5f, 0.05f}, {1.4f, 1, 0.1f});
     auto* trap = go->AddComponent<Obstacle>();
     // The card it takes is pinned to the board.
     trap->root = Node("CardHolder", go->transform(), {0, 1.5f, -0.02f});
@@ -193,12 +188,13 @@ GameObject* BuildPlainObstacle(const TrackObjectSpec& s, Transform& track) {
 GameObject* BuildAxe(const TrackObjectSpec& s, Transform& track) {
     GameObject* go = Node("AxeTrap", track, s.position);
     for (float x : {-1.6f, 1.6f})
-        Shape("Pillar", go->transform(), PrimitiveType::Box, kWood, {x, 2.2f, 0}, {0.3f, 4.4f, 0.3f});
-    Shape("Beam", go->transform(), PrimitiveType::Box, kWood, {0, 4.4f, 0}, {3.5f, 0.3f, 0.3f});
+        PrimitivePart("Pillar", go->transform(), PrimitiveType::Box, kWood, {x, 2.2f, 0}, {0.3f, 4.4f, 0.3f});
+    PrimitivePart("Beam", go->transform(), PrimitiveType::Box, kWood, {0, 4.4f, 0}, {3.5f, 0.3f, 0.3f});
     GameObject* pivot = Node("Pivot", go->transform(), {0, 4.3f, 0});
     Trigger(*pivot, {1.2f, 1, 0.3f}, {0, -3.4f, 0});
-    Shape("Handle", pivot->transform(), PrimitiveType::Box, kWood, {0, -1.7f, 0}, {0.12f, 3.4f, 0.12f});
-    Shape("Blade", pivot->transform(), PrimitiveType::Box, kIron, {0, -3.4f, 0}, {1.2f, 0.8f, 0.08f});
+    PrimitivePart("Handle", pivot->transform(), PrimitiveType::Box, kWood, {0, -1.7f, 0},
+                  {0.12f, 3.4f, 0.12f});
+    PrimitivePart("Blade", pivot->transform(), PrimitiveType::Box, kIron, {0, -3.4f, 0}, {1.2f, 0.8f, 0.08f});
     auto* axe = pivot->AddComponent<AxeObstacle>();
     axe->axe = &pivot->transform();
     axe->speed = s.speed;
@@ -215,29 +211,32 @@ GameObject* BuildCube(const TrackObjectSpec& s, Transform& track) {
     switch (kind) {
         case TypeTrap::Cube:
             Trigger(*go, {1.8f, 1.8f, 1.8f}, {0, 0.9f, 0});
-            hide = Shape("Block", root->transform(), PrimitiveType::Box, {0.7f, 0.5f, 0.3f, 1}, {0, 0.9f, 0},
-                         Vec3(1.8f));
+            hide = PrimitivePart("Block", root->transform(), PrimitiveType::Box, {0.7f, 0.5f, 0.3f, 1},
+                                 {0, 0.9f, 0}, Vec3(1.8f));
             break;
         case TypeTrap::Hammer:
             Trigger(*go, {2.4f, 1.6f, 1}, {0, 0.8f, 0});
-            Shape("Stand", root->transform(), PrimitiveType::Box, kWood, {1.6f, 1.5f, 0}, {0.3f, 3, 0.3f});
-            hide = Shape("Head", root->transform(), PrimitiveType::Box, kIron, {0, 0.8f, 0}, {2.2f, 1.2f, 1});
+            PrimitivePart("Stand", root->transform(), PrimitiveType::Box, kWood, {1.6f, 1.5f, 0},
+                          {0.3f, 3, 0.3f});
+            hide = PrimitivePart("Head", root->transform(), PrimitiveType::Box, kIron, {0, 0.8f, 0},
+                                 {2.2f, 1.2f, 1});
             break;
         case TypeTrap::Door:
             Trigger(*go, {3, 3, 0.4f}, {0, 1.5f, 0});
             for (float x : {-1.6f, 1.6f})
-                Shape("Frame", root->transform(), PrimitiveType::Box, kWood, {x, 1.6f, 0},
-                      {0.3f, 3.2f, 0.4f});
-            hide = Shape("Leaf", root->transform(), PrimitiveType::Box, {0.6f, 0.42f, 0.25f, 1}, {0, 1.5f, 0},
-                         {2.9f, 3, 0.2f});
+                PrimitivePart("Frame", root->transform(), PrimitiveType::Box, kWood, {x, 1.6f, 0},
+                              {0.3f, 3.2f, 0.4f});
+            hide = PrimitivePart("Leaf", root->transform(), PrimitiveType::Box, {0.6f, 0.42f, 0.25f, 1},
+                                 {0, 1.5f, 0}, {2.9f, 3, 0.2f});
             break;
         case TypeTrap::Spike: {
             Trigger(*go, {2.4f, 1, 1.2f}, {0, 0.5f, 0});
             hide = Node("Spikes", root->transform());
             for (int i = 0; i < 5; ++i)
-                Shape("Spike", hide->transform(), PrimitiveType::Cylinder, kIron,
-                      {-1 + 0.5f * static_cast<float>(i), 0.4f, 0}, {0.12f, 0.4f, 0.12f});
-            Shape("Base", root->transform(), PrimitiveType::Box, kDanger, {0, 0.05f, 0}, {2.4f, 0.1f, 1.2f});
+                PrimitivePart("Spike", hide->transform(), PrimitiveType::Cylinder, kIron,
+                              {-1 + 0.5f * static_cast<float>(i), 0.4f, 0}, {0.12f, 0.4f, 0.12f});
+            PrimitivePart("Base", root->transform(), PrimitiveType::Box, kDanger, {0, 0.05f, 0},
+                          {2.4f, 0.1f, 1.2f});
             break;
         }
     }
@@ -253,10 +252,10 @@ GameObject* BuildSaw(const TrackObjectSpec& s, Transform& track) {
     Trigger(*go, {1.8f, 1.8f, 0.3f}, Vec3(0));
     GameObject* spin = Node("Spin", go->transform());
     spin->AddComponent<AutoRotate>()->rotate = {0, 0, 540};
-    GameObject* disc =
-        Shape("Blade", spin->transform(), PrimitiveType::Cylinder, kIron, Vec3(0), {1.8f, 0.05f, 1.8f});
+    GameObject* disc = PrimitivePart("Blade", spin->transform(), PrimitiveType::Cylinder, kIron, Vec3(0),
+                                     {1.8f, 0.05f, 1.8f});
     disc->transform().SetLocalEulerAngles({90, 0, 0});
-    Shape("Hub", spin->transform(), PrimitiveType::Box, kDanger, Vec3(0), {0.3f, 0.3f, 0.2f});
+    PrimitivePart("Hub", spin->transform(), PrimitiveType::Box, kDanger, Vec3(0), {0.3f, 0.3f, 0.2f});
     auto* saw = go->AddComponent<Saw>();
     saw->isMove = s.isMove;
     saw->speed = s.speed;
@@ -273,19 +272,19 @@ GameObject* BuildSphere(const TrackObjectSpec& s, Transform& track) {
     go->AddComponent<Engine::MeshRenderer>(
         PrimitiveType::Sphere, s.isBomb ? Color{0.2f, 0.18f, 0.2f, 1} : Color{0.3f, 0.55f, 0.95f, 1});
     if (s.isBomb)
-        Shape("Fuse", go->transform(), PrimitiveType::Cylinder, kDanger, {0, 0.55f, 0},
-              {0.08f, 0.08f, 0.08f});
+        PrimitivePart("Fuse", go->transform(), PrimitiveType::Cylinder, kDanger, {0, 0.55f, 0},
+                      {0.08f, 0.08f, 0.08f});
     go->AddComponent<SphereObstacle>()->isBomb = s.isBomb;
     return go;
 }
 
 GameObject* BuildCannon(const TrackObjectSpec& s, Transform& track) {
     GameObject* go = Node("Cannon", track, s.position);
-    Shape("Carriage", go->transform(), PrimitiveType::Box, kWood, {0, 0.4f, 0}, {1.2f, 0.8f, 1.4f});
+    PrimitivePart("Carriage", go->transform(), PrimitiveType::Box, kWood, {0, 0.4f, 0}, {1.2f, 0.8f, 1.4f});
     // Facing down the track toward the runner, muzzle level with the barrel.
     GameObject* barrel = Node("Barrel", go->transform(), {0, 1, 0});
-    Shape("Tube", barrel->transform(), PrimitiveType::Cylinder, {0.15f, 0.15f, 0.18f, 1}, Vec3(0),
-          {0.7f, 0.8f, 0.7f})
+    PrimitivePart("Tube", barrel->transform(), PrimitiveType::Cylinder, {0.15f, 0.15f, 0.18f, 1}, Vec3(0),
+                  {0.7f, 0.8f, 0.7f})
         ->transform()
         .SetLocalEulerAngles({90, 0, 0});
     GameObject* muzzle = Node("Muzzle", barrel->transform(), {0, 0, -1.3f});
@@ -297,17 +296,17 @@ GameObject* BuildCannon(const TrackObjectSpec& s, Transform& track) {
 GameObject* BuildStealHand(const TrackObjectSpec& s, Transform& track) {
     const float side = s.rightSide ? 1.f : -1.f;
     GameObject* go = Node("StealHand", track, {side * 3.8f, s.position.y, s.position.z});
-    Shape("Pedestal", go->transform(), PrimitiveType::Box, kIron, {0, 0.5f, 0}, {0.8f, 1, 0.8f});
+    PrimitivePart("Pedestal", go->transform(), PrimitiveType::Box, kIron, {0, 0.5f, 0}, {0.8f, 1, 0.8f});
     auto* animator = go->AddComponent<Engine::Animator>(Clips("StealHand", "Steal", 1.2f));
     auto* hand = go->AddComponent<ObstacleHand>();
     hand->anim = animator;
     hand->coolDown = s.coolDown;
     GameObject* grab = Node("Grab", go->transform(), {0, 1.2f, 0});
     Trigger(*grab, {1, 1, 1}, Vec3(0));
-    Shape("Palm", grab->transform(), PrimitiveType::Box, {0.35f, 0.75f, 0.35f, 1}, Vec3(0),
-          {0.9f, 0.3f, 0.9f});
-    Shape("Arm", grab->transform(), PrimitiveType::Box, {0.3f, 0.65f, 0.3f, 1}, {side * 0.9f, 0, 0},
-          {1.6f, 0.25f, 0.25f});
+    PrimitivePart("Palm", grab->transform(), PrimitiveType::Box, {0.35f, 0.75f, 0.35f, 1}, Vec3(0),
+                  {0.9f, 0.3f, 0.9f});
+    PrimitivePart("Arm", grab->transform(), PrimitiveType::Box, {0.3f, 0.65f, 0.3f, 1}, {side * 0.9f, 0, 0},
+                  {1.6f, 0.25f, 0.25f});
     grab->AddComponent<ObstacleHandCollider>();
     // Reaches into the middle of the track and back.
     Pose(*go, animator, "Steal", grab->transform(), {-side * 3.4f, 1.2f, 0}, Vec3(0), false);
@@ -318,9 +317,9 @@ GameObject* BuildDoorButton(const TrackObjectSpec& s, Transform& track) {
     GameObject* go = Node("DoorButton", track, s.position);
     GameObject* plate = Node("Button", go->transform());
     Trigger(*plate, {2.5f, 1, 1.2f}, {0, 0.5f, 0});
-    Shape("Base", plate->transform(), PrimitiveType::Box, kIron, {0, 0.04f, 0}, {2.5f, 0.08f, 1.2f});
-    GameObject* cap =
-        Shape("Cap", plate->transform(), PrimitiveType::Box, kDanger, {0, 0.14f, 0}, {1.6f, 0.12f, 0.7f});
+    PrimitivePart("Base", plate->transform(), PrimitiveType::Box, kIron, {0, 0.04f, 0}, {2.5f, 0.08f, 1.2f});
+    GameObject* cap = PrimitivePart("Cap", plate->transform(), PrimitiveType::Box, kDanger, {0, 0.14f, 0},
+                                    {1.6f, 0.12f, 0.7f});
     auto* buttonAnim = plate->AddComponent<Engine::Animator>(Clips("Button", "btn_btn", 0.4f));
     Pose(*plate, buttonAnim, "btn_btn", cap->transform(), {0, 0.06f, 0}, Vec3(0), false);
     auto* opener = plate->AddComponent<OpenDoor>();
@@ -329,8 +328,8 @@ GameObject* BuildDoorButton(const TrackObjectSpec& s, Transform& track) {
     for (float side : {-1.f, 1.f}) {
         GameObject* hinge = Node(side < 0 ? "LeftDoor" : "RightDoor", go->transform(), {side * 1.5f, 0, 4});
         GameObject* leaf = Node("Leaf", hinge->transform());
-        Shape("Panel", leaf->transform(), PrimitiveType::Box, {0.6f, 0.42f, 0.25f, 1},
-              {-side * 0.75f, 1.4f, 0}, {1.5f, 2.8f, 0.15f});
+        PrimitivePart("Panel", leaf->transform(), PrimitiveType::Box, {0.6f, 0.42f, 0.25f, 1},
+                      {-side * 0.75f, 1.4f, 0}, {1.5f, 2.8f, 0.15f});
         auto* doorAnim = hinge->AddComponent<Engine::Animator>(Clips("Door", "door_door", 0.6f));
         Pose(*hinge, doorAnim, "door_door", leaf->transform(), Vec3(0), {0, side * 100, 0}, true);
         opener->animDoorList.emplace_back(doorAnim);
