@@ -1,9 +1,13 @@
 #include "content/GamePictures.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "content/battle/BattleData.h"
 #include "content/battle/UnitModels.h"
 #include "engine/base/Log.h"
 #include "engine/visual/ModelLibrary.h"
+#include "game/meta/ArtSprites.h"
 
 namespace Vexlore::Content {
 
@@ -34,6 +38,13 @@ Badge RarityBadge(CardRarity r) {
 void SetBadge(Engine::PictureRecipe& r, Badge b) {
     r.back = Hex(b.back);
     r.glow = Hex(b.glow);
+}
+
+// The frame of a tier: wood, iron, gold, diamond, then ruby for the highest.
+Engine::Color TierRim(int tier) {
+    static const unsigned kRims[] = {0xA16207, 0x9CA3AF, 0xEAB308, 0x67E8F9, 0xF43F5E};
+    const int last = static_cast<int>(std::size(kRims)) - 1;
+    return Hex(kRims[std::clamp(tier, 0, last)]);
 }
 
 // "Plus_3" → 3, "x_x_2" → 2 (the number after the last underscore, or before "_M").
@@ -113,12 +124,14 @@ Engine::PictureRecipe GamePictures::CardRecipe(const CardData& card, int tier) {
         if (type == "Sword" || type == "Axe" || type == "Hammer" || type == "Scythe" || type == "Trident")
             r.roll = -40;
         SetBadge(r, RarityBadge(card.rarity));
+        r.rim = TierRim(tier);
     } else {
         // A unit card: the figure itself, in the gear of the tier.
         r.model = type;
         r.tier = tier;
         r.zoom = 1.1f;
         SetBadge(r, RarityBadge(card.rarity));
+        r.rim = TierRim(tier);
     }
     return r;
 }
@@ -145,6 +158,7 @@ Engine::PictureRecipe GamePictures::TalentRecipe(const CardHeroConfig& talent) {
     }
     // The rarer the talent, the richer the metal of its emblem.
     r.tier = static_cast<int>(talent.rarity);
+    r.rim = TierRim(r.tier);
     r.yaw = 10;
     r.zoom = 1.05f;
     SetBadge(r, RarityBadge(talent.rarity));
@@ -157,10 +171,11 @@ void GamePictures::Register(const GameData& data) {
             Engine::PictureBook::Register(card.info[t].avt, CardRecipe(card, static_cast<int>(t)));
     for (const CardHeroConfig& talent : data.dataHero->listCardHeroConfig)
         Engine::PictureBook::Register(talent.avt, TalentRecipe(talent));
-    auto icon = [](const char* name, const char* model, int tier) {
+    auto icon = [](const char* name, const char* model, int tier, int span = 1) {
         Engine::PictureRecipe r;
         r.model = model;
         r.tier = tier;
+        r.span = span;
         r.badge = false;
         r.yaw = 12;
         r.zoom = 1.1f;
@@ -171,13 +186,22 @@ void GamePictures::Register(const GameData& data) {
     icon(kGem, "Gem", 0);
     icon(kKey, "Key", 0);
     icon(kHammer, "Hammer", 1);
-    icon(kTitle, "Castle", 0);
+    icon(kTitle, "Castle", 0, 2);
     icon(kCards, "CardFan", 0);
     icon(kHero, "Human", 2);
     icon(kBuild, "Castle", 0);
     icon(kShop, "Gem", 0);
     icon(kLock, "Padlock", 0);
     icon(kHealth, "Heart", 0);
+    icon(kTrophy, "Trophy", 0, 2);
+    icon(kDefeat, "Skeleton", 0, 2);
+    // What a card the art lacks, or an empty offer, shows: a fan of cards on a grey plate.
+    Engine::PictureRecipe none;
+    none.model = "CardFan";
+    none.back = Hex(0x374151);
+    none.glow = Hex(0x6B7280);
+    none.rim = Hex(0x9CA3AF);
+    Engine::PictureBook::Register(kArtPlaceholder, none);
     Engine::PictureRecipe sword;
     sword.model = "Sword";
     sword.tier = 2;

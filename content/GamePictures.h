@@ -29,6 +29,9 @@ public:
     static constexpr const char* kShop = "icon_shop";
     static constexpr const char* kLock = "icon_lock";
     static constexpr const char* kHealth = "icon_health";
+    // The result screens' emblems.
+    static constexpr const char* kTrophy = "win_trophy";
+    static constexpr const char* kDefeat = "lose_emblem";
 
     // The recipe for one card tier (the tier's index in the card's info list).
     static Engine::PictureRecipe CardRecipe(const CardData& card, int tier);

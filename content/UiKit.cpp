@@ -24,10 +24,16 @@ struct SkinSpec {
 // The look of the screens: dark navy panels with a thin light rim, raised buttons that sink when
 // pressed. Canvas units of the 1080 x 1920 reference.
 constexpr SkinSpec kSkins[] = {
-    {kButton, 0.26f, 8, 3, 0.32f, 12, 0.24f}, {kPill, 0.5f, 6, 3, 0.32f, 10, 0.24f},
-    {kPanel, 0.045f, 18, 3, 0.16f, 0, 0.07f}, {kTile, 0.12f, 7, 3, 0.2f, 0, 0.12f},
-    {kInset, 0.06f, 0, 2, 0.08f, 0, 0},       {kBar, 0.5f, 0, 2, 0.14f, 0, 0.05f},
-    {kFrame, 0.12f, 0, 8, 1, 0, 0.3f, true},  {kRound, 0, 6, 3, 0.32f, 10, 0.24f, false, true},
+    // name     corner  shadow border rim   lip  gloss
+    {kButton, 0.26f, 8, 3, 0.32f, 12, 0.24f},
+    {kPill, 0.5f, 6, 3, 0.32f, 10, 0.24f},
+    {kPanel, 0.045f, 18, 3, 0.16f, 0, 0.07f},
+    {kTile, 0.12f, 7, 3, 0.2f, 0, 0.12f},
+    {kInset, 0.06f, 0, 2, 0.08f, 0, 0},
+    {kBar, 0.5f, 0, 2, 0.14f, 0, 0.05f},
+    {kFrame, 0.12f, 0, 8, 1, 0, 0.3f, true},
+    {kRound, 0, 6, 3, 0.32f, 10, 0.24f, false, true},
+    {kSky, 0, 0, 0, 0, 0, 0.3f},
 };
 
 }  // namespace

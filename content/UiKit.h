@@ -24,6 +24,7 @@ inline constexpr const char* kInset = "kit:inset";    // a sunken area inside a 
 inline constexpr const char* kBar = "kit:bar";        // a currency counter, a label strip
 inline constexpr const char* kFrame = "kit:frame";    // a selection frame round a tile
 inline constexpr const char* kRound = "kit:round";    // a round button, a level badge
+inline constexpr const char* kSky = "kit:sky";        // a full-screen ground, lighter at the top
 // How far a kit button sinks when pressed (its lip is deeper).
 inline constexpr float kPressDepth = 9;
 // Registers the skins' looks (once per process is enough; again is harmless).

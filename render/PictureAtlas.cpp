@@ -68,7 +68,7 @@ void PictureAtlas::Update(ModelBatch& models, QuadBatch& batch, QuadPainter& pai
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glEnable(GL_SCISSOR_TEST);
-    for (int cell = 0; cell < PictureBook::count(); ++cell)
+    for (int cell = 0; cell < PictureBook::kGrid * PictureBook::kGrid; ++cell)
         PaintCell(cell, models, batch, painter, fontAtlas);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -83,8 +83,10 @@ void PictureAtlas::PaintCell(int cell, ModelBatch& models, QuadBatch& batch, Qua
     const Engine::PictureRecipe r = *recipe;
     const int x = (cell % PictureBook::kGrid) * PictureBook::kCellPixels;
     const int y = (cell / PictureBook::kGrid) * PictureBook::kCellPixels;
-    glViewport(x, y, PictureBook::kCellPixels, PictureBook::kCellPixels);
-    glScissor(x, y, PictureBook::kCellPixels, PictureBook::kCellPixels);
+    // A large picture is painted over its whole block, in the same units as a cell.
+    const int pixels = PictureBook::kCellPixels * std::max(r.span, 1);
+    glViewport(x, y, pixels, pixels);
+    glScissor(x, y, pixels, pixels);
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -98,8 +100,8 @@ void PictureAtlas::PaintCell(int cell, ModelBatch& models, QuadBatch& batch, Qua
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (r.badge) {
         batch.Begin(flat, fontAtlas);
-        painter.Rect(identity, {3, 3}, {kCell - 3, kCell - 3}, {1, 1, 1, 0.85f}, QuadMode::RoundedRect, 22);
-        painter.Rect(identity, {6, 6}, {kCell - 6, kCell - 6}, r.back, QuadMode::RoundedRect, 19);
+        painter.Rect(identity, {2, 2}, {kCell - 2, kCell - 2}, r.rim, QuadMode::RoundedRect, 23);
+        painter.Rect(identity, {8, 8}, {kCell - 8, kCell - 8}, r.back, QuadMode::RoundedRect, 17);
         painter.Rect(identity, {14, 18}, {kCell - 14, kCell - 10}, r.glow, QuadMode::Ellipse, 0);
         batch.Flush();
     }
@@ -158,7 +160,14 @@ void PictureAtlas::PaintCell(int cell, ModelBatch& models, QuadBatch& batch, Qua
         LayoutOptions o;
         o.size = r.symbolSize * kCell;
         o.align = HAlign::Center;
-        const TextBlock block = LayoutText(painter.font(), ParseRichText(r.symbol, r.symbolColor, true), o);
+        const auto runs = ParseRichText(r.symbol, r.symbolColor, true);
+        TextBlock block = LayoutText(painter.font(), runs, o);
+        // A wide sign ("+10", "×2") is set smaller so it stays inside the badge.
+        const float room = kCell * 0.8f;
+        if (block.width > room) {
+            o.size *= room / block.width;
+            block = LayoutText(painter.font(), runs, o);
+        }
         const Engine::Mat4 at = glm::translate(identity, {r.symbolAt.x * kCell, r.symbolAt.y * kCell, 0});
         painter.Text(at, block, {-block.width * 0.5f, block.height * 0.5f}, {1, 1, 1, 1},
                      {0.05f, 0.07f, 0.12f, 1});

@@ -66,16 +66,29 @@ void QuadPainter::Polygon(const Mat4& m, Vec2 min, Vec2 max, const std::vector<V
 }
 
 void QuadPainter::Picture(const Mat4& m, int cell, Vec2 min, Vec2 max, Color c) {
-    if (c.a <= 0 || cell < 0 || max.x <= min.x || max.y <= min.y) return;
+    PicturePart(m, cell, min, max, c, {0, 0}, {1, 1});
+}
+
+void QuadPainter::PicturePart(const Mat4& m, int cell, Vec2 min, Vec2 max, Color c, Vec2 from, Vec2 to) {
+    from = glm::clamp(from, Vec2(0), Vec2(1));
+    to = glm::clamp(to, Vec2(0), Vec2(1));
+    if (c.a <= 0 || cell < 0 || max.x <= min.x || max.y <= min.y || to.x <= from.x || to.y <= from.y) return;
     const int grid = Engine::PictureBook::kGrid;
+    const Engine::PictureRecipe* recipe = Engine::PictureBook::RecipeOfCell(cell);
+    const int span = recipe ? std::max(recipe->span, 1) : 1;
     // Half a texel in from the cell's edge, so neighbours never bleed in.
     const float inset = 0.5f / static_cast<float>(Engine::PictureBook::kCellPixels);
     const float cw = 1.0f / static_cast<float>(grid);
-    const float u0 = (static_cast<float>(cell % grid) + inset) * cw,
-                u1 = (static_cast<float>(cell % grid + 1) - inset) * cw;
+    const float fullU0 = (static_cast<float>(cell % grid) + inset) * cw,
+                fullU1 = (static_cast<float>(cell % grid + span) - inset) * cw;
     // Cells are painted with their top row at the higher v.
-    const float v0 = (static_cast<float>(cell / grid) + inset) * cw,
-                v1 = (static_cast<float>(cell / grid + 1) - inset) * cw;
+    const float fullV0 = (static_cast<float>(cell / grid) + inset) * cw,
+                fullV1 = (static_cast<float>(cell / grid + span) - inset) * cw;
+    const float u0 = fullU0 + (fullU1 - fullU0) * from.x, u1 = fullU0 + (fullU1 - fullU0) * to.x;
+    const float v0 = fullV0 + (fullV1 - fullV0) * from.y, v1 = fullV0 + (fullV1 - fullV0) * to.y;
+    const Vec2 size = max - min;
+    max = min + size * to;
+    min = min + size * from;
     const Vec2 centre = (min + max) * 0.5f;
     const Vec4 shape((max - min) * 0.5f, 0, static_cast<float>(QuadMode::Picture));
     const Vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};

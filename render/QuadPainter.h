@@ -29,6 +29,10 @@ public:
                  const std::vector<Engine::Vec2>& polygon, Engine::Color c, QuadMode mode, float radius);
     // A cell of the picture atlas stretched over the rectangle.
     void Picture(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c);
+    // Only the part `from`..`to` of it (shares of the picture's width and height, from the
+    // lower left), where it stands in the whole: a picture filling up.
+    void PicturePart(const Engine::Mat4& m, int cell, Engine::Vec2 min, Engine::Vec2 max, Engine::Color c,
+                     Engine::Vec2 from, Engine::Vec2 to);
     // One glyph of the font scaled to fit the rectangle, centred (icons).
     void Icon(const Engine::Mat4& m, char32_t codePoint, bool bold, Engine::Vec2 min, Engine::Vec2 max,
               Engine::Color c);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -136,7 +137,27 @@ void WidgetPass::DrawImage(const UiDrawItem& item, QuadPainter& painter) {
         // Square cells: keep the picture square inside the widget.
         const float side = std::min(r.width, r.height);
         const Vec2 centre = r.center(), half(side * 0.5f);
-        painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+        const bool straightFill =
+            image.type == Image::Type::Filled &&
+            (image.fillMethod == FillMethod::Vertical || image.fillMethod == FillMethod::Horizontal);
+        if (!straightFill) {
+            painter.Picture(m, look.shape.picture, centre - half, centre + half, c);
+            return;
+        }
+        // Filling up: the whole picture in shadow, the filled share of it in colour.
+        const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        const bool vertical = image.fillMethod == FillMethod::Vertical;
+        const bool reversed = image.fillOrigin == 1;  // from the top, or from the right
+        Vec2 from(0), to(1);
+        float& lo = vertical ? from.y : from.x;
+        float& hi = vertical ? to.y : to.x;
+        if (reversed)
+            lo = 1 - f;
+        else
+            hi = f;
+        painter.Picture(m, look.shape.picture, centre - half, centre + half,
+                        Color{0.18f, 0.2f, 0.26f, c.a * 0.8f});
+        painter.PicturePart(m, look.shape.picture, centre - half, centre + half, c, from, to);
         return;
     }
     const QuadMode mode = ModeOf(look.shape.kind);

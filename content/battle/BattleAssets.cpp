@@ -67,6 +67,8 @@ void BattleAssets::Install() const {
     links.effectHit = effectHit;
     links.effectHit2 = effectHit2;
     links.effectEnemyDead = effectEnemyDead;
+    links.effectBlock = effectBlock;
+    links.effectReflect = effectReflect;
     links.prefabInfoUI = infoUi;
     pool->Install();
     // The plain units and the ability sources the magic circle spawns.

@@ -33,7 +33,8 @@ struct BattleAssets {
     // The configuration's templates by kind and side, for the roster recorder.
     std::shared_ptr<UnitTemplateTable> table;
     Engine::Ref<Bullet> bullet;
-    Engine::Ref<Engine::GameObject> infoUi, effectHit, effectHit2, effectEnemyDead;
+    Engine::Ref<Engine::GameObject> infoUi, effectHit, effectHit2, effectEnemyDead, effectBlock,
+        effectReflect;
     std::vector<Engine::Sky> skies;  // by SkyBox
     // Level templates keyed 1..N in the order of the level names.
     std::shared_ptr<LevelTemplates> dataLevelSO;
@@ -60,6 +61,8 @@ TrackObjectFactory& TrackFactory();
 void BuildUnitTemplates(const UnitCatalogue& units, BattleAssets& out);
 void BuildBossTemplates(const UnitCatalogue& units, BattleAssets& out);
 void BuildBattleProps(BattleAssets& out);
+// The fight's pooled effects: hit sparks, the death puff, the block and reflect flashes.
+void BuildFightEffects(BattleAssets& out);
 // A level template (outside every scene) from its designer data.
 Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& level, const BattleAssets& templates);
 

@@ -1,7 +1,7 @@
-// The bullet with its four skins, the hit, death and explosion effects, the units' widget, the sky
+// The bullet with its four skins, the explosion effect, the units' widget, the sky
 // of each sky kind, the held porcupine's glow and the cannon trap's rolling bomb.
 #include "content/battle/BattleAssets.h"
-#include "content/battle/PrimitivePart.h"
+#include "content/battle/TrackParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/visual/MeshRenderer.h"
@@ -47,7 +47,7 @@ Bullet* BuildBullet() {
     trigger->radius = 0.2f;
     for (const Skin& s : kSkins) {
         Engine::GameObject* skin =
-            PrimitivePart(s.name, go->transform(), s.shape, s.color, Engine::Vec3(0), s.size);
+            TrackParts::Shape(s.name, go->transform(), s.shape, s.color, Engine::Vec3(0), s.size);
         auto* trail = skin->AddComponent<Engine::TrailRenderer>();
         trail->width = s.trailWidth;
         trail->time = 0.25f;
@@ -63,9 +63,9 @@ Engine::GameObject* BuildRollingBomb() {
     trigger->center = {0, 0.6f, 0};
     Engine::GameObject* ball = Engine::GameObject::Create("Model", &go->transform());
     ball->transform().SetLocalPosition({0, 0.6f, 0});
-    ball->AddComponent<Engine::MeshRenderer>(Engine::PrimitiveType::Sphere,
-                                             Engine::Color{0.1f, 0.1f, 0.12f, 1})
-        ->meshScale = Engine::Vec3(1.2f);
+    auto* look = ball->AddComponent<Engine::MeshRenderer>();
+    look->model = "TrackBomb";
+    look->meshScale = Engine::Vec3(1.2f);
     auto* bomb = go->AddComponent<RollingBomb>();
     bomb->model = &ball->transform();
     bomb->root = ball;
@@ -86,9 +86,7 @@ Engine::Sky MakeSky(const char* name, Engine::Color top, Engine::Color horizon, 
 
 void BuildBattleProps(BattleAssets& out) {
     out.bullet = BuildBullet();
-    out.effectHit = Burst("EffectHit", {1, 0.6f, 0.2f, 1}, 10, 2.5f, 0.35f, true);
-    out.effectHit2 = Burst("EffectHit2", {1, 1, 0.9f, 1}, 8, 3, 0.3f, true);
-    out.effectEnemyDead = Burst("EffectEnemyDead", {0.55f, 0.55f, 0.6f, 1}, 24, 2, 0.8f, true);
+    BuildFightEffects(out);
     out.infoUi = UnitTemplateBuilder::BuildInfoUiTemplate();
 
     Engine::GameObject* explosion = Burst("ParticleExplosion", {1, 0.5f, 0.1f, 1}, 40, 5, 0.9f, false);

@@ -4,6 +4,7 @@
 
 #include "content/SceneTable.h"
 #include "content/UiKit.h"
+#include "content/battle/SpellLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -43,15 +44,6 @@ struct CircleTemplates {
     Engine::Ref<Engine::GameObject> effectTnt, effectPoison, effectMeteor, effectUfo, collect;
 };
 
-Engine::GameObject* BuildCollectEffect() {
-    Engine::GameObject* root = Engine::GameObject::CreateTemplate("EffectCollectCard");
-    auto* burst = root->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.95f, 0.4f, 1}, 24, 2.5f, 0.6f);
-    burst->shape = Engine::ParticleBurst::Shape::Ring;
-    burst->gravity = -1;
-    burst->destroyOnFinish = true;
-    return root;
-}
-
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int size,
                     Vec2 box, Vec2 at, Engine::Color color = {1, 1, 1, 1}) {
     Engine::Text* t = MakeText(name, parent, text, size, box, at);
@@ -73,15 +65,20 @@ void InstallCircleTemplates() {
     CircleTemplates& t = Engine::World::Current().Extension<CircleTemplates>();
     if (!t.built) {
         t.built = true;
-        t.tnt = SpellTemplateBuilder::Build(TypeItem::Tnt);
-        t.poison = SpellTemplateBuilder::Build(TypeItem::Poison);
-        t.meteor = SpellTemplateBuilder::Build(TypeItem::Meteor);
-        t.ufo = SpellTemplateBuilder::Build(TypeItem::Ufo);
-        t.effectTnt = SpellTemplateBuilder::BuildEffect(TypeItem::Tnt);
-        t.effectPoison = SpellTemplateBuilder::BuildEffect(TypeItem::Poison);
-        t.effectMeteor = SpellTemplateBuilder::BuildEffect(TypeItem::Meteor);
-        t.effectUfo = SpellTemplateBuilder::BuildEffect(TypeItem::Ufo);
-        t.collect = BuildCollectEffect();
+        auto spell = [](TypeItem kind) {
+            UsableItem* made = SpellTemplateBuilder::Build(kind);
+            SpellLooks::Dress(*made);
+            return made;
+        };
+        t.tnt = spell(TypeItem::Tnt);
+        t.poison = spell(TypeItem::Poison);
+        t.meteor = spell(TypeItem::Meteor);
+        t.ufo = spell(TypeItem::Ufo);
+        t.effectTnt = SpellLooks::BuildEffect(TypeItem::Tnt);
+        t.effectPoison = SpellLooks::BuildEffect(TypeItem::Poison);
+        t.effectMeteor = SpellLooks::BuildEffect(TypeItem::Meteor);
+        t.effectUfo = SpellLooks::BuildEffect(TypeItem::Ufo);
+        t.collect = SpellLooks::BuildCardLanding();
     }
     BattleTemplates& spawns = BattleTemplates::Get();
     spawns.prefabTnt = t.tnt;

@@ -1,7 +1,7 @@
 // A level template from its designer file: the track and the battlefield, the end-of-track trigger,
 // the roster, the seven castles with their kings, the gate and the castle's explosion.
 #include "content/battle/BattleAssets.h"
-#include "content/battle/PrimitivePart.h"
+#include "content/battle/TrackParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -16,12 +16,20 @@
 namespace Vexlore::Content {
 namespace {
 
+// The ground: a sand track with a darker edge, then the green battlefield (a shade darker than
+// they should look, for the sun that lights them).
+constexpr Engine::Color kSand{0.86f, 0.74f, 0.52f, 1};
+constexpr Engine::Color kSandEdge{0.66f, 0.5f, 0.3f, 1};
+constexpr Engine::Color kField{0.42f, 0.7f, 0.37f, 1};
+
 // Wall colours by Castle value.
 constexpr Engine::Color kCastleColors[] = {
     {0.92f, 0.8f, 0.3f, 1}, {0.6f, 0.6f, 0.62f, 1},  {0.55f, 0.35f, 0.7f, 1}, {0.55f, 0.38f, 0.22f, 1},
     {0.8f, 0.25f, 0.2f, 1}, {0.18f, 0.18f, 0.2f, 1}, {0.3f, 0.45f, 0.85f, 1},
 };
 static_assert(std::size(kCastleColors) == static_cast<size_t>(EnumCount<Castle>()));
+
+using TrackParts::Shape;
 
 std::shared_ptr<Engine::AnimatorController> KingController() {
     static auto controller = [] {
@@ -34,23 +42,23 @@ std::shared_ptr<Engine::AnimatorController> KingController() {
     return controller;
 }
 
+// A prop figure of props.json, its accent parts painted `accent`.
+Engine::GameObject* Figure(const std::string& name, Engine::Transform& parent, const std::string& model,
+                           Engine::Color accent = {1, 1, 1, 1}) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
+    auto* figure = go->AddComponent<Engine::MeshRenderer>();
+    figure->model = model;
+    figure->modelAccent = accent;
+    return go;
+}
+
 void BuildCastle(Engine::Transform& castles, int kind) {
     const Engine::Color wall = kCastleColors[kind];
-    const Engine::Color dark{wall.r * 0.5f, wall.g * 0.5f, wall.b * 0.5f, 1};
     Engine::GameObject* castle = Engine::GameObject::Create(ToString(static_cast<Castle>(kind)), &castles);
     Engine::GameObject* intact = Engine::GameObject::Create("Intact", &castle->transform());
-    PrimitivePart("Keep", intact->transform(), Engine::PrimitiveType::Box, wall, {0, 3, 0}, {8, 6, 4});
-    for (float x : {-4.5f, 4.5f}) {
-        PrimitivePart("Tower", intact->transform(), Engine::PrimitiveType::Cylinder, wall, {x, 4, 0},
-                      {2.2f, 4, 2.2f});
-        PrimitivePart("Roof", intact->transform(), Engine::PrimitiveType::Sphere, dark, {x, 8.3f, 0},
-                      {2.4f, 1.6f, 2.4f});
-    }
+    Figure("Keep", intact->transform(), "CastleKeep", wall);
     Engine::GameObject* ruin = Engine::GameObject::Create("Ruin", &castle->transform());
-    PrimitivePart("Rubble", ruin->transform(), Engine::PrimitiveType::Box, dark, {0, 0.8f, 0},
-                  {9, 1.6f, 4.5f});
-    PrimitivePart("Stump", ruin->transform(), Engine::PrimitiveType::Cylinder, dark, {-4.5f, 1.2f, 0},
-                  {2.2f, 1.2f, 2.2f});
+    Figure("Rubble", ruin->transform(), "CastleRuin", wall);
     ruin->SetActive(false);
     castle->SetActive(false);
 }
@@ -59,10 +67,7 @@ Engine::GameObject* BuildKing(Engine::Transform& castles, int kind) {
     Engine::GameObject* king =
         Engine::GameObject::Create("King" + ToString(static_cast<Castle>(kind)), &castles);
     king->transform().SetLocalPosition({0, 6, 0});
-    PrimitivePart("Body", king->transform(), Engine::PrimitiveType::Capsule, {0.85f, 0.15f, 0.2f, 1},
-                  {0, 1, 0}, {0.8f, 0.9f, 0.8f});
-    PrimitivePart("Crown", king->transform(), Engine::PrimitiveType::Cylinder, {1, 0.82f, 0.2f, 1},
-                  {0, 2.1f, 0}, {0.5f, 0.15f, 0.5f});
+    Figure("Body", king->transform(), "CastleKing");
     king->AddComponent<Engine::Animator>(KingController());
     king->SetActive(false);
     return king;
@@ -81,12 +86,15 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
 
     // The ground: the track up to the end marker, then the battlefield before the castle.
     const float trackLength = data.endObj.z;
-    PrimitivePart("Track", r, Engine::PrimitiveType::Box, {0.78f, 0.72f, 0.62f, 1},
-                  {0, -0.05f, trackLength * 0.5f}, {6, 0.1f, trackLength});
+    Shape("Track", r, Engine::PrimitiveType::Box, kSand, {0, -0.05f, trackLength * 0.5f},
+          {6, 0.1f, trackLength});
+    for (float x : {-3.1f, 3.1f})
+        Shape("Edge", r, Engine::PrimitiveType::Box, kSandEdge, {x, -0.03f, trackLength * 0.5f},
+              {0.3f, 0.14f, trackLength});
     const float fieldStart = data.endObj.z;
     const float fieldEnd = data.castlePosition.z + 6;
-    PrimitivePart("Battlefield", r, Engine::PrimitiveType::Box, {0.45f, 0.62f, 0.35f, 1},
-                  {0, -0.06f, (fieldStart + fieldEnd) * 0.5f}, {24, 0.1f, fieldEnd - fieldStart});
+    Shape("Battlefield", r, Engine::PrimitiveType::Box, kField, {0, -0.06f, (fieldStart + fieldEnd) * 0.5f},
+          {24, 0.1f, fieldEnd - fieldStart});
 
     // The end of the track: the runner stops on this trigger.
     Engine::GameObject* end = Engine::GameObject::Create("End", &r);
@@ -132,8 +140,8 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
             castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
         manager->listModelKing.emplace_back(BuildKing(castles->transform(), i));
     }
-    level->doorCastle = PrimitivePart("Door", castles->transform(), Engine::PrimitiveType::Box,
-                                      {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
+    level->doorCastle = Shape("Door", castles->transform(), Engine::PrimitiveType::Box,
+                              {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
     Engine::GameObject* blast = Engine::GameObject::Create("Explosion", &castles->transform());
     blast->transform().SetLocalPosition({0, 3, -1});
     auto* burst = blast->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.55f, 0.15f, 1}, 80, 8, 1.2f);

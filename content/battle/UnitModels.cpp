@@ -178,15 +178,22 @@ const UnitModelsResult& UnitModels::EnsureLoaded() {
     static std::once_flag once;
     static UnitModelsResult result;
     std::call_once(once, [] {
-        const std::string path = DataLoader::DefaultAssetsDir() + "/models/units.json";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            result.error = {path, "", "cannot be read"};
-            return;
+        // The units' figures, then the world's props (traps, gates, pick-ups, the castle).
+        int count = 0;
+        for (const char* name : {"models/units.json", "models/props.json"}) {
+            const std::string path = DataLoader::DefaultAssetsDir() + "/" + name;
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                result.error = {path, "", "cannot be read"};
+                return;
+            }
+            std::stringstream text;
+            text << in.rdbuf();
+            result = Register(text.str(), name);
+            if (!result.ok) return;
+            count += result.count;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        result = Register(text.str(), "models/units.json");
+        result.count = count;
     });
     return result;
 }

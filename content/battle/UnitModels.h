@@ -1,5 +1,5 @@
 #pragma once
-// The figures of assets/models/units.json: read once, checked strictly (a misspelt field or an
+// The figures of assets/models/units.json and props.json: read once, checked strictly (a misspelt field or an
 // unknown shape, bone or paint is an error naming the file and the field) and registered with
 // the engine's model library for the renderer.
 #include <string>

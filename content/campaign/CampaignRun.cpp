@@ -26,6 +26,7 @@
 #include "game/core/navigation/Scene.h"
 #include "game/core/navigation/SceneManager.h"
 #include "game/meta/BoxKey.h"
+#include "game/meta/GlobalUI.h"
 #include "game/meta/PanelOpenBox.h"
 #include "game/profile/Profile.h"
 
@@ -39,14 +40,17 @@ constexpr Engine::Vec2 kStartPoint{540, 1400};
 // screen on top first: a rating request put off, the chests' and the next card's CONTINUE, the
 // result screen's plain claim, a lesson understood, the offline reward's plain claim. Chests are
 // opened with the free keys first.
-const char* const kScreenButtons[] = {"BtnLater",      "BtnNext",  "BtnContinue", "BtnNoThanks",
-                                      "BtnUnderstand", "BtnClaim", "BtnOk"};
+const char* const kScreenButtons[] = {"BtnLater",    "BtnNext",       "BtnContinue",
+                                      "BtnNoThanks", "BtnUnderstand", "BtnClaim"};
 
-const char* const kHomeButtons[] = {"BtnContinueSummon",   "BtnCloseSummon",  "BtnUnderstand",
-                                    "BtnUpDamageTutorial", "BtnUpHpTutorial", "BtnClaimDaily",
-                                    "BtnClaimBonus",       "BtnCloseBonus",   "BtnCloseDaily",
-                                    "BtnClaimLucky",       "BtnCloseLucky",   "BtnCloseMissions",
-                                    "BtnCloseSettings",    "BtnOk",           "BtnClaim"};
+// The lessons' steps are on the list in the order they come: the upgrade lessons' highlights sit
+// over the real tab and the real summon button, so a tap on them presses those.
+const char* const kHomeButtons[] = {
+    "BtnContinueSummon", "BtnCloseSummon", "BtnUnderstand",    "BtnUpDamageTutorial",
+    "BtnUpHpTutorial",   "BtnClaimDaily",  "BtnClaimBonus",    "BtnCloseBonus",
+    "BtnCloseDaily",     "BtnClaimLucky",  "BtnCloseLucky",    "BtnCloseMissions",
+    "BtnCloseSettings",  "BtnClaim",       "ButtonBottomHole", "ButtonUpgradeHole",
+    "BtnTutorialCard",   "BtnUseTutorial", "BtnTutorialSlot",  "BtnCloseTutorialCard"};
 
 SceneManager* Screens() {
     SceneManager* found = nullptr;
@@ -188,6 +192,14 @@ bool CampaignRun::DismissLessons() {
             input_->Frames(20);
             return true;
         }
+    // A lesson leaves its tab's panel open: back to the battle tab, where the run starts.
+    if (GlobalUI* hud = GlobalUI::Instance())
+        for (const auto& panel : {hud->panelHero, hud->panelCollection})
+            if (panel && panel->activeInHierarchy() && lessonTaps_["Battle"] < 6 && Tap("Battle")) {
+                ++lessonTaps_["Battle"];
+                input_->Frames(20);
+                return true;
+            }
     return false;
 }
 

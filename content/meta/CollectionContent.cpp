@@ -19,7 +19,6 @@
 #include "game/meta/CardInformationTile.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
-#include "game/meta/MetaHooks.h"
 #include "game/meta/PanelCollection.h"
 #include "game/meta/PanelUtil.h"
 
@@ -271,12 +270,6 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         });
     }
     panel->gameObject()->SetActive(false);
-    // The HUD asks its locked tiles to re-check their prices after a purchase.
-    if (!MetaHooks::Get().recheckLockedTiles)
-        MetaHooks::Get().recheckLockedTiles = [] {
-            if (GlobalUI* ui = GlobalUI::Instance(); ui && ui->panelCollection)
-                if (auto* c = ui->panelCollection->GetComponent<PanelCollection>()) c->RecheckLockedTiles();
-        };
 }
 
 }  // namespace Vexlore::Content

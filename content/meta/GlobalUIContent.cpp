@@ -171,27 +171,6 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.panelOffline = dim->gameObject();
 }
 
-void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
-    Engine::Image* dim = Box("PanelTutorialSelectCard", hudRoot, kDim, Vec2(0), Vec2(1080, 1920));
-    Engine::RectTransform::Of(*dim->gameObject())->Stretch();
-    Label("Hint", &dim->transform(), "Choose the cards you start every level with", 44, Vec2(0, 200),
-          Vec2(900, 160));
-    // The guided overlay itself belongs to the tutorials; until it is there this leads straight
-    // to the collection and remembers that the player has been shown the way.
-    Engine::Button* ok = MakeButton("BtnOk", &dim->transform(), "OK", kBlue, Vec2(0, -100), Vec2(300, 120));
-    Engine::Ref<Engine::GameObject> panel(dim->gameObject());
-    ok->onClick.AddListener([panel] {
-        if (panel) panel->SetActive(false);
-        Profile::SetIsTutorialSelectCard(true);
-        if (GlobalUI* ui = GlobalUI::Instance()) {
-            ui->OnFinishTutorialSelectCard();
-            ui->OpenCollection();
-        }
-    });
-    dim->gameObject()->SetActive(false);
-    hud.panelTutorialSelectCard = dim->gameObject();
-}
-
 void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {
     // Home: currencies, the level title and the entry points.
     Engine::GameObject* home =
@@ -271,6 +250,7 @@ void BuildGlobalUI(Engine::Scene& scene) {
     Engine::Image* field = Box("TouchField", &touchCanvas->transform(), kClear, Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*field->gameObject())->Stretch();
     field->gameObject()->AddComponent<TouchField>();
+    BuildDragHint(*field->gameObject());
     auto* trigger = field->gameObject()->AddComponent<Engine::EventTrigger>();
     trigger->onBeginDrag.AddListener([](Engine::PointerEventData&) {
         if (UiController* ui = UiController::Instance()) ui->OnDragStart();
@@ -307,6 +287,7 @@ void BuildGlobalUI(Engine::Scene& scene) {
     BuildLuckyPanel(*hud, hudRoot);
     BuildOffline(*hud, hudRoot);
     BuildTutorialSelectCard(*hud, hudRoot);
+    BuildUpgradeTutorials(*hud, hudRoot);
 
     Engine::GameObject* effects = Fill("Effects", hudRoot);
     hud->parent = &effects->transform();

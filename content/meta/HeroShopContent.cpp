@@ -5,6 +5,7 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
+#include "content/battle/BattleData.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/PanelWidgets.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/meta/ArtSprites.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/PanelHero.h"
 #include "game/meta/PanelShop.h"
@@ -27,6 +29,15 @@ using namespace PanelUi;
 using Engine::Vec2;
 
 namespace {
+
+// The picture of the first talent of a rarity in the catalogue (the placeholder when none).
+std::string TalentPictureOf(CardRarity rarity) {
+    const BattleDataResult& loaded = DefaultBattleData();
+    if (loaded.Ok())
+        for (const CardHeroConfig& talent : loaded.data->game->dataHero->listCardHeroConfig)
+            if (talent.rarity == rarity) return ArtSprite(talent.avt);
+    return kArtPlaceholder;
+}
 
 const Engine::Color kDark{0.1f, 0.1f, 0.15f, 1};
 // Currency discs on buttons of their own colour.
@@ -270,8 +281,7 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
         cost->color = kDark;
         Engine::Ref<PanelShop> ref(shop);
         if (i < 2) {
-            Engine::Image* pic =
-                Picture("Picture", b, i == 0 ? kAvatar : kBlue, Vec2(110, 0), Vec2(180, 220), Vec2(0, 0.5f));
+            Engine::Image* pic = Picture("Picture", b, kAvatar, Vec2(110, 0), Vec2(180, 220), Vec2(0, 0.5f));
             pic->sprite = "rounded:0.15";
             (i == 0 ? shop->imgCommon : shop->imgRare) = pic;
             (i == 0 ? shop->txtCommonName : shop->txtRareName) = name;
@@ -284,13 +294,16 @@ void BuildShopPanel(Engine::GameObject& panelGo) {
         } else {
             const Engine::Color colors[] = {kWhite, kBlue, kSoul};
             const char* labels[] = {"COMMON", "RARE", "EPIC"};
+            const CardRarity rarities[] = {CardRarity::Common, CardRarity::Rare, CardRarity::Epic};
             Engine::Ref<Engine::GameObject>* targets[] = {&shop->talentCommon, &shop->talentRare,
                                                           &shop->talentEpic};
             for (int r = 0; r < 3; ++r) {
-                Engine::Image* pic = Picture(std::string("Talent") + labels[r], b, colors[r], Vec2(110, 0),
-                                             Vec2(180, 220), Vec2(0, 0.5f));
-                pic->sprite = "rounded:0.15";
-                Label("Rarity", &pic->transform(), labels[r], 30, Vec2(0), Vec2(180, 50))->color = kDark;
+                // The offer shows a talent of its rarity, its plate in the rarity's colour.
+                Engine::Image* pic = Picture(std::string("Talent") + labels[r], b, kAvatar, Vec2(110, 20),
+                                             Vec2(180, 180), Vec2(0, 0.5f));
+                pic->sprite = TalentPictureOf(rarities[r]);
+                Label("Rarity", &pic->transform(), labels[r], 28, Vec2(0, -112), Vec2(200, 40))->color =
+                    colors[r];
                 pic->gameObject()->SetActive(false);
                 *targets[r] = pic->gameObject();
             }

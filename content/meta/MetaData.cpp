@@ -3,9 +3,12 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "game/data/DataLoader.h"
 #include "game/meta/DailyMissions.h"
+#include "game/meta/GlobalUI.h"
 #include "game/meta/MetaHooks.h"
+#include "game/meta/PanelCollection.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore::Content {
@@ -31,6 +34,13 @@ void InstallMetaHooks() {
             return DailyMissions::AnyMissionFinished(*config);
         };
     if (!hooks.freeSpinReady) hooks.freeSpinReady = [] { return Profile::CheckTimeSpinWheel() > 0; };
+    // The HUD asks the collection's locked tiles to re-check their prices when it opens and after
+    // a purchase.
+    if (!hooks.recheckLockedTiles)
+        hooks.recheckLockedTiles = [] {
+            if (GlobalUI* ui = GlobalUI::Instance(); ui && ui->panelCollection)
+                if (auto* c = ui->panelCollection->GetComponent<PanelCollection>()) c->RecheckLockedTiles();
+        };
 }
 
 }  // namespace Vexlore::Content

@@ -53,6 +53,9 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, c
     button->colors.disabledColor = Engine::Color(0.8f, 0.8f, 0.8f, 1);
     Engine::Text* label = Label("Caption", &face->transform(), caption, fontSize, Engine::Vec2(0), size);
     Engine::RectTransform::Of(*label->gameObject())->Stretch();
+    // A light face (yellow, cyan) takes a dark caption.
+    if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b > 0.62f && color.a > 0.5f)
+        label->color = kDarkCaption;
     return button;
 }
 

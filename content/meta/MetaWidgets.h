@@ -32,6 +32,7 @@ inline const Engine::Color kRed{0.9f, 0.2f, 0.2f, 1};
 inline const Engine::Color kGrey{0.45f, 0.45f, 0.5f, 1};
 inline const Engine::Color kWhite{1, 1, 1, 1};
 inline const Engine::Color kClear{0, 0, 0, 0};
+inline const Engine::Color kDarkCaption{0.13f, 0.11f, 0.09f, 1};
 // The dark rim of light text, so it reads over the 3D scene and bright buttons.
 inline const Engine::Color kTextRim{0.04f, 0.05f, 0.12f, 0.55f};
 

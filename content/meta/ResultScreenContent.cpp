@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "content/meta/MetaContent.h"
 #include "content/meta/MetaWidgets.h"
+#include "content/meta/ResultScreenArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -31,9 +32,10 @@ using Engine::Vec2;
 std::vector<Engine::Ref<Engine::GameObject>> KeySlots(Engine::Transform* parent, Vec2 at) {
     std::vector<Engine::Ref<Engine::GameObject>> slots;
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(1, 1, 1, 0.15f),
+        // An empty slot is the key's dark shape; the collected key lights up over it.
+        Engine::Image* slot = Box("Key" + std::to_string(i), parent, Engine::Color(0, 0, 0, 0.45f),
                                   Vec2(at.x + 130.f * (i - 1), at.y), Vec2(100, 100));
-        slot->sprite = "circle";
+        slot->sprite = GamePictures::kKey;
         slot->raycastTarget = false;
         Engine::Image* mark = Icon("Mark", &slot->transform(), "K", kGold, Vec2(0), 90);
         mark->gameObject()->SetActive(false);
@@ -140,10 +142,11 @@ void BuildNewCardPanel(WinUI& ui, Engine::Transform* root) {
     row->spacing = 30;
     row->childAlignment = Engine::TextAnchor::MiddleCenter;
     ui.gridCards = &grid->transform();
-    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -380), Vec2(500, 110));
+    ui.percentNewChar = Label("Percent", &panel->transform(), "0%", 80, Vec2(0, -260), Vec2(500, 110));
 
     Engine::Image* bg =
-        Box("NewCard", &panel->transform(), Engine::Color(1, 1, 1, 0.2f), Vec2(0), Vec2(260, 360));
+        Box("NewCard", &panel->transform(), Engine::Color(0.25f, 0.3f, 0.46f, 1), Vec2(0), Vec2(260, 360));
+    bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
     auto* tile = bg->gameObject()->AddComponent<NewCardUi>();
     tile->cardBg = Engine::RectTransform::Of(*bg->gameObject());
@@ -196,6 +199,7 @@ void BuildResultScreen(WinUI& ui, Engine::Transform* root, bool win) {
     Engine::Text* title =
         Label("Title", p, win ? "VICTORY!" : "DEFEAT", 90, Vec2(0, -100), Vec2(900, 120), kTop);
     title->color = win ? kGold : kRed;
+    DressResultPanel(*panel, *title, win);
 
     ui.listKey = KeySlots(p, Vec2(0, 390));
     MultiplierBar(ui, p);

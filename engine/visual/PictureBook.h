@@ -22,10 +22,14 @@ struct PictureRecipe {
     Color back{0.12f, 0.16f, 0.27f, 1};  // the badge behind
     Color glow{0.3f, 0.4f, 0.6f, 1};     // its lighter middle
     bool badge = true;                   // false: the figure alone on a clear ground (icons)
+    Color rim{1, 1, 1, 0.85f};           // the badge's frame (a card's tier)
     std::string symbol;                  // text drawn over the figure, e.g. "+3"
     Color symbolColor{1, 1, 1, 1};
     float symbolSize = 0.5f;  // glyph height, share of the cell
     Vec2 symbolAt{0.5f, 0.5f};
+    // Cells per side: 2 paints a picture at twice the size (a title, an emblem shown large). Large
+    // pictures take blocks from the atlas's far end.
+    int span = 1;
 };
 
 class PictureBook {
@@ -34,7 +38,8 @@ public:
     static constexpr int kGrid = 16;
     static constexpr int kCellPixels = 128;
 
-    // The cell of `name` (a new one, or the one it had, repainted); -1 when the atlas is full.
+    // The cell of `name` (a new one, or the one it had, repainted); -1 when the atlas is full. A
+    // large picture's cell is the lower-left one of its block.
     static int Register(const std::string& name, const PictureRecipe& recipe);
     // -1 for an unknown name.
     static int CellOf(const std::string& name);
@@ -42,8 +47,9 @@ public:
     static std::vector<std::string> Names();
     // Bumped by every registration, so the renderer knows to repaint.
     static int version();
-    // The recipe of a cell (null past the last).
+    // The recipe whose picture starts at this cell (null for a free cell or one inside a block).
     static const PictureRecipe* RecipeOfCell(int cell);
+    // Pictures registered.
     static int count();
     static void Clear();
 };

@@ -111,6 +111,8 @@ void GlobalUI::Start() {
     SetText(moneyTxt, Utility::Convert(LevelCoins()));
     SetText(gemTxt, Utility::Convert(Profile::GemAmount()));
     BindButtons();
+    // Coins may have come in since the tiles were last looked at (a win, the offline reward).
+    CheckCanUpgrade();
     ShowDailyAtOpen();
     ShowOfflineReward();
 }

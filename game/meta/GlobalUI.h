@@ -130,6 +130,9 @@ public:
     void UseCard(CardType type, int level);
     void ShowTutorialSelectCard();
     void OnFinishTutorialSelectCard();
+    // Whether a lesson may come up now: the home screen is up before the run, and no panel of its
+    // own (calendar, offline reward, missions, wheel, another lesson) is open over it.
+    bool ReadyForLesson() const;
 
     // ---- level title and bars ----
     void HideTopHomeUi() override;

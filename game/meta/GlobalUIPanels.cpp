@@ -4,8 +4,10 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/level/GameController.h"
 #include "game/meta/CardSelectedInfo.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/HomeUI.h"
 #include "game/meta/HudRules.h"
 #include "game/meta/MetaServices.h"
 #include "game/profile/Profile.h"
@@ -67,6 +69,21 @@ void GlobalUI::UseCard(CardType type, int level) {
 
 void GlobalUI::ShowTutorialSelectCard() {
     Show(panelTutorialSelectCard, true);
+    // The lesson's own slot stands for the home row until it closes.
+    if (HomeUI* home = HomeUI::Instance()) Show(home->panelSelectCardStart, false);
+    MetaServices::SetRunnerCanMove(false);
+}
+
+bool GlobalUI::ReadyForLesson() const {
+    // The HUD opens the calendar and the offline reward on its first frame.
+    if (!started()) return false;
+    for (const auto* panel : {&panelDaily, &panelBonusDaily, &panelOffline, &panelDailyMission, &panelLucky,
+                              &panelTutorialSelectCard})
+        if (*panel && (*panel)->activeInHierarchy()) return false;
+    const HomeUI* home = HomeUI::Instance();
+    if (!home || !home->started() || home->LessonShown()) return false;
+    const GameController* battle = GameController::Instance();
+    return !battle || battle->currentState() == GameState::Wait;
 }
 
 void GlobalUI::OnFinishTutorialSelectCard() {

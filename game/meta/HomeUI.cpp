@@ -315,6 +315,10 @@ Engine::GameObject* HomeUI::BtnAds3Cards() {
     return btnAds3Cards ? btnAds3Cards->gameObject() : nullptr;
 }
 
+bool HomeUI::LessonShown() const {
+    return panelTutorialLevel2 && panelTutorialLevel2->activeInHierarchy();
+}
+
 bool HomeUI::IsTutorialChickenShown() {
     return panelTutorialChicken && panelTutorialChicken->activeInHierarchy();
 }

@@ -79,6 +79,8 @@ public:
     void ShowPanelAutoAds() override;
     Engine::GameObject* BtnAds3Cards() override;
     bool IsTutorialChickenShown() override;
+    // The level-2 upgrade lesson is up.
+    bool LessonShown() const;
     void ShowTutorialChickenConfirm() override;
     void HideTutorialChicken() override;
 

@@ -1,15 +1,88 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Vexlore {
 
-// A one-time overlay the HUD starts when it opens at its level (the hero upgrade at level 2, the
-// card upgrade at level 8) while its profile flag is not yet set.
+class TutorialSpotlight;
+
+// A one-time lesson the HUD starts when it opens at its level (the hero upgrade at level 2, the
+// card upgrade at level 8) while its profile flag is not set. It points at a tab, then at the
+// button on that tab's panel that spends the currency, and closes when that button is pressed.
+// The player presses the real buttons through the spotlight's hole, so each does what it always
+// does. The lesson waits for whatever else is open over the home screen to go first.
 class UpgradeTutorial : public Engine::Behaviour {
 public:
-    virtual void StartTutUpgrade() = 0;
+    enum class Step { Waiting, ButtonBottom, ButtonUpgrade, Closed };
+
+    // The highlights of the two steps (a ring, a hand and a hint each).
+    Engine::Ref<Engine::GameObject> ButtonBottom, ButtonUpgrade;
+    // The real tab and the real spending button the steps point at.
+    Engine::Ref<Engine::Button> targetBottom, targetUpgrade;
+    Engine::Ref<TutorialSpotlight> spotlight;
+    // The upgrade step's hint: what to press, or how to go on when the currency does not cover it.
+    Engine::Ref<Engine::Text> txtHintUpgrade;
+    std::string hintUpgrade, hintShort;
+
+    // Shows the lesson (as soon as nothing else covers the home screen).
+    void StartTutUpgrade();
+    void ChangeToButtonBottom();
+    void ChangeToButtonUse();
+    void CloseTutorial();
     // Whether the player has been through it already.
     virtual bool Done() const = 0;
+
+    Step step() const { return step_; }
+
+    void Update() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+protected:
+    virtual void SetDone() = 0;
+    // The currency the upgrade spends, and the text that shows it.
+    virtual int Amount() const = 0;
+    virtual Engine::Ref<Engine::Text>& AmountText() = 0;
+
+private:
+    void Bind();
+    void RefreshAmount();
+    void Point(const Engine::Ref<Engine::Button>& button);
+    // A tap on the dimmed screen: lets the player go on when the upgrade cannot be paid.
+    void OnDimTapped();
+
+    Step step_ = Step::Waiting;
+    bool bound_ = false;
+};
+
+// Level 2: the HERO tab, then a talent summon for souls.
+class TutorialUpgradeHero : public UpgradeTutorial {
+public:
+    Engine::Ref<Engine::Text> txtSoul;
+    bool Done() const override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+protected:
+    void SetDone() override;
+    int Amount() const override;
+    Engine::Ref<Engine::Text>& AmountText() override { return txtSoul; }
+};
+
+// Level 8: the CARDS tab, then a card summon for coins.
+class TutorialUpgradeCard : public UpgradeTutorial {
+public:
+    Engine::Ref<Engine::Text> moneyTxt;
+    bool Done() const override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+protected:
+    void SetDone() override;
+    int Amount() const override;
+    Engine::Ref<Engine::Text>& AmountText() override { return moneyTxt; }
 };
 
 }  // namespace Vexlore

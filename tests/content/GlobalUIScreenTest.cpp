@@ -9,10 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/BotButton.h"
+#include "game/meta/CardInformationTile.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaHooks.h"
 #include "game/meta/MoneyEffectCanvas.h"
+#include "game/meta/PanelCollection.h"
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
 #include "game/services/Ads.h"
@@ -172,40 +174,23 @@ TEST_F(MetaScreensTest, LevelOneHasNoTabBarAndNoUpgrades) {
     EXPECT_EQ(GlobalUI::Instance()->levelGameplayText->text, "Level 1");
 }
 
-namespace {
-
-struct CountingTutorial : UpgradeTutorial {
-    int started = 0;
-    bool done = false;
-    void StartTutUpgrade() override { ++started; }
-    bool Done() const override { return done; }
-};
-
-}  // namespace
-
 TEST_F(MetaScreensTest, SceneOpenTasksFollowTheLevelCounter) {
     struct Case {
         int level;
-        int hero, card, rollover;
+        bool hero, card;
+        int rollover;
     };
-    const Case cases[] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 0, 0, 1}, {8, 0, 1, 1}};
+    const Case cases[] = {
+        {1, false, false, 0}, {2, true, false, 0}, {3, false, false, 1}, {8, false, true, 1}};
     for (const Case& c : cases) {
         int rollovers = 0;
         MetaHooks::Get().dailyRollover = [&rollovers] { ++rollovers; };
-        Boot([level = c.level] {
-            Profile::SetLevel(level);
-            Content::SceneTable::Extend(SceneID::GlobalUI, [](Engine::Scene& scene) {
-                GlobalUI* hud = scene.rootObjects().front()->GetComponent<GlobalUI>();
-                hud->tutorialUpgradeHero = Engine::GameObject::Create("HeroTut", &hud->transform())
-                                               ->AddComponent<CountingTutorial>();
-                hud->tutorialUpgradeCard = Engine::GameObject::Create("CardTut", &hud->transform())
-                                               ->AddComponent<CountingTutorial>();
-            });
-        });
+        Boot([level = c.level] { Profile::SetLevel(level); });
         ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
         GlobalUI* hud = GlobalUI::Instance();
-        EXPECT_EQ(static_cast<CountingTutorial*>(hud->tutorialUpgradeHero.get())->started, c.hero) << c.level;
-        EXPECT_EQ(static_cast<CountingTutorial*>(hud->tutorialUpgradeCard.get())->started, c.card) << c.level;
+        // A started lesson is up (or waits for what covers the home screen to go first).
+        EXPECT_EQ(hud->tutorialUpgradeHero->gameObject()->activeSelf(), c.hero) << c.level;
+        EXPECT_EQ(hud->tutorialUpgradeCard->gameObject()->activeSelf(), c.card) << c.level;
         EXPECT_EQ(rollovers, c.rollover) << c.level;
         // The logout time comes from the last quit (now when there is none).
         EXPECT_LT(std::chrono::abs(Profile::LogOutTime() - ProfileTime::Now()), 5s);
@@ -256,10 +241,23 @@ TEST_F(MetaScreensTest, CollectionCoinVideoAddsThreeThousand) {
     GlobalUI* hud = GlobalUI::Instance();
     hud->OpenCollection();
     game->Frame();
+    // A tile made a locked card sold for coins (the shipped cards unlock by level, and the panel
+    // lists unlocked cards only): too dear now.
+    auto* collection = hud->panelCollection->GetComponent<PanelCollection>();
+    ASSERT_FALSE(collection->listCardInfo.empty());
+    CardInformationTile* locked = collection->listCardInfo.front().get();
+    locked->cardInfo.isUnlock = false;
+    locked->methodUnlock = MethodUnlock::Money;
+    locked->data.cost = 500;
+    Profile::SetCoinAmount(0);
+    locked->CheckCanUnlock();
+    ASSERT_FALSE(locked->btnUnlock->interactable);
     const int coins = Profile::CoinAmount();
     ASSERT_TRUE(game->TapWidget("BtnAdsMoney"));
     ASSERT_TRUE(game->RunUntil([&] { return Profile::CoinAmount() == coins + GlobalUI::kAdsMoneyCoins; }, 5));
     EXPECT_FALSE(hud->btnAdsMoney->gameObject()->activeSelf());
+    // The HUD's re-check reached the collection's locked tiles: 3000 coins pay the 1000.
+    EXPECT_TRUE(locked->btnUnlock->interactable);
     game->Frames(3);
     EXPECT_EQ(hud->txtGold->text, Utility::Convert(coins + GlobalUI::kAdsMoneyCoins));
     hud->CloseCollection();

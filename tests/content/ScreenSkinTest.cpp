@@ -96,6 +96,11 @@ TEST_F(ScreenSkinTest, EveryButtonAndPanelIsSkinnedAndMoneyShowsAsItsPicture) {
     for (const SkinAudit* audit : {&home, &result})
         for (const std::string& fault : audit->faults) ADD_FAILURE() << fault;
 
+    // The win screen's emblem, painted large.
+    EXPECT_TRUE(result.picturesShown.count(Content::GamePictures::kTrophy));
+    ASSERT_NE(Engine::PictureBook::Find(Content::GamePictures::kTrophy), nullptr);
+    EXPECT_EQ(Engine::PictureBook::Find(Content::GamePictures::kTrophy)->span, 2);
+
     // Each kind of money has its picture, painted from a figure, and a screen shows it.
     std::set<std::string> shown = home.picturesShown;
     shown.insert(result.picturesShown.begin(), result.picturesShown.end());

@@ -146,3 +146,25 @@ TEST_F(QuadPainterTest, EachLiveParticleIsOneDotFacingTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuadPainterTest, APictureFillingUpShowsOnlyItsFilledShareWhereItStands) {
+    const Mat4 m(1);
+    painter.Picture(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1});
+    const std::vector<Render::QuadVertex> whole(batch.pending().begin(), batch.pending().end());
+    batch.Discard();
+    painter.PicturePart(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1}, {0, 0}, {1, 0.4f});
+    const auto& part = batch.pending();
+    ASSERT_EQ(part.size(), 4u);
+    EXPECT_EQ(part[0].pos, Vec3(0, 0, 0));
+    EXPECT_NEAR(part[2].pos.y, 40, 1e-4f);  // the lower 40 %, in place
+    EXPECT_NEAR(part[2].pos.x, 100, 1e-4f);
+    EXPECT_FLOAT_EQ(part[0].uv.y, whole[0].uv.y);
+    EXPECT_NEAR(part[2].uv.y, whole[0].uv.y + (whole[2].uv.y - whole[0].uv.y) * 0.4f, 1e-6f);
+    batch.Discard();
+    painter.PicturePart(m, 0, {0, 0}, {100, 100}, {1, 1, 1, 1}, {0, 0}, {1, 0});  // nothing filled
+    EXPECT_TRUE(batch.pending().empty());
+}
+
+}  // namespace

@@ -136,6 +136,8 @@ struct BattleLinks {
     std::shared_ptr<const UnitModelTable> modelByLevelConfig;
     // Effect templates of the configuration, made children of units.
     Engine::Ref<Engine::GameObject> effectHit, effectHit2, effectEnemyDead;
+    // The flashes of a blocked and of a reflected hit (the death puff's "Loot" child shows for enemies).
+    Engine::Ref<Engine::GameObject> effectBlock, effectReflect;
     // The units' information widget (an InfoUi with its power label).
     Engine::Ref<Engine::GameObject> prefabInfoUI;
     // The home screen's upgrades for the level in play: factors on the allies' damage and health.

@@ -2,11 +2,12 @@
 // highlight while the magic circle holds the unit.
 #include "engine/base/Random.h"
 #include "engine/core/Objects.h"
-#include "engine/pool/TemplatePool.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/visual/ParticleBurst.h"
+#include "engine/visual/SpriteRenderer.h"
 #include "game/battle/circle/UsableItem.h"
+#include "game/battle/effects/PooledEffect.h"
 #include "game/battle/hud/InfoUi.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/level/Gameplay.h"
@@ -19,29 +20,23 @@
 namespace Vexlore {
 namespace {
 
-// A copy of an effect template as a child of the unit, at the unit's position. Copies come from
-// the template pool: a burst that would go by itself goes back to the pool when it has played, so
-// a long fight keeps reusing the same few effects.
-void SpawnEffect(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform& unit) {
-    Engine::GameObject* effect = templ.get();
-    if (!effect) return;
-    Engine::GameObject* made =
-        Engine::TemplatePool::Spawn(*effect, unit.position(), effect->transform().rotation(), &unit);
-    Engine::ParticleBurst* burst = made ? made->GetComponent<Engine::ParticleBurst>() : nullptr;
-    // The template says whether the burst goes by itself; a reused copy has already been told not
-    // to destroy itself, so it is not the one to ask.
-    const Engine::ParticleBurst* kind = effect->GetComponent<Engine::ParticleBurst>();
-    if (!burst || !kind || !kind->destroyOnFinish) return;
-    burst->destroyOnFinish = false;
-    Engine::Ref<Engine::GameObject> spawned(made);
-    // Back when it has played, or when every animation is killed before that (the result screen
-    // does so): an effect left out would stay on the pooled unit for good.
-    Engine::Tweens::DelayedCall(
-        burst->duration, [] {}, false)
-        .OnKill([spawned] {
-            if (Engine::GameObject* go = spawned.get(); go && Engine::TemplatePool::IsSpawned(go))
-                Engine::TemplatePool::Despawn(go);
-        });
+// Sparks in the colour of the side that struck.
+constexpr Engine::Color kAllySpark{0.23f, 0.51f, 0.96f, 1};
+constexpr Engine::Color kEnemySpark{0.94f, 0.27f, 0.27f, 1};
+// How far in front of the struck unit, toward the camera, a hit shows.
+constexpr float kHitReach = 0.6f;
+
+void SpawnHit(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform& unit, bool hitByEnemy) {
+    Engine::GameObject* made = PooledEffect::SpawnFacingCamera(templ, unit, kHitReach);
+    if (!made) return;
+    const Engine::Color side = hitByEnemy ? kEnemySpark : kAllySpark;
+    if (Engine::Transform* sparks = made->transform().Find("Sparks"))
+        if (auto* burst = sparks->gameObject()->GetComponent<Engine::ParticleBurst>()) burst->color = side;
+    // The star at the heart of the burst: the side's colour, lightened.
+    if (Engine::Transform* star = made->transform().Find("Star"))
+        if (auto* sprite = star->gameObject()->GetComponent<Engine::SpriteRenderer>())
+            sprite->color = {0.4f + 0.6f * side.r, 0.4f + 0.6f * side.g, 0.4f + 0.6f * side.b,
+                             sprite->color.a};
 }
 
 }  // namespace
@@ -56,16 +51,17 @@ void PlayerBase::TakeDamage(float dmg, bool updatePower, StatusIcon crit, Specia
     // 2. a block absorbs the whole hit
     if (isBlock) {
         isBlock = false;
+        PooledEffect::SpawnFacingCamera(BattleLinks::Get().effectBlock, transform(), kHitReach);
         return;
     }
     // 3. sound and effect
     BattleLinks& links = BattleLinks::Get();
     if (Engine::Random::Range(0, 2) == 0) {
         BattleLinks::PlaySfx("hit");
-        SpawnEffect(links.effectHit, transform());
+        SpawnHit(links.effectHit, transform(), !isBot);
     } else {
         BattleLinks::PlaySfx("hit1");
-        SpawnEffect(links.effectHit2, transform());
+        SpawnHit(links.effectHit2, transform(), !isBot);
     }
     // 4.-6.
     currentHealth -= dmg;
@@ -109,7 +105,9 @@ void PlayerBase::Dead() {
             info->ShowChange("+1", Engine::Color{1, 1, 1, 1}, 1, 0, StatusIcon::SOUL);
     // 2.
     BattleLinks::PlaySfx("dead");
-    SpawnEffect(BattleLinks::Get().effectEnemyDead, transform());
+    // Smoke for everyone; the loot in it (coins and a soul) only for an enemy.
+    if (Engine::GameObject* puff = PooledEffect::Spawn(BattleLinks::Get().effectEnemyDead, transform()))
+        if (Engine::Transform* loot = puff->transform().Find("Loot")) loot->gameObject()->SetActive(isBot);
     // 3.
     currentPlayerState = PlayerState::Dead;
     PlayAnim("Dead");

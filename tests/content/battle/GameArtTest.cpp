@@ -1,17 +1,25 @@
 // Every unit kind, boss, card tier and talent of the shipped data has its figure and its picture,
-// and the figures' file is read strictly.
+// every track object of every level and every spell has its look, and the figures' file is read
+// strictly.
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "content/GamePictures.h"
 #include "content/battle/BattleAssets.h"
 #include "content/battle/BattleTemplateNames.h"
+#include "content/battle/CircleContent.h"
 #include "content/battle/UnitLooks.h"
 #include "content/battle/UnitModels.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ModelLibrary.h"
+#include "engine/visual/ParticleBurst.h"
 #include "engine/visual/PictureBook.h"
 #include "engine/visual/SpriteLooks.h"
+#include "game/battle/circle/BattleTemplates.h"
+#include "game/battle/circle/UsableItem.h"
+#include "game/battle/runner/Card.h"
 #include "game/battle/units/PlayerBase.h"
+#include "game/data/LevelTemplate.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace Vexlore::Content {
@@ -52,6 +60,68 @@ TEST(GameArtTest, EveryUnitKindAndBossIsDrawnAsItsOwnFigureOnBothSides) {
     for (const char* boss : kBossTemplateNames) expectFigure(assets->Unit(boss), boss, SideAccent(true));
     // One figure per kind (the two plain boss kinds share theirs with no one else).
     EXPECT_GE(figures.size(), static_cast<size_t>(EnumCount<TypeChar>()));
+}
+
+// The prop figures drawn anywhere in a hierarchy (hidden parts too: a trap shows them until hit).
+std::vector<std::string> FiguresIn(Engine::Transform& t) {
+    std::vector<std::string> out;
+    if (auto* mr = t.gameObject()->GetComponent<Engine::MeshRenderer>(); mr && !mr->model.empty())
+        out.push_back(mr->model);
+    for (int i = 0; i < t.childCount(); ++i)
+        for (std::string& m : FiguresIn(*t.GetChild(i))) out.push_back(std::move(m));
+    return out;
+}
+
+TEST(GameArtTest, EveryTrackObjectOfEveryLevelAndEverySpellHasItsLook) {
+    Testing::ProfileSandbox sandbox;
+    RegisterScenes();  // the game's own track builders
+    BattleAssets* assets = BattleAssets::Current();
+    ASSERT_NE(assets, nullptr);
+    const auto& levels = assets->data->levels;
+    ASSERT_EQ(levels.size(), assets->dataLevelSO->Levels1.size());
+    for (size_t l = 0; l < levels.size(); ++l) {
+        Engine::GameObject* level = assets->dataLevelSO->Levels1[l].get();
+        ASSERT_NE(level, nullptr);
+        Engine::Transform* track = level->transform().Find("TrackObjects");
+        ASSERT_NE(track, nullptr) << levels[l]->name;
+        const auto& objects = levels[l]->trackObjects;
+        ASSERT_EQ(static_cast<size_t>(track->childCount()), objects.size()) << levels[l]->name;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const std::string what = levels[l]->name + " " + objects[i].kind + " #" + std::to_string(i);
+            // A card to pick up shows its face; everything else is a figure of the props or units.
+            if (objects[i].kind == "Card") {
+                EXPECT_NE(track->GetChild(static_cast<int>(i))->gameObject()->GetComponent<Card>(), nullptr)
+                    << what;
+                continue;
+            }
+            const std::vector<std::string> figures = FiguresIn(*track->GetChild(static_cast<int>(i)));
+            EXPECT_FALSE(figures.empty()) << what << " has no look";
+            for (const std::string& f : figures)
+                EXPECT_NE(Engine::ModelLibrary::Find(f), nullptr) << what << ": no figure \"" << f << "\"";
+        }
+    }
+
+    InstallCircleTemplates();
+    const BattleTemplates& spells = BattleTemplates::Get();
+    const std::pair<TypeItem,
+                    std::pair<const Engine::Ref<UsableItem>*, const Engine::Ref<Engine::GameObject>*>>
+        kSpells[] = {{TypeItem::Tnt, {&spells.prefabTnt, &spells.effectTnt}},
+                     {TypeItem::Poison, {&spells.prefabPoison, &spells.effectPoison}},
+                     {TypeItem::Meteor, {&spells.prefabMeteor, &spells.effectMeteor}},
+                     {TypeItem::Ufo, {&spells.prefabUfo, &spells.effectUfo}}};
+    static_assert(std::size(kSpells) == static_cast<size_t>(EnumCount<TypeItem>()));
+    for (const auto& [kind, templates] : kSpells) {
+        const UsableItem* spell = templates.first->get();
+        ASSERT_NE(spell, nullptr) << ToString(kind);
+        const Engine::MeshRenderer* body = spell->renderer.get();
+        ASSERT_NE(body, nullptr) << ToString(kind);
+        EXPECT_NE(Engine::ModelLibrary::Find(body->model), nullptr) << ToString(kind) << " has no figure";
+        Engine::GameObject* effect = templates.second->get();
+        ASSERT_NE(effect, nullptr) << ToString(kind);
+        EXPECT_NE(effect->GetComponent<Engine::ParticleBurst>(), nullptr)
+            << ToString(kind) << " shows nothing";
+        EXPECT_GE(effect->transform().childCount(), 1) << ToString(kind) << " is a plain spray";
+    }
 }
 
 TEST(GameArtTest, EveryCardTierAndTalentHasAPicture) {

@@ -3,6 +3,8 @@
 // arguments refused, and memory that holds over a long stretch of levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -127,14 +129,18 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
     ASSERT_EQ(r.levels.size(), 150u);
     // After the first fifty levels every template and kind has been met; what still grows from
-    // there is only the unit pool's high-water mark (the biggest army fielded so far), slowly.
-    const auto& at50 = r.levels[49];
+    // there is only the unit pool's high-water mark (the biggest army fielded so far), which rises
+    // in steps when a bigger army comes along on the path the draws take. A leak grows level
+    // after level instead: the last level may not stand 5 % above the highest of levels 50 to 100.
+    long rss = 0, objects = 0;
+    for (size_t i = 49; i < 100; ++i) {
+        rss = std::max(rss, r.levels[i]["rssKb"].get<long>());
+        objects = std::max(objects, r.levels[i]["objects"].get<long>());
+    }
     const auto& last = r.levels.back();
-    ASSERT_GT(at50["rssKb"].get<long>(), 0);
-    EXPECT_LE(last["rssKb"].get<long>(), at50["rssKb"].get<long>() * 105 / 100)
-        << "resident memory grew from " << at50["rssKb"] << " KiB at level 50";
-    EXPECT_LE(last["objects"].get<long>(), at50["objects"].get<long>() * 105 / 100)
-        << "live objects grew from " << at50["objects"] << " at level 50";
+    ASSERT_GT(rss, 0);
+    EXPECT_LE(last["rssKb"].get<long>(), rss * 105 / 100) << "resident memory grew from " << rss << " KiB";
+    EXPECT_LE(last["objects"].get<long>(), objects * 105 / 100) << "live objects grew from " << objects;
 }
 
 }  // namespace
