@@ -183,6 +183,14 @@ void ScenePass::DrawCamera(const Camera& cam, World& world, QuadPainter& painter
                             ? static_cast<float>(height) / (2 * std::max(cam.orthographicSize, 1e-4f))
                             : static_cast<float>(height) / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad));
     const Frustum frustum(viewProj);
+    // Figures take their pose now, those about to be drawn only; held gear follows before it is
+    // placed below.
+    for (FigurePoser* poser : reg->posers()) {
+        MeshRenderer* mr = poser->posedFigure();
+        if (!mr || mr->model.empty() || !mr->IsDrawn() || Culled(cam, *mr)) continue;
+        const ModelMesh* mesh = models_.MeshOf(*mr);
+        if (mesh && !OutsideFigure(frustum, *mesh, MeshMatrix(*mr))) poser->PoseForDraw();
+    }
     for (Visual* v : reg->Items(VisualKind::Mesh)) {
         auto* mr = static_cast<MeshRenderer*>(v);
         if (!mr->IsDrawn() || Culled(cam, *mr)) continue;

@@ -141,17 +141,20 @@ void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* 
         Engine::GameObject* panel = Engine::CreateWidget("PowerBar", &hud->transform());
         Anchor(*panel, {0.5f, 1}, {0.5f, 1}, {0, -124}, {1040, 88});
         // A dark backing keeps the numbers readable over the sky and the castle.
-        panel->AddComponent<Engine::Image>()->color = Engine::Color{0.05f, 0.06f, 0.12f, 0.45f};
+        panel->AddComponent<Engine::Image>()->color = Engine::Color{0.05f, 0.06f, 0.12f, 0.55f};
         panel->GetComponent<Engine::Image>()->raycastTarget = false;
+        panel->GetComponent<Engine::Image>()->sprite = Kit::kBar;
         auto* bar = panel->AddComponent<BattleUi>();
         bar->fillAxis = Engine::RectTransform::Axis::Horizontal;
         Engine::Image* bg = MakeImage("ProgressBg", &panel->transform(), {0.85f, 0.2f, 0.2f, 0.9f});
         Anchor(*bg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -10}, {700, 36});
         bg->raycastTarget = false;
+        bg->sprite = "rounded:0.5";
         Engine::Image* fill = MakeImage("ProgressBar", &bg->transform(), {0.25f, 0.45f, 1, 1});
         // Grows rightward from the left end of the background.
         Anchor(*fill->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {350, 36});
         fill->raycastTarget = false;
+        fill->sprite = "rounded:0.5";
         bar->progressBg = Engine::RectTransform::Of(*bg->gameObject());
         bar->progressBar = Engine::RectTransform::Of(*fill->gameObject());
         bar->playerPowerTxt =

@@ -124,16 +124,15 @@ Card* BuildCard(Engine::GameObject* root) {
     col->size = {0.6f, 0.9f, 0.06f};
     face->AddComponent<Engine::Animator>(Controller("CardFloat", {{"Float", true}}));
     // The avatar in the face's upper part, the label under it. In the fan each card lies over the
-    // right-hand part of the one before, so what a card says starts at its left edge, where it
-    // still shows.
+    // right-hand part of the one before, so the fan sets a covered card's label from its left
+    // edge, where it still shows (Card::SetLabelCovered).
     Engine::GameObject* pictureGo = Engine::GameObject::Create("Picture", &face->transform());
     pictureGo->transform().SetLocalPosition({-0.02f, 0.12f, -0.005f});
     auto* picture = pictureGo->AddComponent<Engine::SpriteRenderer>(
         Engine::SpriteShape::Rounded(0.2f), Color{1, 1, 1, 1}, Engine::Vec2(0.5f, 0.5f));
     Engine::GameObject* labelGo = Engine::GameObject::Create("Label", &face->transform());
-    labelGo->transform().SetLocalPosition({-0.26f, -0.28f, -0.01f});
+    labelGo->transform().SetLocalPosition({0, -0.28f, -0.01f});
     auto* label = labelGo->AddComponent<Engine::TextMesh>("", Color{0.12f, 0.1f, 0.1f, 1}, 0.12f);
-    label->anchor = Engine::TextAnchor::MiddleLeft;
     label->bold = true;
 
     Engine::GameObject* glowGo = Engine::GameObject::Create("Glow", &root->transform());

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/EulerAngles.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/visual/VisualRegistry.h"
 
 namespace Vexlore::Content {
 
@@ -90,14 +93,39 @@ Engine::ModelPose UnitPoser::PoseOf(const std::string& gait, const std::string& 
     return p;
 }
 
-void UnitPoser::LateUpdate() {
+void UnitPoser::OnEnable() {
+    enabledAt_ = Engine::Time::time();
+    running_ = true;
+    gameObject()->world().Extension<Engine::VisualRegistry>().AddPoser(*this);
+}
+
+void UnitPoser::OnDisable() {
+    time_ = runningTime();
+    running_ = false;
+    Unlist();
+}
+
+// Normally OnDisable has unlisted it; this covers a world torn down around it.
+UnitPoser::~UnitPoser() {
+    if (poserSlot_ >= 0 && gameObject()) Unlist();
+}
+
+void UnitPoser::Unlist() {
+    if (auto* reg = gameObject()->world().FindExtension<Engine::VisualRegistry>()) reg->RemovePoser(*this);
+}
+
+float UnitPoser::runningTime() const {
+    return running_ ? time_ + (Engine::Time::time() - enabledAt_) : time_;
+}
+
+void UnitPoser::PoseForDraw() {
     Engine::MeshRenderer* mr = figure.get();
     Engine::Animator* a = animator.get();
     if (!mr) return;
-    time_ += Engine::Time::deltaTime();
-    const std::string& state = a ? a->currentStateName() : std::string();
+    static const std::string none;
+    const std::string& state = a ? a->currentStateName() : none;
     const float phase = a ? a->currentPhase() : 0;
-    mr->pose = PoseOf(gait, state, phase, time_);
+    mr->pose = PoseOf(gait, state, phase, runningTime());
     if (Engine::Transform* hand = rightHand.get()) {
         const float arm = mr->pose.angles[static_cast<size_t>(Engine::Bone::ArmR)];
         const Engine::Quat turn = Engine::Euler(arm, 0, 0);

@@ -26,6 +26,9 @@ public:
     // Called on the copy once the whole hierarchy has been copied, before Awake. Override it to
     // point references into the original's hierarchy at their copies: map.Remap(target).
     virtual void OnCloned(const CloneMap&) {}
+    // Called on a component that is not a behaviour when its object becomes active in the
+    // hierarchy (behaviours have OnEnable); systems that keep lists of what is active use it.
+    virtual void OnActivatedInHierarchy() {}
 
     // Shortcuts to the owner's lookups.
     template <class T>

@@ -82,6 +82,12 @@ public:
     void WatchPosition() { watch_ |= kWatchPosition; }
     void WatchPose() { watch_ |= kWatchPosition | kWatchPose; }
 
+    // When this transform's own local values or parent last changed, on a clock that only moves
+    // forward: a cache of a world pose built at clock value T is still right while neither the
+    // transform nor any of its parents has changed after T.
+    uint64_t changedAt() const { return changedAt_; }
+    static uint64_t changeClock() { return changeClock_; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -106,6 +112,7 @@ private:
     // The cached world matrix of this transform and of everything under it is out of date. A
     // clean transform has clean parents, so the walk stops at the first one already out of date.
     void Moved() {
+        changedAt_ = ++changeClock_;
         if (worldStale_) return;
         worldStale_ = true;
         for (Transform* child : children_) child->Moved();
@@ -113,7 +120,9 @@ private:
     mutable Mat4 world_{1.0f};
     mutable bool worldStale_ = true;
     uint8_t watch_ = 0;
+    uint64_t changedAt_ = 0;
     static inline uint64_t watchedMoves_ = 0;
+    static inline uint64_t changeClock_ = 0;
 };
 
 }  // namespace Engine

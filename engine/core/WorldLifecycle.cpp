@@ -132,8 +132,12 @@ void World::RefreshHierarchy(GameObject& root) {
     if (changed.empty()) return;
     std::vector<Ref<Behaviour>> affected;
     for (auto& r : changed)
-        for (const auto& c : r->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) affected.emplace_back(b);
+        for (const auto& c : r->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                affected.emplace_back(b);
+            else if (r->activeInHierarchy_)
+                c->OnActivatedInHierarchy();
+        }
     for (auto& r : affected)
         if (Behaviour* b = r.get()) RefreshBehaviour(*b);
 }

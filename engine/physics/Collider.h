@@ -55,10 +55,14 @@ public:
     PhysicsDetail::WorldShape WorldShape() const;
     virtual PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const = 0;
 
+    void OnActivatedInHierarchy() override;
+
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
     void Join();
+    // Back on the physics world's list of colliders to look at (see PhysicsWorld::Wake).
+    void Wake();
 
     bool enabled_ = true;
     uint32_t enableEpoch_ = 0;  // bumped when switched off, so contacts made before are stale
@@ -66,6 +70,14 @@ private:
     int slot_ = -1;             // index in the world's collider list
     int proxy_ = -1;            // index in the last synced shapes
     int contacts_ = 0;          // live trigger contacts
+    // The world pose and body found at the last walk up the parents: good while no transform on
+    // the way changed after `poseAt_` and no body came or went since the world's body epoch was
+    // `bodiesAt_`.
+    PhysicsDetail::Pose pose_;
+    Rigidbody* body_ = nullptr;
+    uint64_t poseAt_ = 0;
+    uint64_t bodiesAt_ = 0;
+    bool poseKnown_ = false;
     std::weak_ptr<PhysicsWorld*> world_;
 };
 

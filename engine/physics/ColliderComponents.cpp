@@ -46,7 +46,16 @@ void Collider::Join() {
 
 void Collider::SetEnabled(bool enabled) {
     if (enabled_ && !enabled) ++enableEpoch_;
+    if (!enabled_ && enabled) Wake();
     enabled_ = enabled;
+}
+
+void Collider::Wake() {
+    if (auto w = world_.lock()) (*w)->Wake(*this);
+}
+
+void Collider::OnActivatedInHierarchy() {
+    Wake();
 }
 
 bool Collider::isActive() const {
@@ -125,6 +134,10 @@ Rigidbody& Rigidbody::operator=(const Rigidbody& other) {
 
 Rigidbody::~Rigidbody() {
     if (auto w = world_.lock()) (*w)->Remove(*this);
+}
+
+void Rigidbody::OnActivatedInHierarchy() {
+    if (auto w = world_.lock()) (*w)->Wake(*this);
 }
 
 bool Rigidbody::isSimulated() const {

@@ -32,7 +32,7 @@ bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool triggers) cons
     return (layerMask & LayerMask::Bit(c.layer())) != 0 && (triggers || !c.isTrigger);
 }
 
-bool PhysicsWorld::FreshShape(const Collider& c, PhysicsDetail::WorldShape& shape) {
+bool PhysicsWorld::FreshShape(Collider& c, PhysicsDetail::WorldShape& shape) const {
     Rigidbody* body;
     PhysicsDetail::Pose pose;
     if (!Inspect(c, body, pose)) return false;
@@ -44,8 +44,12 @@ template <class GridSearch, class Visit>
 void PhysicsWorld::ForEachCandidate(int layerMask, bool triggers, GridSearch&& gridSearch, Visit&& visit) {
     if (settings.autoSyncTransforms) {
         PhysicsDetail::WorldShape shape;
-        for (Collider* c : colliders_)
+        // Asleep means not live; a query puts nothing to sleep.
+        awakeColliders_.ForEach([&](size_t slot) {
+            Collider* c = colliders_[slot];
             if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) visit(*c, shape);
+            return true;
+        });
         return;
     }
     EnsureGrid();

@@ -58,17 +58,22 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
-    for (Rigidbody* b : bodies_) {
-        if (!b->isSimulated()) continue;
+    awakeBodies_.ForEach([&](size_t slot) {
+        Rigidbody* b = bodies_[slot];
+        // Inactive or going: asleep until its object is activated again.
+        if (b->markedForDestroy() || !b->gameObject() || !b->gameObject()->activeInHierarchy()) return false;
+        // A parent going to be destroyed stops it too, but it may be moved out from under it.
+        if (!b->isSimulated()) return true;
         if (b->useGravity) b->velocity += settings.gravity * dt;
         // A broken velocity would poison the transform for good; leave the body where it is.
-        if (!Finite(b->velocity) || !Finite(b->angularVelocity)) continue;
+        if (!Finite(b->velocity) || !Finite(b->angularVelocity)) return true;
         Transform& t = b->transform();
         if (b->velocity != Vec3(0)) t.SetPosition(t.position() + b->velocity * dt);
         const float w = glm::length(b->angularVelocity);
         if (w > 0)
             t.SetRotation(glm::normalize(glm::angleAxis(w * dt, b->angularVelocity / w) * t.rotation()));
-    }
+        return true;
+    });
 }
 
 void PhysicsWorld::FindPairs() {
@@ -157,10 +162,12 @@ bool PhysicsWorld::Separate() {
         }
     }
     if (!moved) return false;
-    for (Rigidbody* b : bodies_) {
-        const Vec3 d = bodyDelta_[static_cast<size_t>(b->slot_)];
-        if (d != Vec3(0)) b->transform().SetPosition(b->transform().position() + d);
-    }
+    // Only bodies in a pair moved, and those are live, so awake.
+    awakeBodies_.ForEach([&](size_t slot) {
+        const Vec3 d = bodyDelta_[slot];
+        if (d != Vec3(0)) bodies_[slot]->transform().SetPosition(bodies_[slot]->transform().position() + d);
+        return true;
+    });
     for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.body || !p.dynamic) continue;

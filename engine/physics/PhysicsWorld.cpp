@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -28,12 +29,14 @@ void PhysicsWorld::Add(Collider& c) {
     c.world_ = handle_;
     c.serial_ = nextSerial_++;
     c.slot_ = static_cast<int>(colliders_.size());
+    awakeColliders_.PushAwake(colliders_.size());
     colliders_.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     if (c.slot_ < 0) return;
     const size_t slot = static_cast<size_t>(c.slot_);
+    awakeColliders_.MoveLastInto(slot, colliders_.size() - 1);
     colliders_[slot] = colliders_.back();
     colliders_[slot]->slot_ = c.slot_;
     colliders_.pop_back();
@@ -48,24 +51,63 @@ void PhysicsWorld::Remove(Collider& c) {
 void PhysicsWorld::Add(Rigidbody& b) {
     b.world_ = handle_;
     b.slot_ = static_cast<int>(bodies_.size());
+    awakeBodies_.PushAwake(bodies_.size());
     bodies_.push_back(&b);
+    ++bodyEpoch_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     if (b.slot_ < 0) return;
     const size_t slot = static_cast<size_t>(b.slot_);
+    awakeBodies_.MoveLastInto(slot, bodies_.size() - 1);
     bodies_[slot] = bodies_.back();
     bodies_[slot]->slot_ = b.slot_;
     bodies_.pop_back();
     b.slot_ = -1;
+    ++bodyEpoch_;
     // Synced shapes may still name the body; only a step reads that, and it syncs first.
 }
 
-bool PhysicsWorld::Inspect(const Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) {
+void PhysicsWorld::Wake(const Collider& c) {
+    if (c.slot_ >= 0) awakeColliders_.Set(static_cast<size_t>(c.slot_));
+}
+
+void PhysicsWorld::Wake(const Rigidbody& b) {
+    if (b.slot_ >= 0) awakeBodies_.Set(static_cast<size_t>(b.slot_));
+}
+
+size_t PhysicsWorld::awakeColliderCount() const {
+    return awakeColliders_.count();
+}
+
+size_t PhysicsWorld::awakeBodyCount() const {
+    return awakeBodies_.count();
+}
+
+bool PhysicsWorld::MayComeAlive(const Collider& c) {
+    // Only a parent's destruction mark stops it, and it may be moved out from under that parent
+    // without any call that would wake it.
+    return c.enabled() && !c.markedForDestroy() && c.gameObject() && c.gameObject()->activeInHierarchy();
+}
+
+bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) const {
     body = nullptr;
     pose = PhysicsDetail::Pose{};
     const GameObject* go = c.gameObject();
     if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy()) return false;
+    // Comparing stamps is cheaper than composing the pose and looking for the body again.
+    uint64_t changed = 0;
+    for (const Transform* t = &go->transform(); t; t = t->parent()) {
+        if (t->gameObject()->markedForDestroy()) return false;
+        changed = std::max(changed, t->changedAt());
+    }
+    if (c.poseKnown_ && changed <= c.poseAt_ && c.bodiesAt_ == bodyEpoch_) {
+        body = c.body_;
+        pose = c.pose_;
+        return true;
+    }
+    // Stamped before the walk: a change after it is newer than the cache.
+    c.poseAt_ = Transform::changeClock();
     for (const Transform* t = &go->transform(); t; t = t->parent()) {
         const GameObject* at = t->gameObject();
         if (at->markedForDestroy()) return false;
@@ -78,25 +120,29 @@ bool PhysicsWorld::Inspect(const Collider& c, Rigidbody*& body, PhysicsDetail::P
                 }
         PhysicsDetail::ApplyLocal(pose, *t);
     }
+    c.body_ = body;
+    c.pose_ = pose;
+    c.bodiesAt_ = bodyEpoch_;
+    c.poseKnown_ = true;
     return true;
 }
 
 void PhysicsWorld::SyncTransforms() {
     proxies_.clear();
     shapes_.clear();
-    proxies_.reserve(colliders_.size());
-    shapes_.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
+    awakeColliders_.ForEach([&](size_t slot) {
+        Collider* c = colliders_[slot];
         c->proxy_ = -1;
         Rigidbody* body;
         PhysicsDetail::Pose pose;
-        if (!Inspect(*c, body, pose)) continue;
+        if (!Inspect(*c, body, pose)) return MayComeAlive(*c);
         shapes_.push_back(c->BuildShape(pose));
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());
         proxies_.push_back(Proxy{shapes_.back().Bounds(), body, c, c->isTrigger, dynamic});
-    }
+        return true;
+    });
     RebuildGrid();
     synced_ = true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/AwakeSet.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Footprint.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -56,6 +57,13 @@ public:
     void Remove(Collider& c);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
+    // Something may have made the collider or body live (switched on, its object activated):
+    // the step looks at it again.
+    void Wake(const Collider& c);
+    void Wake(const Rigidbody& b);
+    // Colliders and bodies the step looks at (every live one is among them).
+    size_t awakeColliderCount() const;
+    size_t awakeBodyCount() const;
     const std::shared_ptr<PhysicsWorld*>& handle() const { return handle_; }
 
 private:
@@ -78,11 +86,14 @@ private:
     void RebuildGrid();
     void EnsureGrid();
     // Walks once from the collider to the root: live (active, nothing on the way marked for
-    // destruction), its body, and its world pose.
-    static bool Inspect(const Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose);
+    // destruction), its body, and its world pose; the body and pose are the collider's cached
+    // ones when nothing on the way changed since they were found.
+    bool Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) const;
     // Layer and trigger filter of a query (cheap; liveness is checked apart).
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
-    static bool FreshShape(const Collider& c, PhysicsDetail::WorldShape& shape);
+    // A collider found not live that must stay awake: nothing would wake it when it comes alive.
+    static bool MayComeAlive(const Collider& c);
+    bool FreshShape(Collider& c, PhysicsDetail::WorldShape& shape) const;
     bool HitsTriggers(QueryTriggerInteraction q) const;
     // Live colliders passing the filter, with their shapes, that the query may meet: every one when
     // transforms sync on each query, else those gridSearch(each) hands to `each` by proxy index.
@@ -92,6 +103,11 @@ private:
     std::shared_ptr<PhysicsWorld*> handle_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // One bit per slot of colliders_ and bodies_: the awake ones, which the step visits in slot
+    // order. A collider or body that is live is always awake; one found not live goes to sleep
+    // until it is woken (registered, switched on, its object activated).
+    PhysicsDetail::AwakeSet awakeColliders_, awakeBodies_;
+    uint64_t bodyEpoch_ = 1;  // moves on whenever a body comes or goes
     uint32_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
     std::vector<PhysicsDetail::WorldShape> shapes_;

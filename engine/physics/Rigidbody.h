@@ -30,6 +30,8 @@ public:
     // Moves (not kinematic) and its object is active.
     bool isSimulated() const;
 
+    void OnActivatedInHierarchy() override;
+
 private:
     friend class PhysicsWorld;
     int slot_ = -1;

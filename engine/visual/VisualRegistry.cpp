@@ -20,6 +20,22 @@ VisualRegistry::~VisualRegistry() {
     for (auto& list : lists_)
         for (Visual* v : list.items)
             if (v) v->slot_ = -1;
+    for (FigurePoser* p : posers_) p->poserSlot_ = -1;
+}
+
+void VisualRegistry::AddPoser(FigurePoser& p) {
+    if (p.poserSlot_ >= 0) return;
+    p.poserSlot_ = static_cast<int>(posers_.size());
+    posers_.push_back(&p);
+}
+
+void VisualRegistry::RemovePoser(FigurePoser& p) {
+    if (p.poserSlot_ < 0) return;
+    const size_t slot = static_cast<size_t>(p.poserSlot_);
+    posers_[slot] = posers_.back();
+    posers_[slot]->poserSlot_ = p.poserSlot_;
+    posers_.pop_back();
+    p.poserSlot_ = -1;
 }
 
 VisualRegistry* VisualRegistry::Find() {

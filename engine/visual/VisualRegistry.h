@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/visual/FigurePoser.h"
 #include "engine/visual/Visual.h"
 
 namespace Engine {
@@ -35,6 +36,11 @@ public:
     }
     size_t count(VisualKind kind) const;
 
+    // Figure posers that are active and enabled, in no particular order.
+    void AddPoser(FigurePoser& p);
+    void RemovePoser(FigurePoser& p);
+    const std::vector<FigurePoser*>& posers() const { return posers_; }
+
     // One step of the self-moving visuals; the world calls these, tools may too.
     void SimulateParticles(float scaledDt, float unscaledDt);
     void RecordTrails(float scaledDt, float unscaledDt);
@@ -48,6 +54,7 @@ private:
     void Compact(List& list);
 
     std::array<List, kKinds> lists_;
+    std::vector<FigurePoser*> posers_;
     int iterating_ = 0;
 };
 

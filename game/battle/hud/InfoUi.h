@@ -1,7 +1,7 @@
 #pragma once
-// The widget that floats over a unit: its power label, placed each frame over the point it follows.
-// The change display (damage, heal, block and reward numbers) is deliberately silent: nothing is
-// shown over units.
+// The widget that floats over a unit: its power label, placed each frame over the point it follows
+// while it shows (a hidden label costs nothing but the check). The change display (damage, heal,
+// block and reward numbers) is deliberately silent: nothing is shown over units.
 #include <string>
 
 #include "engine/base/Math.h"
@@ -48,6 +48,9 @@ public:
     bool inView() const { return inView_; }
 
 private:
+    // Over the followed point, and the parts that need it shown or hidden by whether the point is
+    // in front of the camera.
+    void Place();
     void ApplyLabel();
 
     bool inView_ = true;

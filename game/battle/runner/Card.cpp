@@ -91,6 +91,21 @@ void Card::RefreshFace() {
     text->text = FaceLabel(name);
 }
 
+void Card::SetLabelCovered(bool covered) {
+    Engine::TextMesh* text = label.get();
+    if (!text) return;
+    // The left edge of the face, just inside it (the face is 0.6 wide).
+    constexpr float kLeftEdge = -0.26f;
+    text->anchor = covered ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter;
+    // Only a label on an object of its own is moved: one on the face itself would take the face
+    // (and what the finger presses) with it.
+    const Engine::SpriteRenderer* face = card.get();
+    if (face && face->gameObject() == text->gameObject()) return;
+    Engine::Transform& t = text->transform();
+    const Engine::Vec3 at = t.localPosition();
+    t.SetLocalPosition({covered ? kLeftEdge : 0.f, at.y, at.z});
+}
+
 std::string Card::FaceLabel(const std::string& name) {
     // A word a line once a line would run past the face, so that the cards of a fan, which
     // overlap, do not run their names into each other; a word still too long is set smaller.

@@ -66,6 +66,9 @@ public:
     const DataConfig& Config() const;
     // Writes the name and count on the face and tints it by the card's evolution tier.
     void RefreshFace();
+    // Where the label stands: centred on a card that shows whole (the top one of the fan), from
+    // the left edge on one that the next card half covers.
+    void SetLabelCovered(bool covered);
     // Face colour of an evolution tier (0 = levels 1..5).
     static Engine::Color TierColor(int tier);
     // A card name set for the face: a word a line past kFaceLineChars, smaller when one word alone

@@ -15,10 +15,12 @@ namespace Vexlore {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-void SetSortingOrder(Card& card, int order) {
+void SetSortingOrder(Card& card, int order, int count) {
     if (Engine::SpriteRenderer* face = card.card.get()) face->sortingOrder = order;
     if (Engine::SpriteRenderer* avatar = card.picture.get()) avatar->sortingOrder = order;
     if (Engine::TextMesh* text = card.label.get()) text->sortingOrder = order;
+    // Every card but the top one has its right-hand part under the next.
+    card.SetLabelCovered(order < count);
 }
 }  // namespace
 
@@ -75,7 +77,7 @@ void PlayerController::UpdateListPos2() {
         Engine::Transform& t = card.transform();
         t.SetLocalPosition(first + slots[static_cast<size_t>(i)].offset);
         t.SetLocalEulerAngles(Engine::Vec3(0, 0, slots[static_cast<size_t>(i)].angle));
-        SetSortingOrder(card, i + 1);
+        SetSortingOrder(card, i + 1, n);
     }
 }
 
@@ -90,7 +92,7 @@ void PlayerController::UpdateListPos() {
         Card& card = *listCard[static_cast<size_t>(i)];
         const FanSlot& slot = slots[static_cast<size_t>(i)];
         Engine::Transform& t = card.transform();
-        SetSortingOrder(card, i + 1);
+        SetSortingOrder(card, i + 1, n);
         if (i < n - 1) {
             t.SetLocalPosition(first + slot.offset);
             t.SetLocalEulerAngles(Engine::Vec3(0, 0, slot.angle));

@@ -125,6 +125,12 @@ TEST_F(RunnerTest, TheHandIsLaidOutLeftToRightWithTheRightmostOnTop) {
         EXPECT_GT(c.transform().localPosition().x, lastX);
         lastX = c.transform().localPosition().x;
         EXPECT_EQ(c.transform().parent(), runner->cards.get());
+        // What a card says starts at its left edge unless it lies on top, whole.
+        ASSERT_NE(c.label.get(), nullptr);
+        EXPECT_EQ(c.label->anchor, i < 3 ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter)
+            << i;
+        // The face (and what the finger presses) stays where the fan put it.
+        EXPECT_FLOAT_EQ(c.card->transform().localPosition().x, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 // Spells touching units, and the unit's information widget.
+#include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/circle/UsableItem.h"
@@ -114,6 +115,40 @@ TEST_F(UnitContactTest, TheWidgetShowsThePowerOnceTheStrategyBegins) {
     enemy->TakeDamage(1000, false, StatusIcon::NONE, nullptr, nullptr);
     Step();
     EXPECT_FALSE(info->PowerLabelShown()) << "a dead unit's label goes";
+}
+
+// A hidden label does not follow its unit (nothing of it shows); shown, it is over the unit at
+// once and follows it from then on.
+TEST_F(UnitContactTest, TheWidgetFollowsItsUnitOnlyWhileItsLabelShows) {
+    BattleLinks::Get().prefabInfoUI = UnitTemplateBuilder::BuildInfoUiTemplate();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    gameplay->battleUi = Engine::GameObject::Create("BattleUi", &canvas->transform());
+    Engine::GameObject* eye = Engine::GameObject::Create("Camera");
+    eye->tag = "MainCamera";
+    auto* cam = eye->AddComponent<Engine::Camera>();
+    eye->transform().SetPosition({0, 10, -10});
+    eye->transform().LookAt(Engine::Vec3(0, 0, 0));
+
+    PlayerBase* enemy = Spawn(Enemy(), {0, 0, 5});
+    InfoUi* info = enemy->curInfoUi.get();
+    ASSERT_TRUE(info);
+    auto over = [&] {
+        const Engine::Vec3 p = cam->WorldToScreenPoint(enemy->infoUiPos->position() + info->offset);
+        return Engine::Vec3(p.x, p.y, 0);
+    };
+    Advance(1.1f);
+    ASSERT_FALSE(info->PowerLabelShown());
+    const Engine::Vec3 parked = info->transform().position();
+    enemy->transform().SetPosition({3, 0, 2});
+    Step(3);
+    EXPECT_EQ(info->transform().position(), parked) << "hidden, it stays put";
+
+    info->ShowPowerLabel(true);
+    EXPECT_EQ(info->transform().position(), over()) << "shown, it is over its unit at once";
+    enemy->transform().SetPosition({-2, 0, 4});
+    Step();
+    EXPECT_EQ(info->transform().position(), over()) << "and follows it";
+    EXPECT_TRUE(info->power->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
