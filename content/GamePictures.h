@@ -43,8 +43,6 @@ public:
     static void EnsureRegistered();
     // The picture of a card at its first tier in the default catalogue ("" for a card it lacks).
     static std::string CardAvatar(CardType type);
-    // Badge colours of a rarity: plate, lighter middle.
-    static Engine::Color RarityColor(CardRarity rarity);
 };
 
 }  // namespace Vexlore::Content
