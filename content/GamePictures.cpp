@@ -161,7 +161,20 @@ Engine::PictureRecipe GamePictures::TalentRecipe(const CardHeroConfig& talent) {
     return r;
 }
 
+std::string GamePictures::RarityPicture(CardRarity rarity) {
+    return "rarity_" + ToString(rarity);
+}
+
 void GamePictures::Register(const GameData& data) {
+    for (int stars = 1; stars <= 4; ++stars) {
+        const auto rarity = static_cast<CardRarity>(stars - 1);
+        Engine::PictureRecipe r;
+        for (int i = 0; i < stars; ++i) r.symbol += "\u2605";
+        r.symbolSize = stars <= 2 ? 0.42f : 0.3f;
+        r.symbolColor = Hex(0xFDE68A);
+        SetBadge(r, RarityBadge(rarity));
+        Engine::PictureBook::Register(RarityPicture(rarity), r);
+    }
     for (const CardData& card : data.dataConfig->DataConfig.collectionCard)
         for (size_t t = 0; t < card.info.size(); ++t)
             Engine::PictureBook::Register(card.info[t].avt, CardRecipe(card, static_cast<int>(t)));
@@ -182,6 +195,7 @@ void GamePictures::Register(const GameData& data) {
     icon(kGem, "Gem", 0);
     icon(kKey, "Key", 0);
     icon(kHammer, "Hammer", 1);
+    icon(kHand, "Hand", 0);
     icon(kTitle, "Castle", 0, 2);
     icon(kCards, "CardFan", 0);
     icon(kHero, "Human", 2);

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kKey = "icon_key";
     static constexpr const char* kHammer = "icon_hammer";
     static constexpr const char* kTitle = "title_castle";
+    // The pointing hand of the lessons and hints.
+    static constexpr const char* kHand = "icon_hand";
     // Icons of the tab bar and the screens' marks.
     static constexpr const char* kCards = "icon_cards";
     static constexpr const char* kHero = "icon_hero";
@@ -43,6 +45,8 @@ public:
     static void EnsureRegistered();
     // The picture of a card at its first tier in the default catalogue ("" for a card it lacks).
     static std::string CardAvatar(CardType type);
+    // The rarity's badge: one to four stars on the rarity's plate.
+    static std::string RarityPicture(CardRarity rarity);
 };
 
 }  // namespace Vexlore::Content

@@ -3,7 +3,7 @@
 # (in parallel), then writes docs/balance.md (per level: first-try wins over the seeds, mean tries,
 # mean coins after the level) and docs/balance.png from the same numbers.
 #   scripts/balance.sh [BUILD_DIR] [SEED...]     defaults: build, seeds 1 2 3
-# Needs a built vexlore-sim (make build), jq and gnuplot (Debian: jq, gnuplot-nox).
+# Needs a built vexlore-sim (make build), jq and gnuplot (scripts/install-deps.sh balance).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -13,7 +13,7 @@ seeds=("$@")
 sim="$build/bin/vexlore-sim"
 [ -x "$sim" ] || { echo "balance: $sim is not built (make build)" >&2; exit 1; }
 for tool in jq gnuplot; do
-    command -v "$tool" >/dev/null || { echo "balance: $tool is missing (apt-get install jq gnuplot-nox)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "balance: $tool is missing (scripts/install-deps.sh balance)" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,6 +7,8 @@ pkgs=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-de
 pkgs+=(clang-format)  # the CI's format check
 # make fuzz: clang with libFuzzer's runtime
 [ "${1:-}" = fuzz ] && pkgs+=(clang libclang-rt-14-dev)
+# scripts/balance.sh: the difficulty table and its picture
+[ "${1:-}" = balance ] && pkgs+=(jq gnuplot-nox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

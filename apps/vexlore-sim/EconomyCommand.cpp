@@ -11,6 +11,7 @@
 
 #include "HeadlessSession.h"
 #include "ScratchRun.h"
+#include "content/meta/OpenPanel.h"
 #include "engine/base/Random.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/DataFolder.h"
@@ -158,11 +159,6 @@ T* PanelOn(const Engine::Ref<Engine::GameObject>& go) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
-// Shows a panel the way its tab does, and lets it set itself up.
-void Open(Engine::GameObject& panel) {
-    panel.SetActive(true);
-}
-
 // Presses a button if a finger could; the reason it could not otherwise.
 std::string Press(const Engine::Ref<Engine::Button>& button) {
     if (!button) return "the button is missing";
@@ -175,7 +171,7 @@ bool SummonCards(json& line, bool ten) {
     GlobalUI* hud = GlobalUI::Instance();
     PanelCollection* panel = PanelOn<PanelCollection>(hud->panelCollection);
     if (!panel) return (line["ok"] = false, line["reason"] = "no collection panel", false);
-    Open(*panel->gameObject());
+    Content::OpenPanel::Show(*panel->gameObject());
     const Engine::Ref<Engine::Button>& button = ten ? panel->x10 : panel->x1;
     if (!button || !button->interactable) {
         const int price = ten ? CardSummon::kPriceTen : CardSummon::kPriceOne;
@@ -201,7 +197,7 @@ bool SummonCards(json& line, bool ten) {
 bool SummonTalents(json& line, bool ten) {
     PanelHero* panel = PanelOn<PanelHero>(GlobalUI::Instance()->panelHero);
     if (!panel) return (line["ok"] = false, line["reason"] = "no hero panel", false);
-    Open(*panel->gameObject());
+    Content::OpenPanel::Show(*panel->gameObject());
     const Engine::Ref<Engine::Button>& button = ten ? panel->x10 : panel->x1;
     if (const std::string why = Press(button); !why.empty())
         return (line["ok"] = false,
@@ -219,7 +215,7 @@ bool SummonTalents(json& line, bool ten) {
 bool BuyDaily(json& line, const std::string& kind) {
     PanelShop* shop = Engine::FindObjectOfType<PanelShop>(true);
     if (!shop) return (line["ok"] = false, line["reason"] = "no shop panel", false);
-    Open(*shop->gameObject());
+    Content::OpenPanel::Show(*shop->gameObject());
     const bool common = kind == "daily-common", rare = kind == "daily-rare";
     const Engine::Ref<Engine::Button>& button = common ? shop->btn10Summon
                                                 : rare ? shop->btn5Rare
@@ -276,7 +272,7 @@ int RunLevelUpCommand(const std::vector<std::string>& args, std::ostream& out, s
     return WithSave(o, line, out, err, [&](json& l) {
         PanelCollection* panel = PanelOn<PanelCollection>(GlobalUI::Instance()->panelCollection);
         if (!panel) return (l["ok"] = false, l["reason"] = "no collection panel", false);
-        Open(*panel->gameObject());
+        Content::OpenPanel::Show(*panel->gameObject());
         CardInformationTile* tile = panel->TileOf(type);
         if (!tile)
             return (l["ok"] = false, l["reason"] = o.subject + " is not in the player's collection", false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/GamePictures.h"
 #include "content/SceneTable.h"
 #include "content/UiKit.h"
 #include "content/battle/SpellLooks.h"
@@ -196,7 +197,10 @@ void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* 
     Anchor(*hint, {0.5f, 0}, {0.5f, 0}, {0, 750}, {900, 80});
     Label("Text", &hint->transform(), "Drag a card onto your army", 44, {760, 70}, {30, 0},
           {1, 0.95f, 0.6f, 1});
-    Label("Finger", &hint->transform(), "\u261D", 64, {80, 80}, {-400, 0});
+    Engine::Image* finger =
+        MakeImage("Finger", &hint->transform(), Engine::Color{1, 1, 1, 1}, {90, 90}, {-400, 0});
+    finger->sprite = GamePictures::kHand;
+    finger->raycastTarget = false;
     hint->SetActive(false);
     controller->hand = hint;
 

@@ -19,6 +19,9 @@
 #include "game/battle/track/CannonObstacle.h"
 #include "game/battle/track/Gate.h"
 #include "game/battle/track/Obstacle.h"
+#include "game/battle/track/RollingBomb.h"
+#include "game/battle/track/SphereObstacle.h"
+#include "game/battle/units/Pool.h"
 
 namespace Vexlore::Content {
 namespace {
@@ -27,6 +30,14 @@ constexpr float kLanes[] = {-2.5f, -1.25f, 0, 1.25f, 2.5f};
 constexpr float kLookAhead = 12;
 constexpr float kRunnerHalfWidth = 0.5f;
 constexpr int kMaxDrops = 24;  // per card
+// What cutting across a lane that would take cards costs, and how near a trap blocks its lane.
+constexpr float kCrossingBlocked = -12;
+constexpr float kCloseAhead = 3;
+// A trap takes a card or two; a bomb takes the whole hand.
+constexpr float kTrapValue = -6;
+constexpr float kBombValue = -15;
+constexpr float kDefaultBombReach = 15;  // a rolling bomb's speed times its life
+constexpr float kBombHalfWidth = 0.6f;
 
 // What meeting a collider is worth to the runner; 0 for what does not matter.
 float ValueOf(const Engine::Collider& c) {
@@ -42,9 +53,20 @@ float ValueOf(const Engine::Collider& c) {
         if (gate->isCollid) return 0;
         return gate->gateType == GateType::PlusCard ? 3.f : -3.f;
     }
-    if (const Obstacle* trap = go->GetComponentInParent<Obstacle>())
-        if (!dynamic_cast<const CannonObstacle*>(trap)) return -6;
+    if (const Obstacle* trap = go->GetComponentInParent<Obstacle>()) {
+        const auto* sphere = dynamic_cast<const SphereObstacle*>(trap);
+        const bool wholeHand = dynamic_cast<const RollingBomb*>(trap) || (sphere && sphere->isBomb);
+        return wholeHand ? kBombValue : kTrapValue;
+    }
     return 0;
+}
+
+// How far a cannon's bomb rolls towards the runner.
+float BombReach() {
+    const Pool* pool = Pool::Current();
+    const Engine::GameObject* templ = pool ? pool->obstacleRollingBomb.get() : nullptr;
+    const RollingBomb* bomb = templ ? templ->GetComponent<RollingBomb>() : nullptr;
+    return bomb ? bomb->moveSpeed * bomb->lifeTime : kDefaultBombReach;
 }
 
 int Living(const UnitList& list) {
@@ -79,17 +101,49 @@ bool LevelDriver::StepUntil(const std::function<bool()>& done, float maxSeconds)
 float LevelDriver::ChooseLane(const PlayerController& runner) {
     const Engine::Vec3 at = runner.transform().position();
     float score[std::size(kLanes)] = {};
+    // Lanes a player does not cut across: a rolling bomb's way, and a trap or minus gate just ahead.
+    bool blocked[std::size(kLanes)] = {};
+    // What lies across x from minX to maxX and along z from nearZ to farZ counts `value` in the
+    // lanes it touches, the more the nearer it is.
+    const auto mark = [&](float minX, float maxX, float nearZ, float farZ, float value, bool bomb) {
+        if (farZ < at.z - 0.3f || nearZ > at.z + kLookAhead) return;
+        const float weight = 1 / (1 + std::max(0.f, nearZ - at.z) / 4);
+        for (size_t i = 0; i < std::size(kLanes); ++i)
+            if (kLanes[i] > minX - kRunnerHalfWidth && kLanes[i] < maxX + kRunnerHalfWidth) {
+                score[i] += value * weight;
+                blocked[i] = blocked[i] || bomb || (value < 0 && nearZ < at.z + kCloseAhead);
+            }
+    };
     for (const Engine::Collider* c : Engine::FindObjectsOfType<Engine::Collider>()) {
         if (!c->isActive() || c->gameObject()->transform().IsChildOf(runner.transform())) continue;
         const float value = ValueOf(*c);
         if (value == 0) continue;
         const Engine::Bounds b = c->bounds();
-        if (b.max().z < at.z - 0.3f || b.min().z > at.z + kLookAhead) continue;
-        const float weight = 1 / (1 + std::max(0.f, b.min().z - at.z) / 4);
-        for (size_t i = 0; i < std::size(kLanes); ++i)
-            if (kLanes[i] > b.min().x - kRunnerHalfWidth && kLanes[i] < b.max().x + kRunnerHalfWidth)
-                score[i] += value * weight;
+        const RollingBomb* bomb = c->gameObject()->GetComponentInParent<RollingBomb>();
+        // A bomb counts all the way it still rolls.
+        const float nearZ = bomb ? std::min(b.min().z, bomb->target().z) : b.min().z;
+        mark(b.min().x, b.max().x, nearZ, b.max().z, value, bomb != nullptr);
     }
+    // A cannon fires down its lane every few seconds: its lane is a bomb's, fired or not.
+    for (const CannonObstacle* cannon : Engine::FindObjectsOfType<CannonObstacle>()) {
+        if (!cannon->gameObject()->activeInHierarchy()) continue;
+        const Engine::Transform* muzzle = cannon->StartPos.get();
+        const Engine::Vec3 from = muzzle ? muzzle->position() : cannon->transform().position();
+        mark(from.x - kBombHalfWidth, from.x + kBombHalfWidth, from.z - BombReach(), from.z, kBombValue,
+             true);
+    }
+    const auto crossesBlocked = [&](size_t to) {
+        for (size_t i = 0; i < std::size(kLanes); ++i) {
+            // A lane the runner already stands in is being left, not crossed.
+            const bool between = (kLanes[i] - at.x) * (kLanes[to] - at.x) > 0 &&
+                                 std::abs(kLanes[i] - at.x) > kRunnerHalfWidth &&
+                                 std::abs(kLanes[i] - at.x) < std::abs(kLanes[to] - at.x);
+            if (between && blocked[i]) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < std::size(kLanes); ++i)
+        if (crossesBlocked(i)) score[i] += kCrossingBlocked;
     size_t best = 0;
     for (size_t i = 1; i < std::size(kLanes); ++i) {
         const bool better = score[i] > score[best] + 1e-4f;

@@ -42,7 +42,9 @@ public:
 
     // The lane the steering rule heads for: the x of the five lanes that scores best over what
     // lies up to 12 units ahead (pick-ups and plus gates draw it, traps and minus gates push it
-    // off), nearer things counting more; on a tie the lane nearest the runner.
+    // off, a bomb that takes the whole hand most), nearer things counting more; a cannon's lane
+    // counts as a rolling bomb's; a lane is not reached by cutting across a bomb's way or a trap
+    // just ahead; on a tie the lane nearest the runner.
     static float ChooseLane(const PlayerController& runner);
 
 private:

@@ -70,19 +70,24 @@ bool HomeIsUp() {
            battle && battle->currentState() == GameState::Wait && PlayerController::Instance();
 }
 
-void LogScreens(const std::string& when) {
-    std::string open;
-    if (SceneManager* screens = Screens()) {
-        for (Scene* scene : screens->VisibleScenes()) open += " " + ToString(scene->ID);
-        for (Popup* popup : screens->VisiblePopups()) open += " popup " + ToString(popup->ID);
+// The one line a stuck campaign leaves: where it stuck, the screens and popups up, and the buttons
+// a finger could still press there.
+void WarnStuck(const std::string& where) {
+    std::string screens, buttons;
+    if (SceneManager* manager = Screens()) {
+        for (Scene* scene : manager->VisibleScenes())
+            screens += (screens.empty() ? "" : ", ") + ToString(scene->ID);
+        for (Popup* popup : manager->VisiblePopups())
+            screens += (screens.empty() ? "popup " : ", popup ") + ToString(popup->ID);
     }
     Engine::World::Current().ForEachSceneObject(false, [&](Engine::GameObject& go) {
-        if (auto* b = go.GetComponent<Engine::Button>(); b && go.activeInHierarchy())
-            open += " [" + go.name + (b->interactable ? "" : " off") + "]";
+        if (auto* b = go.GetComponent<Engine::Button>(); b && b->interactable && go.activeInHierarchy())
+            buttons += (buttons.empty() ? "" : ", ") + go.name;
         return true;
     });
-    Engine::Log::Warning("Campaign: stuck " + when + " with" +
-                         (open.empty() ? std::string(" nothing") : open) + " open");
+    Engine::Log::Warning("Campaign: stuck " + where + "; showing " +
+                         (screens.empty() ? "no screen" : screens) + "; buttons " +
+                         (buttons.empty() ? "none" : buttons));
 }
 
 long StatusKb(const char* key) {
@@ -226,7 +231,7 @@ bool CampaignRun::PassResultScreens(float maxSeconds) {
         input_->Frames(1);
     }
     if (HomeIsUp()) return true;
-    LogScreens("after the fight");
+    WarnStuck("after the fight");
     return false;
 }
 
@@ -246,13 +251,13 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     record.attempt = attempt;
     record.level = Profile::Level();
     if (!ReachHome(10)) {
-        LogScreens("before the run");
+        WarnStuck("before the run");
         record.stuck = !SkipTo(Profile::Level());
         return record;
     }
     record.spent = bot_->SpendBeforeLevel();
     if (!ReachHome(10)) {
-        LogScreens("after spending");
+        WarnStuck("after spending");
         record.stuck = !SkipTo(Profile::Level());
         return record;
     }
@@ -266,7 +271,7 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
     if (GameController* battle = GameController::Instance();
         !battle || battle->currentState() != GameState::Running) {
         input_->Release();
-        LogScreens("at the start drag");
+        WarnStuck("at the start drag");
         return record;  // the drag did not start the run: the home screen is not what it seems
     }
     driver.RunTrack(maxSeconds);

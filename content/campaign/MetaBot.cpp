@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/campaign/CampaignRun.h"
+#include "content/meta/OpenPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
@@ -30,26 +31,6 @@ constexpr int kMaxPresses = 60;
 bool CanPress(const Engine::Ref<Engine::Button>& button) {
     return button && button->interactable && button->gameObject()->activeInHierarchy();
 }
-
-// A panel shown the way its tab shows it, put away afterwards.
-class OpenPanel {
-public:
-    explicit OpenPanel(const Engine::Ref<Engine::GameObject>& panel) : panel_(panel) {
-        if (panel_ && !panel_->activeSelf()) {
-            panel_->SetActive(true);
-            opened_ = true;
-        }
-    }
-    ~OpenPanel() {
-        if (opened_ && panel_) panel_->SetActive(false);
-    }
-    OpenPanel(const OpenPanel&) = delete;
-    OpenPanel& operator=(const OpenPanel&) = delete;
-
-private:
-    Engine::Ref<Engine::GameObject> panel_;
-    bool opened_ = false;
-};
 
 // How much a card is worth in the hand at the start of a run: multiplying and adding soldiers
 // first (the bigger the better), then the strongest fighters by their rated power.

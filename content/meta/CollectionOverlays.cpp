@@ -2,6 +2,7 @@
 // and the summon results.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/battle/BattleAssets.h"
 #include "content/meta/CollectionContent.h"
@@ -60,7 +61,7 @@ void BuildCardSection(PanelInfoCard& info, Engine::Transform* box) {
     avatar->sprite = "rounded:0.12";
     info.avt = avatar;
     info.groupTypeUi = Picture("Group", c, kWhite, Vec2(-330, -250), Vec2(90, 90), kTop);
-    info.rarityUi = Picture("Rarity", c, kGold, Vec2(330, -250), Vec2(90, 90), kTop);
+    info.rarityUi = Picture("Rarity", c, kWhite, Vec2(330, -245), Vec2(120, 120), kTop);
     Label("GroupCaption", c, "GROUP", 24, Vec2(-330, -315), Vec2(200, 32), kTop);
     Label("RarityCaption", c, "RARITY", 24, Vec2(330, -315), Vec2(200, 32), kTop);
     info.cardGroupUis = {{"glyph:\xE2\x9A\x94"},
@@ -69,7 +70,11 @@ void BuildCardSection(PanelInfoCard& info, Engine::Transform* box) {
                          {"glyph:\xE2\x98\x85"},
                          {"glyph:+"},
                          {"glyph:\xE2\x9C\x9A"}};
-    info.rarityUis = {{"glyph:C"}, {"glyph:R"}, {"glyph:E"}, {"glyph:L"}, {"glyph:?"}};
+    info.rarityUis = {{GamePictures::RarityPicture(CardRarity::Common)},
+                      {GamePictures::RarityPicture(CardRarity::Rare)},
+                      {GamePictures::RarityPicture(CardRarity::Epic)},
+                      {GamePictures::RarityPicture(CardRarity::Legendary)},
+                      {"glyph:?"}};
     Label("PowerCaption", c, "POWER", 28, Vec2(0, -485), Vec2(300, 36), kTop)->color = kGold;
     info.txtPower = Label("Power", c, "0", 60, Vec2(0, -535), Vec2(400, 70), kTop);
     const char* names[] = {"Attack", "Health", "Crit damage", "Crit chance", "Attack speed", "Range"};

@@ -94,7 +94,7 @@ void BuildHomeUI(Engine::Scene& scene) {
     // The drag hint: a finger swiping between the start prompt's arrows.
     Engine::GameObject* hint = Node("HandHint", root, Vec2(0, 500), Vec2(600, 140), kBottom);
     Engine::Image* hand = Box("Hand", &hint->transform(), kWhite, Vec2(0), Vec2(120, 120));
-    hand->sprite = "glyph:U+261D";
+    hand->sprite = GamePictures::kHand;
     hand->raycastTarget = false;
     home->hand = hand->gameObject();
 

@@ -2,6 +2,7 @@
 // real buttons), and the drag hint on the drag field.
 #include <string>
 
+#include "content/GamePictures.h"
 #include "content/UiKit.h"
 #include "content/meta/CollectionContent.h"
 #include "content/meta/MetaPanels.h"
@@ -34,7 +35,7 @@ const Engine::Color kHintBack{0.08f, 0.09f, 0.15f, 0.96f};
 Engine::GameObject* Hand(const std::string& name, Engine::Transform* parent, Vec2 position, bool down,
                          Vec2 anchor = kCenter) {
     Engine::Image* hand = Box(name, parent, kWhite, position, Vec2(130, 130), anchor);
-    hand->sprite = "glyph:U+261D";
+    hand->sprite = GamePictures::kHand;
     hand->raycastTarget = false;
     if (down) hand->transform().SetLocalEulerAngles(Engine::Vec3(0, 0, 180));
     return hand->gameObject();

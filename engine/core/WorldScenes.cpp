@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scenes.h"
@@ -111,6 +112,7 @@ void World::UnloadScene(Scene& s) {
 }
 
 void World::FinishUnloads() {
+    bool unloaded = false;
     for (const auto& s : scenes_) {
         if (!s->unloading_ || !s->loaded_) continue;
         // Anything that arrived after the unload was asked goes too.
@@ -118,7 +120,9 @@ void World::FinishUnloads() {
         for (auto& r : late)
             if (GameObject* go = r.get()) DestroyNow(*go);
         s->loaded_ = false;
+        unloaded = true;
     }
+    if (unloaded) ReleaseFreeMemory();
 }
 
 void World::MoveSubtreeToScene(GameObject& go, Scene* s) {

@@ -10,7 +10,7 @@
 
 namespace Engine {
 namespace {
-constexpr size_t kKept = 4096;
+constexpr size_t kKept = 1024;
 
 struct State {
     std::filesystem::path openPath;

@@ -18,7 +18,7 @@ struct EventRecord {
 
 // Where the analytics stand-ins write: one JSON object per line,
 // {"service":..., "name":..., "params":{...}, "time":...}, appended to analyticsFile in the data
-// folder. The records of this run are also kept in memory (the last 4096) for tests and tools.
+// folder. The records of this run are also kept in memory (the last 1024) for tests and tools.
 class EventLog {
 public:
     static void Write(const std::string& service, const std::string& name, const EventParams& params = {});

@@ -33,6 +33,7 @@ struct PoolState {
     std::unordered_map<const GameObject*, Link> links;
     Ref<GameObject> holder;
     size_t purgeAt = 64;
+    int idleLimit = -1;
 
     // The shelf of this template; a shelf left by a destroyed template at the same address starts over.
     Shelf& ShelfOf(const GameObject& original) {
@@ -144,14 +145,30 @@ void TemplatePool::Despawn(GameObject* instance) {
         Destroy(instance);
         return;
     }
+    auto& waiting = s.ShelfOf(*original).waiting;
+    std::erase_if(waiting, [](const Ref<GameObject>& r) { return !r; });
+    if (s.idleLimit >= 0 && static_cast<int>(waiting.size()) >= s.idleLimit) {
+        s.links.erase(instance);
+        instance->SetActive(false);
+        Destroy(instance);
+        return;
+    }
     link->spawned = false;
     instance->SetActive(false);
     instance->transform().SetParent(&s.Holder(), false);
-    s.ShelfOf(*original).waiting.emplace_back(instance);
+    waiting.emplace_back(instance);
 }
 
 void TemplatePool::Despawn(Component* instanceComponent) {
     if (instanceComponent) Despawn(instanceComponent->gameObject());
+}
+
+void TemplatePool::SetIdleLimit(int count) {
+    State().idleLimit = count;
+}
+
+int TemplatePool::IdleLimit() {
+    return State().idleLimit;
 }
 
 bool TemplatePool::IsSpawned(const GameObject* instance) {

@@ -28,6 +28,11 @@ public:
     static void Despawn(GameObject* instance);
     static void Despawn(Component* instanceComponent);
 
+    // At most `count` copies of each template wait for reuse (below 0: no bound, the default); a
+    // copy given back beyond that is destroyed, so a rare crowd does not stay parked for good.
+    static void SetIdleLimit(int count);
+    static int IdleLimit();
+
     // Whether the pool spawned this object and has not taken it back.
     static bool IsSpawned(const GameObject* instance);
     // Instances of the template waiting for reuse.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/GamePictures.h"
 #include "engine/platform/Toast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -132,6 +133,9 @@ TEST_F(CollectionScreensTest, ACardLevelsUpWithItsCopiesFromTheDetailPanel) {
     EXPECT_EQ(info->nameCard->text, "LEVEL7 ELITE SWORD");
     EXPECT_FALSE(info->lvUpBtt->interactable);  // 4 of 6 copies
     EXPECT_EQ(info->currentCard->text, "4/6");
+    // The sword is a common card: its one-star badge, painted in the picture atlas.
+    EXPECT_EQ(info->rarityUi->sprite, Content::GamePictures::RarityPicture(CardRarity::Common));
+    EXPECT_GE(Engine::PictureBook::CellOf(info->rarityUi->sprite), 0);
     // Attack 5 grows 0.5 a step, doubled at level 7 (tier 1): the green bonus reads + 1.
     EXPECT_EQ(info->cardStatUis[0].statTxt->text, "5<color=green> + 1</color>");
     EXPECT_FALSE(info->LevelUp());

@@ -21,6 +21,7 @@ Pool* Pool::Current() {
 
 void Pool::Install() {
     BattleLinks::Get().unitPool.Install(&link_);
+    Engine::TemplatePool::SetIdleLimit(kIdleCopiesPerTemplate);
 }
 
 PlayerBase* Pool::Template(TypeChar type, bool isBot) const {

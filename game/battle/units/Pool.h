@@ -29,8 +29,11 @@ public:
 
     // The pool installed as the battle's unit pool, if it is one of these.
     static Pool* Current();
-    // Makes this the battle's unit pool in the current world.
+    // Makes this the battle's unit pool in the current world, and bounds what the template pool
+    // keeps waiting: a level's crowd of one kind (an army multiplied, a wave of effects) is not
+    // parked for good, so a long session does not grow with the biggest crowd seen so far.
     void Install();
+    static constexpr int kIdleCopiesPerTemplate = 1;
 
     Pool() : link_(*this) {}
     // A copy has the same templates and is not installed.

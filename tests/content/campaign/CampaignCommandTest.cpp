@@ -128,10 +128,9 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
     ASSERT_EQ(r.levels.size(), 150u);
-    // After the first fifty levels every template and kind has been met; what still grows from
-    // there is only the unit pool's high-water mark (the biggest army fielded so far), which rises
-    // in steps when a bigger army comes along on the path the draws take. A leak grows level
-    // after level instead: the last level may not stand 5 % above the highest of levels 50 to 100.
+    // After the first fifty levels every template and kind has been met and the pools hold what
+    // they keep between levels (a bounded number of copies each). A leak grows level after level:
+    // the last level may not stand 5 % above the highest of levels 50 to 100.
     long rss = 0, objects = 0;
     for (size_t i = 49; i < 100; ++i) {
         rss = std::max(rss, r.levels[i]["rssKb"].get<long>());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/pool/TemplatePool.h"
 
@@ -78,6 +80,28 @@ TEST_F(TemplatePoolTest, ParkedInstancesSurviveSceneChanges) {
     EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 1);
     EXPECT_EQ(TemplatePool::Spawn(*tmpl), a);
     EXPECT_EQ(a->scene(), Scenes::Get("pool.level"));
+}
+
+TEST_F(TemplatePoolTest, CopiesGivenBackBeyondTheIdleLimitAreDestroyed) {
+    EXPECT_LT(TemplatePool::IdleLimit(), 0) << "no bound unless one is set";
+    TemplatePool::SetIdleLimit(2);
+    std::vector<Ref<GameObject>> crowd;
+    for (int i = 0; i < 5; ++i) crowd.emplace_back(TemplatePool::Spawn(*tmpl));
+    for (auto& r : crowd) TemplatePool::Despawn(r.get());
+    EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 2);
+    // The extra copies are hidden at once and gone at the end of the frame.
+    for (size_t i = 2; i < crowd.size(); ++i) {
+        ASSERT_TRUE(crowd[i]);
+        EXPECT_FALSE(crowd[i]->activeSelf());
+        EXPECT_FALSE(TemplatePool::IsSpawned(crowd[i].get()));
+    }
+    scope.world().Tick(0.01f);
+    EXPECT_TRUE(crowd[0] && crowd[1]);
+    for (size_t i = 2; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i]);
+    // The parked ones are handed out again; a new crowd is made afresh beyond them.
+    GameObject* again = TemplatePool::Spawn(*tmpl);
+    EXPECT_TRUE(again == crowd[0].get() || again == crowd[1].get());
+    EXPECT_EQ(TemplatePool::InstanceCount(*tmpl), 5);
 }
 
 TEST_F(TemplatePoolTest, ForeignObjectIsDestroyedAndDoubleDespawnIgnored) {
