@@ -68,8 +68,14 @@ void PictureAtlas::Update(ModelBatch& models, QuadBatch& batch, QuadPainter& pai
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glEnable(GL_SCISSOR_TEST);
+    // The cells are painted into the atlas's own texture: sampling it at the same time is a
+    // feedback loop, which WebGL refuses outright (and desktop GL leaves undefined).
+    const GLuint pictures = batch.pictures();
+    batch.SetPictures(0);
     for (int cell = 0; cell < PictureBook::kGrid * PictureBook::kGrid; ++cell)
         PaintCell(cell, models, batch, painter, fontAtlas);
+    batch.Flush();
+    batch.SetPictures(pictures);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

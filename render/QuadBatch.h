@@ -35,6 +35,7 @@ public:
     void Begin(const Engine::Mat4& viewProj, GLuint atlas);
     // The picture atlas (RGBA) sampled by Picture quads; 0 draws them as plain colour.
     void SetPictures(GLuint pictures) { pictures_ = pictures; }
+    GLuint pictures() const { return pictures_; }
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void Add(const QuadVertex (&corners)[4]);
     void Flush();

@@ -7,17 +7,42 @@
 #include "WebAudio.h"
 #include "WebStorage.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WebRequest.h"
 #include "game/battle/level/GameController.h"
 #include "game/profile/Profile.h"
-#include "nlohmann/json.hpp"
-#include "render/OverlayLayout.h"
+
+namespace {
+
+// The page cannot reach the internet check's address itself (no sockets, and other sites refuse a
+// page's requests), so the browser's own online flag answers it, as a player would expect.
+EM_JS(int, vex_browser_online, (), { return navigator.onLine ? 1 : 0; });
+
+// A reload or a closed tab: the pending save is written and the storage synced before the page goes.
+EM_JS(void, vex_install_page_hide, (), {
+    window.addEventListener(
+        'pagehide', function() { Module['_vex_web_page_hide'](); });
+});
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vex_web_page_hide() {
+    // Pausing writes a pending save (whose hook syncs); the other files go with this sync.
+    Engine::World::Current().SetPaused(true);
+    WebStorage::SyncNow();
+}
 
 bool WebApp::Start() {
+    Engine::Device::SetReachabilityProbe([] { return vex_browser_online() != 0; });
+    Engine::WebRequest::AnswerFromDevice(true);
+    // Each save that reached the folder goes on to the browser's storage at once.
+    Vexlore::Profile::SetSaveWrittenHook([](const std::string&) { WebStorage::SyncNow(); });
     if (!canvas_.Open()) return false;
     canvas_.SetVisibilityHook(&WebApp::OnVisibility, this);
     loop_.Resize(canvas_.cssWidth(), canvas_.cssHeight(), canvas_.pixelWidth(), canvas_.pixelHeight());
     if (!loop_.Start()) return false;
     WebAudio::StartOnFirstGesture();
+    vex_install_page_hide();
     lastTime_ = emscripten_get_now();
     std::printf("vexlore: started at %dx%d pixels\n", canvas_.pixelWidth(), canvas_.pixelHeight());
     // The browser's animation frames pace the loop, as the display's swap paces the window.
@@ -64,39 +89,4 @@ void WebApp::ReportState() {
     if (state == lastState_) return;
     lastState_ = state;
     std::printf("game state: %s\n", state.c_str());
-}
-
-std::string WebApp::ProfileJson() {
-    const Vexlore::Profile::UserData* data = Vexlore::Profile::Record();
-    if (!data) return "null";
-    nlohmann::json j = {{"level", data->level},
-                        {"coins", data->nCoins},
-                        {"playCount", data->playCount},
-                        {"firstTime", data->firstTime}};
-    return j.dump();
-}
-
-std::string WebApp::OverlayJson() const {
-    const int w = canvas_.pixelWidth(), h = canvas_.pixelHeight();
-    const double sx = static_cast<double>(canvas_.cssWidth()) / w,
-                 sy = static_cast<double>(canvas_.cssHeight()) / h;
-    auto css = [&](const Engine::Rect& r) {
-        return nlohmann::json{
-            {"x", r.x * sx}, {"y", (h - r.y - r.height) * sy}, {"w", r.width * sx}, {"h", r.height * sy}};
-    };
-    nlohmann::json out = nlohmann::json::object();
-    if (auto dialog = Render::CurrentDialogLayout(w, h)) {
-        nlohmann::json buttons = nlohmann::json::array();
-        for (size_t i = 0; i < dialog->buttons.size(); ++i) {
-            nlohmann::json b = css(dialog->buttons[i]);
-            b["label"] = i < dialog->labels.size() ? dialog->labels[i] : "";
-            buttons.push_back(b);
-        }
-        out["dialog"] = {{"title", dialog->title}, {"buttons", buttons}};
-    }
-    if (auto ad = Render::CurrentAdLayout(w, h)) {
-        out["ad"] = {{"title", ad->title}, {"close", css(ad->close)}};
-        if (ad->watch) out["ad"]["watch"] = css(*ad->watch);
-    }
-    return out.dump();
 }

@@ -14,12 +14,9 @@ public:
     explicit WebApp(Render::AppOptions options) : loop_(std::move(options)), canvas_(loop_.input()) {}
     // After the data folder is read back: the context, the game, then the frames.
     bool Start();
-    // The profile as the page's test reads it: {"level":…,"coins":…,"playCount":…,"firstTime":…}.
-    static std::string ProfileJson();
-    // What overlays the page shows now, in the canvas's CSS pixels from its top-left corner, so
-    // the page's test knows where to tap: {"dialog":{"title":…,"buttons":[{"label":…,"x":…,"y":…,
-    // "w":…,"h":…}]},"ad":{"title":…,"close":{…},"watch":{…}}} (null parts are absent).
-    std::string OverlayJson() const;
+    const WebCanvas& canvas() const { return canvas_; }
+    // The game state last reported on the console ("" before a level is there).
+    const std::string& reportedState() const { return lastState_; }
 
 private:
     static void Frame(void* self);

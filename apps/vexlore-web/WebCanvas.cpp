@@ -20,10 +20,10 @@ EM_JS(double, vex_canvas_top, (), { return document.getElementById('canvas').get
 // The browser's back (a phone's back gesture) as the game's back key: one history entry of our
 // own is kept on top, and each back that pops it is handed to the game and the entry put back.
 EM_JS(void, vex_install_back_button, (), {
-    history.pushState({vexlore : true}, '');
+    history.pushState({vexlore : true}, "");
     window.addEventListener(
         'popstate', function() {
-            history.pushState({vexlore : true}, '');
+            history.pushState({vexlore : true}, "");
             Module['_vex_web_back']();
         });
 });

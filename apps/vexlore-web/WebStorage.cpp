@@ -70,19 +70,21 @@ uint64_t WebStorage::Signature() {
 }
 
 void WebStorage::SyncIfChanged() {
-    const uint64_t now = Signature();
-    if (now == lastSynced) return;
-    lastSynced = now;
-    SyncNow();
+    if (Signature() != lastSynced) SyncNow();
 }
 
 void WebStorage::SyncNow() {
+    lastSynced = Signature();
     if (syncing) {
         again = true;
         return;
     }
     syncing = true;
     vex_storage_write();
+}
+
+bool WebStorage::Pending() {
+    return syncing || again || Signature() != lastSynced;
 }
 
 int WebStorage::syncsDone() {

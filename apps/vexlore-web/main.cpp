@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "PageReport.h"
 #include "WebApp.h"
 #include "WebStorage.h"
 #include "engine/platform/AssetFolder.h"
@@ -23,18 +24,35 @@ void StartGame() {
 // The page's test reads the profile through this.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_profile() {
     static std::string text;
-    text = WebApp::ProfileJson();
+    text = PageReport::Profile();
     return text.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_overlay() {
     static std::string text;
-    text = app ? app->OverlayJson() : "{}";
+    text = app ? PageReport(app->canvas()).Overlay() : "{}";
     return text.c_str();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int vex_web_syncs() {
-    return WebStorage::syncsDone();
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_level() {
+    static std::string text;
+    text = app ? PageReport(app->canvas()).Level(app->reportedState()) : "{}";
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_buttons() {
+    static std::string text;
+    text = app ? PageReport(app->canvas()).Buttons() : "[]";
+    return text.c_str();
+}
+
+// {"syncs":…,"pending":…}: syncs finished, and whether the folder has changes not yet written out
+// (or a write on its way).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vex_web_storage() {
+    static std::string text;
+    text = "{\"syncs\":" + std::to_string(WebStorage::syncsDone()) +
+           ",\"pending\":" + (WebStorage::Pending() ? "true" : "false") + "}";
+    return text.c_str();
 }
 
 // The page passes its address's options as arguments (see web/index.html): the window's own
@@ -52,3 +70,4 @@ int main(int argc, char** argv) {
     WebStorage::Mount(&StartGame);
     return 0;  // the runtime stays: the game starts once the browser's storage is read
 }
+

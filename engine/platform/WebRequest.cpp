@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/detail/HttpGet.h"
 #include "engine/platform/detail/ServiceDelay.h"
@@ -35,7 +36,8 @@ struct Request {
 
 struct State {
     bool gameClock = false;
-    bool gameClockLogged = false;
+    bool fromDevice = false;
+    bool withoutNetworkLogged = false;
     std::vector<std::shared_ptr<Request>> active;
     std::vector<std::shared_ptr<Request>> abandoned;  // answered by time-out, worker still running
 
@@ -61,19 +63,21 @@ void Join(Request& r) {
     if (r.worker.joinable()) r.worker.join();
 }
 
-void AnswerOnGameClock(WebRequest::Callback done) {
+void AnswerWithoutNetwork(WebRequest::Callback done) {
     State& s = S();
-    if (!s.gameClockLogged) {
-        s.gameClockLogged = true;
-        Log::Info("Web requests answer on the game clock in this run; the network is not used");
+    if (!s.withoutNetworkLogged) {
+        s.withoutNetworkLogged = true;
+        Log::Info(s.gameClock
+                      ? "Web requests answer on the game clock in this run; the network is not used"
+                      : "Web requests answer as the device's network stands; the network is not used");
     }
     Detail::AnswerLater([done = std::move(done)] {
         WebResponse response;
-        if (Settings::Get().networkReachable) {
+        if (Device::NetworkReachable()) {
             response.result = WebResult::Success;
             response.status = 204;
         } else {
-            response.error = "Cannot resolve destination host (networkReachable is off)";
+            response.error = "Cannot resolve destination host (no network)";
         }
         if (!done) return;
         try {
@@ -101,8 +105,8 @@ const char* WebResultName(WebResult result) {
 }
 
 void WebRequest::Get(const std::string& url, float timeoutSeconds, Callback done) {
-    if (S().gameClock) {
-        AnswerOnGameClock(std::move(done));
+    if (S().gameClock || S().fromDevice) {
+        AnswerWithoutNetwork(std::move(done));
         return;
     }
     if (!(timeoutSeconds > 0.f) || timeoutSeconds > kMaxTimeout) timeoutSeconds = kMaxTimeout;
@@ -184,6 +188,10 @@ void WebRequest::UseGameClock(bool on) {
 
 bool WebRequest::UsingGameClock() {
     return S().gameClock;
+}
+
+void WebRequest::AnswerFromDevice(bool on) {
+    S().fromDevice = on;
 }
 
 }  // namespace Engine

@@ -22,9 +22,15 @@ public:
 
     // Runs that must give the same result every time (fixed-step screenshots and benches) leave
     // the network out: each request is answered after the service delay on the game's clock, as
-    // connected (HTTP 204) when the networkReachable setting is on, else as a connection error.
+    // connected (HTTP 204) when the device's network is reachable (the networkReachable setting),
+    // else as a connection error.
     static void UseGameClock(bool on);
     static bool UsingGameClock();
+    // Hosts that cannot reach the network themselves (a browser page has no sockets or threads, and
+    // other sites refuse its requests) answer each request after the service delay, without the
+    // network: as connected (HTTP 204) while Device::NetworkReachable() says so, else as a
+    // connection error.
+    static void AnswerFromDevice(bool on);
 
     // Delivers finished answers; Platform::Update calls it.
     static void Pump();

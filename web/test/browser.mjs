@@ -27,8 +27,10 @@ export async function localPage(browser, log) {
   const page = await browser.newPage();
   await page.setRequestInterception(true);
   page.on('request', (req) => {
-    if (new URL(req.url()).hostname === '127.0.0.1') return req.continue();
-    log.push('refused request to ' + req.url());
+    const address = new URL(req.url());
+    // The page's own pictures decoded from memory are no request to anywhere.
+    if (address.hostname === '127.0.0.1' || address.protocol === 'data:') return req.continue();
+    log.push('refused request to ' + req.url().slice(0, 200));
     req.abort();
   });
   return page;

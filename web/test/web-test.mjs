@@ -1,163 +1,197 @@
 // The web build played as a phone player would, in Debian's headless chromium:
 //   node web/test/web-test.mjs [BUILD_DIR]      (default build-web; pictures in BUILD_DIR/web-test/)
 // A fresh browser profile, a phone viewport with touch, the page served on 127.0.0.1 only. The
-// consent dialog is answered by a tap, a touch drag starts the level, the game must report
-// "Running" and draw a real picture, and a reload must find the same profile in the browser's
-// storage without asking for consent again.
+// consent dialog is answered by a tap; a touch drag starts level 1, a finger steers the runner, the
+// cards are dragged onto the units, the fight is won. The save must be in the browser's storage
+// without the page going away (the tab is crashed), a reload must go on with the same profile, and
+// a save that no longer reads is kept aside.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { launch, localPage } from './browser.mjs';
+import { launch } from './browser.mjs';
+import { Finger, ask, closeAds, colourCount, dataFiles, openGame, phone, press, sleep, tap, waitFor } from './phone.mjs';
 import { serve } from './server.mjs';
 
 const buildDir = resolve(process.argv[2] || 'build-web');
 const outDir = join(buildDir, 'web-test');
 mkdirSync(outDir, { recursive: true });
-// A phone held upright: 360 x 740 CSS pixels at twice the density.
-const phone = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const startTimeout = 120_000;
 
 const log = [];
-let passed = 0, failed = 0;
+let failed = 0, passed = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'}  ${what}`);
   ok ? ++passed : ++failed;
   return ok;
 }
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const shot = (page, name) => page.screenshot({ path: join(outDir, name) });
+const state = async (page) => (await ask(page, 'vex_web_level'))?.state;
+const started = (lines) => lines.some((l) => l.startsWith('vexlore: started'));
 
-async function waitFor(what, fn, timeout = startTimeout) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await fn();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(250);
-  }
+// Nothing of the page moved under the fingers: no scrolling, no zoom.
+async function pageStayedPut(page, when) {
+  const v = await page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
+  check(v.x === 0 && v.y === 0 && v.scale === 1, `the page did not scroll or zoom ${when} (${JSON.stringify(v)})`);
 }
 
-// The game's own answers to the page (see apps/vexlore-web/main.cpp).
-const call = (page, name) => page.evaluate((n) => (window.Module && Module.calledRun
-  ? JSON.parse(Module.ccall(n, 'string', [], [])) : null), name);
-
-// A point of the canvas (CSS pixels from its top-left) in page coordinates.
-async function onCanvas(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    return { left: r.left, top: r.top };
-  });
-  return { x: box.left + x, y: box.top + y };
-}
-
-async function tap(page, rect) {
-  const p = await onCanvas(page, rect.x + rect.w / 2, rect.y + rect.h / 2);
-  await page.touchscreen.tap(p.x, p.y);
-}
-
-// A finger put down, moved in steps and lifted, as a player's swipe.
-async function drag(page, from, to, steps = 12) {
-  const a = await onCanvas(page, from.x, from.y), b = await onCanvas(page, to.x, to.y);
-  await page.touchscreen.touchStart(a.x, a.y);
-  for (let i = 1; i <= steps; ++i) {
-    await page.touchscreen.touchMove(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
-    await sleep(30);
-  }
-  await page.touchscreen.touchEnd();
-}
-
-// Distinct colours in a PNG, counted by the page's own decoder.
-async function colourCount(page, png) {
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const px = g.getImageData(0, 0, c.width, c.height).data;
-    const seen = new Set();
-    for (let i = 0; i < px.length; i += 4) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
-    return seen.size;
-  }, Buffer.from(png).toString('base64'));
-}
-
-async function openGame(browser, url) {
-  const page = await localPage(browser, log);
-  await page.emulate({
-    viewport: phone,
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-               'Chrome/156.0.0.0 Mobile Safari/537.36',
-  });
-  const lines = [];
-  page.on('console', (m) => { lines.push(m.text()); log.push(m.text()); });
-  page.on('pageerror', (e) => { lines.push('page error: ' + e.message); log.push('page error: ' + e.message); });
-  await page.goto(url, { waitUntil: 'load' });
-  return { page, lines };
-}
-
-async function closeAds(page, seconds) {
-  // Full-screen ads that come up (the app-open ad, interstitials) are closed as a player would.
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    const overlay = await call(page, 'vex_web_overlay');
-    if (overlay && overlay.ad) {
-      log.push(`test: closing the ${overlay.ad.title}`);
-      await tap(page, overlay.ad.close);
+// Steers with one finger held on the track until the run ends.
+async function runTrack(page) {
+  const finger = new Finger(page);
+  const y = phone.height * 0.6;
+  let x = phone.width / 2, pictured = false;
+  const t0 = Date.now();
+  await finger.down(x, y);
+  while ((await state(page)) === 'Running' && Date.now() - t0 < 120_000) {
+    const level = await ask(page, 'vex_web_level');
+    if (level.steerX !== undefined) x += Math.max(-12, Math.min(12, level.steerX - x));
+    await finger.move(x, y);
+    if (!pictured && Date.now() - t0 > 3000) {
+      pictured = true;
+      const png = await shot(page, 'track.png');
+      const colours = await colourCount(page, png);
+      check(colours > 200, `the track is a real picture (${colours} colours) -> ${join(outDir, 'track.png')}`);
     }
-    await sleep(300);
+    await sleep(50);
   }
+  await finger.up();
+}
+
+// Drags the cards of the hand, one at a time, from the hand onto a unit worth it.
+async function playHand(page) {
+  const finger = new Finger(page);
+  finger.probe = async (when) => log.push(`test: ${when} ${JSON.stringify(await ask(page, 'vex_web_level'))}`);
+  let dropped = 0, pictured = false, held = false;
+  for (let tries = 0; tries < 30 && (await state(page)) === 'Strategy'; ++tries) {
+    // A lesson over the battle ("Your first card: …") is understood first.
+    const lesson = await press(page, ['BtnUnderstand']);
+    if (lesson) {
+      if (!pictured) { pictured = true; await shot(page, 'lesson.png'); }
+      log.push(`test: pressed ${lesson}`);
+      await sleep(800);
+      continue;
+    }
+    const level = await ask(page, 'vex_web_level');
+    const card = level.cards.find((c) => c.target);
+    log.push(`test: the hand ${JSON.stringify(level)}`);
+    if (!card) { await sleep(300); continue; }
+    await finger.swipe(card, card.target, {
+      // A card is taken where the finger rests on the frame it goes down: rest a moment first, as a
+      // player does, however slowly the software renderer draws.
+      steps: 10, ms: 40, hold: 300,
+      whileDown: async () => {
+        await sleep(200);
+        log.push(`test: while held ${JSON.stringify(await ask(page, 'vex_web_level'))}`);
+        if (!held) { held = true; await shot(page, 'circle.png'); }
+      },
+    });
+    await sleep(700);
+    const after = await ask(page, 'vex_web_level');
+    if ((after.cards?.length ?? 0) < level.cards.length || after.state !== 'Strategy') ++dropped;
+  }
+  return dropped;
 }
 
 const { server, url } = await serve(buildDir);
 const chrome = await launch();
 const browser = chrome.browser;
-let code = 1;
 try {
-  const { page, lines } = await openGame(browser, url);
-  await waitFor('the game to start', () => lines.some((l) => l.startsWith('vexlore: started')));
-  check(true, 'the page started the game: ' + lines.find((l) => l.startsWith('vexlore: started')));
+  // 1. A first visit: the page boots the game at the screen's density.
+  const { page, lines } = await openGame(browser, url, log);
+  await waitFor('the game to start', () => started(lines));
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return { w: c.width, h: c.height, cssW: r.width, cssH: r.height };
+  });
+  check(canvas.w === Math.round(canvas.cssW * phone.deviceScaleFactor) && canvas.cssH === phone.height,
+        `the canvas fills the phone's height at its density (${canvas.w}x${canvas.h} pixels for ${canvas.cssW}x${canvas.cssH} CSS)`);
 
-  // A fresh profile: the consent dialog asks first. Tap its first (main) button.
-  const dialog = await waitFor('the consent dialog', async () => (await call(page, 'vex_web_overlay'))?.dialog);
+  // 2. Consent asks first; a tap on its first (main) button answers it, and the tap starts sound.
+  const dialog = await waitFor('the consent dialog', async () => (await ask(page, 'vex_web_overlay'))?.dialog);
+  await shot(page, 'consent.png');
   check(dialog.buttons.length > 0, `the consent dialog shows: "${dialog.title}" with ${dialog.buttons.map((b) => b.label).join(', ')}`);
   await tap(page, dialog.buttons[0]);
-  await waitFor('the dialog to close', async () => !(await call(page, 'vex_web_overlay'))?.dialog, 10_000);
+  await waitFor('the dialog to close', async () => !(await ask(page, 'vex_web_overlay'))?.dialog, 10_000);
   check(true, `a tap on "${dialog.buttons[0].label}" answered it`);
+  check(await waitFor('sound', () => lines.some((l) => l.startsWith('vexlore: sound started')), 5000).catch(() => false),
+        'the first touch started the sound');
 
-  // The home screen lets the start drag through once its blocker is down (about 6 s of game time).
-  await closeAds(page, 8);
-  await page.screenshot({ path: join(outDir, 'home.png') });
+  // 3. Home: ads closed as they come, then a touch drag on the track starts the level.
+  await closeAds(page, 8, log);
+  await shot(page, 'home.png');
   const from = { x: phone.width * 0.5, y: phone.height * 0.35 };
   let running = false;
   for (let attempt = 0; attempt < 6 && !running; ++attempt) {
-    await drag(page, from, { x: from.x - phone.width * 0.2, y: from.y });
-    running = await waitFor('Running', () => lines.includes('game state: Running'), 4000).catch(() => false);
-    if (!running) await closeAds(page, 2);
+    await new Finger(page).swipe(from, { x: from.x - phone.width * 0.2, y: from.y });
+    running = await waitFor('Running', async () => (await state(page)) === 'Running', 4000).catch(() => false);
+    if (!running) await closeAds(page, 2, log);
   }
   check(running, 'a touch drag started the level (game state: Running)');
-  await sleep(2500);
-  const shot = await page.screenshot({ path: join(outDir, 'track.png') });
-  const colours = await colourCount(page, shot);
-  check(colours > 200, `the canvas is a real picture (${colours} colours) -> ${join(outDir, 'track.png')}`);
+  check(lines.includes('game state: Running'), 'the page reported it on the console');
 
-  // What the browser keeps: wait for a sync of the data folder after the level started.
-  const before = await call(page, 'vex_web_profile');
-  const syncs = await page.evaluate(() => Module.ccall('vex_web_syncs', 'number', [], []));
-  check(before && before.firstTime, `the profile exists: ${JSON.stringify(before)} (${syncs} syncs so far)`);
+  // 4. The track, the cards dropped on the circle, the fight.
+  await runTrack(page);
+  await pageStayedPut(page, 'during the run');
+  check(await waitFor('the battle', async () => (await state(page)) === 'Strategy', 15_000).catch(() => false),
+        'the run ended in the battle view');
+  const dropped = await playHand(page);
+  check(dropped > 0, `cards dragged from the hand onto the units were played (${dropped})`);
+  check(await waitFor('the fight', async () => ['Combat', 'End'].includes(await state(page)), 20_000).catch(() => false),
+        'the fight started');
+  await sleep(1500);
+  await shot(page, 'battle.png');
+  await waitFor('the end of the fight', async () => (await state(page)) === 'End', 180_000);
+
+  // 5. The win: level 2 is next, the win screen shows, and the save is in the browser's storage.
+  const won = await waitFor('the level counter', async () => (await ask(page, 'vex_web_profile'))?.level === 2, 20_000)
+    .catch(() => false);
+  check(won, 'level 1 was won: the level counter moved to 2');
+  await sleep(4000);
+  await shot(page, 'win.png');
+  await pageStayedPut(page, 'after the battle');
+  const profile = await ask(page, 'vex_web_profile');
+  await waitFor('the storage to settle', async () => !(await ask(page, 'vex_web_storage')).pending, 20_000);
+
+  // 6. The tab dies without a word (no hide, no unload): what the storage holds is all there is.
+  const cdp = await page.createCDPSession();
+  cdp.send('Page.crash').catch(() => {});
   await sleep(1000);
-  lines.length = 0;
-  await page.reload({ waitUntil: 'load' });
-  await waitFor('the game to start again', () => lines.some((l) => l.startsWith('vexlore: started')));
-  await waitFor('the home screen again', () => lines.includes('game state: Start'), 30_000).catch(() => {});
-  const after = await call(page, 'vex_web_profile');
-  check(after && after.firstTime === before.firstTime && after.level === before.level,
-        `the reload kept the profile: ${JSON.stringify(after)}`);
+  const second = await openGame(browser, url, log);
+  await waitFor('the game to start again', () => started(second.lines));
+  await waitFor('the profile', async () => (await ask(second.page, 'vex_web_profile'))?.level, 30_000);
+  const kept = await ask(second.page, 'vex_web_profile');
+  check(kept.level === profile.level && kept.firstTime === profile.firstTime && kept.coins === profile.coins,
+        `a crashed tab lost nothing: ${JSON.stringify(kept)}`);
   await sleep(3000);
-  const again = await call(page, 'vex_web_overlay');
-  check(!again?.dialog, 'the consent answer was kept: no dialog after the reload');
-  await page.screenshot({ path: join(outDir, 'reload.png') });
-  code = failed === 0 ? 0 : 1;
+  check(!(await ask(second.page, 'vex_web_overlay'))?.dialog, 'the consent answer was kept: no dialog');
+
+  // 7. A reload as a player does it: the same profile, on the home screen of level 2.
+  second.lines.length = 0;
+  await second.page.reload({ waitUntil: 'load' });
+  await waitFor('the game after the reload', () => started(second.lines));
+  await waitFor('the profile', async () => (await ask(second.page, 'vex_web_profile'))?.level, 30_000);
+  const reloaded = await ask(second.page, 'vex_web_profile');
+  check(reloaded.level === 2 && reloaded.firstTime === profile.firstTime, `the reload kept the profile: ${JSON.stringify(reloaded)}`);
+  await closeAds(second.page, 6, log);
+  await shot(second.page, 'reload.png');
+
+  // 8. A save that no longer reads is kept aside, and the game goes on from the backup.
+  const garbage = Array.from({ length: 64 }, (_, i) => (i * 37) & 0xff);
+  await second.page.evaluate((bytes) => new Promise((done) => {
+    Module.FS.writeFile('/data/save.dat', new Uint8Array(bytes));
+    Module.FS.syncfs(false, done);
+  }), garbage);
+  const cdp2 = await second.page.createCDPSession();
+  cdp2.send('Page.crash').catch(() => {});
+  await sleep(1000);
+  const third = await openGame(browser, url, log);
+  await waitFor('the game with a damaged save', () => started(third.lines));
+  await waitFor('the profile', async () => (await ask(third.page, 'vex_web_profile'))?.level, 30_000);
+  const files = await dataFiles(third.page);
+  const aside = Object.keys(files).find((n) => n.startsWith('save.dat.unreadable-'));
+  check(aside && JSON.stringify(files[aside]) === JSON.stringify(garbage),
+        `the unreadable save was kept aside as ${aside} (files: ${Object.keys(files).join(', ')})`);
+  const fromBackup = await ask(third.page, 'vex_web_profile');
+  check(fromBackup.firstTime === profile.firstTime, `the same profile went on from its backup: ${JSON.stringify(fromBackup)}`);
+  await waitFor('the storage to settle', async () => !(await ask(third.page, 'vex_web_storage')).pending, 20_000);
+  check(third.lines.some((l) => l.includes('Kept the unreadable save file')), 'the console said so');
 } catch (e) {
   check(false, e.message);
 } finally {
@@ -166,4 +200,4 @@ try {
   server.close();
 }
 console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? code : 1);
+process.exit(failed === 0 && passed > 0 ? 0 : 1);

@@ -2,6 +2,7 @@
 // release over a unit's body holds that unit, and the Chicken is refused over the player's army.
 #include <gtest/gtest.h>
 
+#include "content/battle/LevelDriver.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/visual/SpriteRenderer.h"
@@ -10,6 +11,7 @@
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/runner/Card.h"
+#include "game/battle/runner/CardPlayBot.h"
 #include "game/battle/runner/PlayerController.h"
 #include "game/profile/Profile.h"
 #include "tests/content/MetaScreensSupport.h"
@@ -118,6 +120,60 @@ TEST_F(BattleFinger, AChickenOverTheArmyIsRefusedAndOverAnEnemyTurnsIt) {
     bool turned = false;
     for (const auto& u : referee->listEnemy) turned |= u && u->typeChar == TypeChar::Chicken;
     EXPECT_TRUE(turned);
+}
+
+// A fresh profile's first battle, as a phone player meets it: the chicken lesson is understood, then
+// the cards are dragged with a finger onto a unit each until the fight starts.
+TEST_F(BattleFinger, TheFirstLevelsCardsArePlayedByFingerAfterTheLesson) {
+    Boot();
+    ASSERT_TRUE(game->RunUntil(
+        [] {
+            return UiController::Instance() && UiController::Instance()->screensReady() &&
+                   PlayerController::Instance() && GameController::Instance();
+        },
+        20));
+    referee = GameController::Instance();
+    game->Seconds(7);
+    const Engine::Vec2 from(540, 1400);
+    game->Drag(from, from + Engine::Vec2(60, 0), 6);
+    ASSERT_EQ(referee->currentState(), GameState::Running);
+    // A finger held on the track steers the runner over the cards lying there.
+    PlayerController* runner = PlayerController::Instance();
+    game->Press(from);
+    for (float t = 0; t < 90 && referee->currentState() == GameState::Running; t += game->frameSeconds()) {
+        const float lane = Content::LevelDriver::ChooseLane(*runner);
+        const float x =
+            runner->firstPosX + (lane - runner->firstPlayerPos.x) / PlayerController::kPixelToWorld;
+        game->MoveTo({x, from.y});
+    }
+    game->Release();
+    ASSERT_EQ(referee->currentState(), GameState::Strategy);
+    ASSERT_TRUE(game->RunUntil([&] { return game->TapWidget("BtnUnderstand"); }, 10))
+        << "the lesson's button";
+    ASSERT_TRUE(game->RunUntil([] { return !PlayerController::Instance()->listCard.empty(); }, 5));
+    game->Seconds(2);  // the hand settles in its fan
+    auto hand = [runner] {
+        std::erase_if(runner->listCard, [](const Engine::Ref<Card>& c) { return !c; });
+        return runner->listCard.size();
+    };
+    for (int tries = 0; tries < 8 && referee->currentState() == GameState::Strategy && hand() > 0; ++tries) {
+        Card& card = *runner->listCard.front();
+        // The unit the card is worth dropping on (an enemy for the chicken and the divide cards).
+        const std::optional<Engine::Vec3> at = CardPlayBot::SuggestTarget(card.cardType);
+        ASSERT_TRUE(at);
+        const PlayerBase* unit = nullptr;
+        for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
+            for (const auto& u : *side)
+                if (u && !unit && u->transform().position() == *at) unit = u.get();
+        ASSERT_NE(unit, nullptr);
+        const size_t before = hand();
+        const CardType type = card.cardType;
+        DropOn(card, BodyOf(*unit));
+        game->Seconds(0.5f);
+        EXPECT_LT(hand(), before) << ToString(type) << " was not played";
+    }
+    EXPECT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Strategy; }, 3))
+        << "the fight did not start";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/platform/detail/HttpGet.h"
 #include "tests/engine/platform/LocalServer.h"
@@ -204,5 +205,36 @@ TEST_F(WebRequestTest, OnTheGameClockAnAnswerComesAfterTheServiceDelayOfGameTime
         EXPECT_EQ(answer->result, c.result);
         EXPECT_EQ(answer->status, c.status);
         EXPECT_EQ(silent.Requests(), 0) << "the network was used";
+    }
+}
+
+// The browser page: requests never go out; the browser's online flag (the probe) picks the answer
+// and outranks the setting, and the answer still comes on a later frame.
+TEST_F(WebRequestTest, AnsweredFromTheDeviceTheProbeDecidesAndTheNetworkIsNotUsed) {
+    struct Case {
+        bool online;
+        WebResult result;
+        int status;
+    };
+    for (const Case& c : {Case{true, WebResult::Success, 204}, Case{false, WebResult::ConnectionError, 0}}) {
+        SCOPED_TRACE(c.online ? "online" : "offline");
+        Settings::Mutable().networkReachable = !c.online;
+        Settings::Mutable().serviceDelaySeconds = 0.2f;
+        Device::SetReachabilityProbe([&c] { return c.online; });
+        EXPECT_EQ(Device::NetworkReachable(), c.online);
+        LocalServer silent("", false);
+        WebRequest::AnswerFromDevice(true);
+        std::optional<WebResponse> answer;
+        WebRequest::Get(silent.Url(), 10.f, [&](const WebResponse& r) { answer = r; });
+        Frames(1, 0.f);
+        EXPECT_FALSE(answer) << "answered before the service delay";
+        Frames(3, 0.1f);
+        WebRequest::AnswerFromDevice(false);
+        Device::SetReachabilityProbe(nullptr);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, c.result);
+        EXPECT_EQ(answer->status, c.status);
+        EXPECT_EQ(silent.Requests(), 0) << "the network was used";
+        EXPECT_EQ(Device::NetworkReachable(), !c.online) << "without a probe the setting answers again";
     }
 }
