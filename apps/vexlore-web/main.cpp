@@ -70,4 +70,3 @@ int main(int argc, char** argv) {
     WebStorage::Mount(&StartGame);
     return 0;  // the runtime stays: the game starts once the browser's storage is read
 }
-
