@@ -1,6 +1,6 @@
-// The effects that repeat through a fight, all pooled: a hit's star burst (recoloured by the side
-// that struck), the death puff with its loot, and the flashes of a blocked and a reflected hit.
-// Each root is a silent spray that times the effect; what shows hangs under it at chest height.
+// The effects that repeat through a fight, all pooled and two objects each: a hit's spray and star
+// (recoloured by the side that struck), the death puff with its loot, and the flashes of a blocked
+// and a reflected hit. The root's spray is the longest part and times the effect.
 #include "content/battle/BattleAssets.h"
 #include "content/battle/EffectParts.h"
 
@@ -17,51 +17,43 @@ using Engine::SpriteShape;
 using Engine::Vec3;
 
 constexpr Vec3 kChest{0, 0.8f, 0};
-// Where a hit shows: just over a small unit's head, so the camera sees it over the crowd (the
-// spawner also moves it toward the camera).
-constexpr Vec3 kStrike{0, 2.0f, 0};
 
-// A template whose root sprays nothing for `seconds` and then goes (back to its pool).
-Engine::GameObject* Timed(const std::string& name, float seconds) {
+Engine::GameObject* Root(const std::string& name, const SprayLook& look) {
     Engine::GameObject* go = Engine::GameObject::CreateTemplate(name);
-    SprayLook timer;
-    timer.count = 0;
-    timer.duration = seconds;
-    Spray(*go, timer)->destroyOnFinish = true;
+    Spray(*go, look)->destroyOnFinish = true;
     return go;
 }
 
+// The spawner lifts it over the struck unit's head and toward the camera.
 Engine::GameObject* Hit(const std::string& name, float spread) {
-    Engine::GameObject* go = Timed(name, 0.35f);
     SprayLook sparks;
     sparks.color = {1, 0.9f, 0.5f, 1};
     sparks.endColor = {1, 1, 1, 0};
     sparks.count = 8;
     sparks.speed = 4 * spread;
-    sparks.duration = 0.3f;
+    sparks.duration = 0.35f;
     sparks.size = 0.17f;
     sparks.endSize = 0.02f;
     sparks.drag = 5;
-    Spray("Sparks", go->transform(), kStrike, sparks);
-    Flash("Star", go->transform(), kStrike, SpriteShape::Icon(U'\u2605', true), {1, 1, 0.85f, 1},
+    Engine::GameObject* go = Root(name, sparks);
+    Flash("Star", go->transform(), Vec3(0), SpriteShape::Icon(U'\u2605', true), {1, 1, 0.85f, 1},
           0.55f * spread, Facing::Camera, {0, 0.06f, 0.2f, 0.12f, 0.3f, 1, 1});
     return go;
 }
 
+// Grey smoke for every unit; its "Loot" (coins bouncing out, a soul rising) shows for enemies.
 Engine::GameObject* DeathPuff() {
-    Engine::GameObject* go = Timed("EffectEnemyDead", 1.0f);
     SprayLook smoke;
     smoke.color = {0.78f, 0.78f, 0.8f, 0.9f};
     smoke.endColor = {0.55f, 0.55f, 0.6f, 0};
     smoke.count = 12;
     smoke.speed = 1.8f;
-    smoke.duration = 0.9f;
+    smoke.duration = 1.0f;
     smoke.size = 0.4f;
     smoke.endSize = 0.75f;
     smoke.gravity = -1.5f;
     smoke.drag = 2.5f;
-    Spray("Smoke", go->transform(), {0, 0.5f, 0}, smoke);
-    Engine::GameObject* loot = Engine::GameObject::Create("Loot", &go->transform());
+    Engine::GameObject* go = Root("EffectEnemyDead", smoke);
     SprayLook coins;
     coins.color = {1, 0.8f, 0.15f, 1};
     coins.endColor = {1, 0.85f, 0.3f, 0.6f};
@@ -72,7 +64,7 @@ Engine::GameObject* DeathPuff() {
     coins.endSize = 0.16f;
     coins.gravity = 11;
     coins.shape = Engine::ParticleBurst::Shape::Cone;
-    Spray("Coins", loot->transform(), kChest, coins);
+    Engine::ParticleBurst* loot = Spray("Loot", go->transform(), kChest, coins);
     SprayLook soul;
     soul.color = {0.7f, 0.4f, 1, 1};
     soul.endColor = {0.85f, 0.65f, 1, 0};
@@ -82,37 +74,40 @@ Engine::GameObject* DeathPuff() {
     soul.size = 0.24f;
     soul.endSize = 0.08f;
     soul.gravity = -3.5f;
-    Spray("Soul", loot->transform(), kChest, soul);
+    Spray(*loot->gameObject(), soul);
     return go;
 }
 
-// A bubble that lights up in front of the unit and lets the hit glance off.
+// A bubble that lights up round the unit and lets the hit glance off.
 Engine::GameObject* BlockFlash() {
-    Engine::GameObject* go = Timed("EffectBlock", 0.45f);
-    const PopLook pop{0, 0.08f, 0.4f, 0.25f, 0.5f, 1, 0.55f};
-    Flash("Shield", go->transform(), kChest, SpriteShape{SpriteShape::Kind::Circle}, {0.4f, 0.75f, 1, 1},
-          1.3f, Facing::Camera, pop);
-    Flash("Rim", go->transform(), kChest, SpriteShape{SpriteShape::Kind::Ring, 0.1f}, {0.85f, 0.95f, 1, 1},
-          1.35f, Facing::Camera, {0, 0.08f, 0.4f, 0.25f, 0.5f, 1, 1});
+    SprayLook timer;
+    timer.count = 0;
+    timer.duration = 0.45f;
+    Engine::GameObject* go = Root("EffectBlock", timer);
+    EffectPop* shield =
+        Flash("Shield", go->transform(), Vec3(0), SpriteShape{SpriteShape::Kind::Circle}, {0.4f, 0.75f, 1, 1},
+              1.3f, Facing::Camera, {0, 0.08f, 0.4f, 0.25f, 0.5f, 1, 0.55f});
+    Flash("Rim", shield->transform(), Vec3(0), SpriteShape{SpriteShape::Kind::Ring, 0.1f},
+          {0.85f, 0.95f, 1, 1}, 1.04f, Facing::Camera, {0, 0, 0.4f, 0.25f, 1, 1, 1});
     return go;
 }
 
 // A bright mirror glint that sends the blow back.
 Engine::GameObject* ReflectFlash() {
-    Engine::GameObject* go = Timed("EffectReflect", 0.45f);
-    Flash("Mirror", go->transform(), kChest, SpriteShape{SpriteShape::Kind::Ring, 0.18f}, {0.9f, 0.95f, 1, 1},
-          1.2f, Facing::Camera, {0, 0.12f, 0.4f, 0.25f, 0.2f, 1.1f, 0.9f});
-    Flash("Glint", go->transform(), kChest, SpriteShape::Icon(U'\u25C6', true), {0.75f, 1, 1, 1}, 0.6f,
-          Facing::Camera, {0, 0.06f, 0.3f, 0.18f, 0.2f, 1, 1});
     SprayLook shards;
     shards.color = {0.7f, 0.95f, 1, 1};
     shards.count = 8;
     shards.speed = 3.5f;
-    shards.duration = 0.35f;
+    shards.duration = 0.45f;
     shards.size = 0.1f;
     shards.drag = 4;
     shards.shape = Engine::ParticleBurst::Shape::Ring;
-    Spray("Shards", go->transform(), kChest, shards);
+    Engine::GameObject* go = Root("EffectReflect", shards);
+    EffectPop* mirror =
+        Flash("Mirror", go->transform(), Vec3(0), SpriteShape{SpriteShape::Kind::Ring, 0.18f},
+              {0.9f, 0.95f, 1, 1}, 1.2f, Facing::Camera, {0, 0.12f, 0.4f, 0.25f, 0.2f, 1.1f, 0.9f});
+    Flash("Glint", mirror->transform(), Vec3(0), SpriteShape::Icon(U'\u25C6', true), {0.75f, 1, 1, 1}, 0.5f,
+          Facing::Camera, {0, 0.06f, 0.3f, 0.18f, 0.4f, 1, 1});
     return go;
 }
 

@@ -31,8 +31,8 @@ void Tnt(Engine::GameObject& go) {
         {0.45f, 0.42f, 0.4f, 0.85f}, {0.3f, 0.3f, 0.3f, 0}, 24, 2.5f, 1.4f, 0.7f, 1.3f, -1.2f, 1.5f};
     Root(go, smoke);
     Engine::Transform& t = go.transform();
-    Flash("Flash", t, {0, 1, 0}, kDisc, {1, 0.95f, 0.7f, 1}, 6, Facing::Camera,
-          {0, 0.08f, 0.3f, 0.22f, 0.3f, 1, 1}, true);
+    Flash("Flash", t, {0, 1.8f, 0}, kDisc, {1, 0.95f, 0.7f, 1}, 3.6f, Facing::Camera,
+          {0, 0.08f, 0.45f, 0.3f, 0.3f, 1, 1}, true);
     Flash("Shock", t, {0, 0.1f, 0}, kRing, {1, 0.85f, 0.5f, 1}, 9, Facing::Ground,
           {0, 0.4f, 0.55f, 0.3f, 0.1f, 1, 0.9f}, true);
     Spray("Fire", t, {0, 0.8f, 0},
@@ -57,7 +57,7 @@ void Meteor(Engine::GameObject& go) {
         Engine::ParticleBurst::Shape::Ring};
     Root(go, dust);
     Engine::Transform& t = go.transform();
-    Flash("Flash", t, {0, 0.8f, 0}, kDisc, {1, 0.6f, 0.15f, 1}, 5, Facing::Camera,
+    Flash("Flash", t, {0, 1.6f, 0}, kDisc, {1, 0.6f, 0.15f, 1}, 3.2f, Facing::Camera,
           {0, 0.06f, 0.3f, 0.22f, 0.3f, 1, 1}, true);
     Flash("Crater", t, {0, 0.05f, 0}, kDisc, {0.2f, 0.12f, 0.08f, 1}, 4, Facing::Ground,
           {0, 0.1f, 1.4f, 0.6f, 0.6f, 1, 0.75f}, true);
@@ -78,19 +78,19 @@ void Meteor(Engine::GameObject& go) {
 }
 
 void Poison(Engine::GameObject& go) {
-    SprayLook bubbles{{0.45f, 0.95f, 0.35f, 0.9f},
+    SprayLook bubbles{{0.45f, 0.95f, 0.35f, 0.95f},
                       {0.75f, 1, 0.55f, 0},
-                      45,
+                      50,
+                      1.8f,
                       1.6f,
-                      1.6f,
-                      0.32f,
-                      0.45f,
+                      0.42f,
+                      0.5f,
                       -1.3f,
                       1.5f,
                       Engine::ParticleBurst::Shape::Hemisphere};
     Root(go, bubbles);
     Engine::Transform& t = go.transform();
-    Flash("Cloud", t, {0, 0.9f, 0}, kDisc, {0.35f, 0.85f, 0.25f, 1}, 4.5f, Facing::Camera,
+    Flash("Cloud", t, {0, 1.6f, 0}, kDisc, {0.35f, 0.85f, 0.25f, 1}, 4.5f, Facing::Camera,
           {0, 0.25f, 1.5f, 0.8f, 0.3f, 1, 0.6f}, true);
     Flash("Pool", t, {0, 0.06f, 0}, kDisc, {0.3f, 0.75f, 0.2f, 1}, 3.6f, Facing::Ground,
           {0, 0.2f, 1.5f, 0.8f, 0.4f, 1, 0.6f}, true);

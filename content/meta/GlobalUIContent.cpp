@@ -24,6 +24,7 @@
 #include "game/meta/BotButton.h"
 #include "game/meta/BottomMenuAdjuster.h"
 #include "game/meta/CardSelectedInfo.h"
+#include "game/meta/CoinFlight.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MoneyEffectCanvas.h"
 #include "game/profile/Profile.h"
@@ -293,6 +294,16 @@ void BuildGlobalUI(Engine::Scene& scene) {
     hud->parent = &effects->transform();
     hud->moneyEffect = FlyInTemplate("MoneyEffect", &effects->transform(), "$", kGold);
     hud->gemEffect = FlyInTemplate("GemEffect", &effects->transform(), "G", kGem);
+    auto* flight = effects->AddComponent<CoinFlight>();
+    for (int i = 0; i < 6; ++i) {
+        Engine::Image* coin =
+            Icon("FlyingCoin" + std::to_string(i), &effects->transform(), "$", kGold, Vec2(0), 64);
+        coin->raycastTarget = false;
+        coin->gameObject()->SetActive(false);
+        flight->coins.emplace_back(coin);
+    }
+    flight->target = hud->moneyTarget;
+    hud->coinFlight = flight;
 }
 
 }  // namespace Vexlore::Content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -162,6 +163,14 @@ void GlobalUI::UpdateMoney(bool notShowEff) {
     SetText(moneyTxt, Utility::Convert(coins));
     if (!notShowEff) SpawnEffect(moneyEffect, moneyTarget);
     if (HomeUI* home = HomeUI::Instance()) home->amountMoney = coins;
+}
+
+void GlobalUI::FlyCoinFrom(Engine::Vec3 world) {
+    CoinFlight* flight = coinFlight.get();
+    Engine::Camera* cam = Engine::Camera::main();
+    if (!flight || !cam) return;
+    const Engine::Vec3 screen = cam->WorldToScreenPoint(world);
+    if (screen.z > 0) flight->Fly({screen.x, screen.y, 0});
 }
 
 void GlobalUI::UpdateGem(bool notShowEff) {

@@ -19,6 +19,7 @@
 #include "game/core/EventHandler.h"
 #include "game/core/navigation/Scene.h"
 #include "game/data/CardEnums.h"
+#include "game/meta/CoinFlight.h"
 #include "game/profile/record/CardInformation.h"
 
 namespace Vexlore {
@@ -58,6 +59,8 @@ public:
     // Fly-in effect templates (a MoneyEffectCanvas each), the counters they fly to and their parent.
     Engine::Ref<Engine::GameObject> moneyEffect, gemEffect;
     Engine::Ref<Engine::Transform> moneyTarget, gemTarget, parent;
+    // Coins taken on the track fly from there to the coin counter.
+    Engine::Ref<CoinFlight> coinFlight;
     Engine::Ref<Engine::Button> btnOpenCollection, btnCloseCollection, btnAdsMoney, btnReplay;
     Engine::Ref<Engine::Button> btnOpenLuckyPanel, btnOpenDailyMissionPanel, btnOpenDailyReward;
     Engine::Ref<Engine::Button> btnClaimOffline, btnClaimOfflineAd;
@@ -107,6 +110,7 @@ public:
     // Coins of this level (earned - lost); the fly-in unless notShowEff.
     void UpdateMoney(bool notShowEff) override;
     void UpdateGem(bool notShowEff) override;
+    void FlyCoinFrom(Engine::Vec3 world) override;
     // Profile coins and souls into their texts.
     void UpdateCurrencyUI(const EventData& data = {});
     void ActiveCoinTxt(bool active) override;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "content/SceneTable.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -229,6 +230,48 @@ TEST_F(MetaScreensTest, CoinsFlyInToTheCounter) {
     EXPECT_FALSE(effect->activeSelf());  // gone after a second
     hud->UpdateMoney(true);
     EXPECT_EQ(hud->parent->childCount(), before + 1);  // no effect asked for
+}
+
+TEST_F(MetaScreensTest, ACoinTakenOnTheTrackFliesToTheCounter) {
+    Boot([] { Profile::SetLevel(4); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    GlobalUI* hud = GlobalUI::Instance();
+    ASSERT_NE(hud->coinFlight.get(), nullptr);
+    Engine::Camera* cam = Engine::Camera::main();
+    if (!cam) {
+        Engine::GameObject* camGo = Engine::GameObject::Create("Main Camera");
+        camGo->tag = "MainCamera";
+        cam = camGo->AddComponent<Engine::Camera>();
+    }
+    const Engine::Transform& eye = cam->transform();
+    const Engine::Vec3 ahead = eye.position() + eye.forward() * 10.f + eye.right();
+    const auto& coins = hud->coinFlight->coins;
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& c : coins) n += c->gameObject()->activeSelf();
+        return n;
+    };
+    ASSERT_EQ(flying(), 0);
+    // A coin behind the camera is not on screen: nothing flies.
+    hud->FlyCoinFrom(eye.position() - eye.forward() * 5.f);
+    EXPECT_EQ(flying(), 0);
+    const Engine::Vec3 from = cam->WorldToScreenPoint(ahead);
+    hud->FlyCoinFrom(ahead);
+    ASSERT_EQ(flying(), 1);
+    Engine::Transform& coin = coins[0]->transform();
+    EXPECT_NEAR(coin.position().x, from.x, 0.5f);
+    EXPECT_NEAR(coin.position().y, from.y, 0.5f);
+    game->Seconds(0.25f);
+    const Engine::Vec3 target = hud->moneyTarget->position();
+    EXPECT_LT(glm::distance(Engine::Vec2(coin.position()), Engine::Vec2(target)),
+              glm::distance(Engine::Vec2(from), Engine::Vec2(target)));  // on its way
+    game->Seconds(0.4f);
+    EXPECT_EQ(flying(), 0);  // landed and put away
+    EXPECT_NEAR(coin.position().x, target.x, 0.5f);
+    EXPECT_NEAR(coin.position().y, target.y, 0.5f);
+    // More coins at once than there are widgets: the oldest is sent again.
+    for (size_t i = 0; i <= coins.size(); ++i) hud->FlyCoinFrom(ahead);
+    EXPECT_EQ(flying(), static_cast<int>(coins.size()));
 }
 
 TEST_F(MetaScreensTest, CollectionCoinVideoAddsThreeThousand) {

@@ -59,6 +59,8 @@ public:
     virtual void UpdateNotify() {}
     virtual void UpdateMoney(bool /*instant*/) {}
     virtual void UpdateGem(bool /*instant*/) {}
+    // A coin taken at a point of the world flies to the coin counter.
+    virtual void FlyCoinFrom(Engine::Vec3 /*world*/) {}
 };
 
 class ScreenLink {
@@ -136,7 +138,7 @@ struct BattleLinks {
     std::shared_ptr<const UnitModelTable> modelByLevelConfig;
     // Effect templates of the configuration, made children of units.
     Engine::Ref<Engine::GameObject> effectHit, effectHit2, effectEnemyDead;
-    // The flashes of a blocked and of a reflected hit (the death puff's "Loot" child shows for enemies).
+    // The flashes of a blocked and of a reflected hit (the death puff's loot, its child, shows for enemies).
     Engine::Ref<Engine::GameObject> effectBlock, effectReflect;
     // The units' information widget (an InfoUi with its power label).
     Engine::Ref<Engine::GameObject> prefabInfoUI;

@@ -50,7 +50,10 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
             countKeyCollectOnPlay += 1;
         } else {
             if (Gameplay* gameplay = Gameplay::Instance()) gameplay->CoinsEarned += 10;
-            if (GlobalUiLink* ui = BattleLinks::Get().globalUi.get()) ui->UpdateMoney(true);
+            if (GlobalUiLink* ui = BattleLinks::Get().globalUi.get()) {
+                ui->UpdateMoney(true);
+                ui->FlyCoinFrom(go->transform().position());
+            }
             EventManager::Annouce(EventType::CollectCoin);
         }
     }

@@ -23,20 +23,22 @@ namespace {
 // Sparks in the colour of the side that struck.
 constexpr Engine::Color kAllySpark{0.23f, 0.51f, 0.96f, 1};
 constexpr Engine::Color kEnemySpark{0.94f, 0.27f, 0.27f, 1};
-// How far in front of the struck unit, toward the camera, a hit shows.
+// Where a hit shows: in front of the struck unit, toward the camera, and just over a small unit's
+// head, so that it is seen over the crowd; a block shows round the body.
 constexpr float kHitReach = 0.6f;
+constexpr float kHitLift = 2.0f;
+constexpr float kBodyLift = 0.8f;
 
 void SpawnHit(const Engine::Ref<Engine::GameObject>& templ, Engine::Transform& unit, bool hitByEnemy) {
-    Engine::GameObject* made = PooledEffect::SpawnFacingCamera(templ, unit, kHitReach);
+    Engine::GameObject* made = PooledEffect::SpawnFacingCamera(templ, unit, kHitReach, kHitLift);
     if (!made) return;
     const Engine::Color side = hitByEnemy ? kEnemySpark : kAllySpark;
-    if (Engine::Transform* sparks = made->transform().Find("Sparks"))
-        if (auto* burst = sparks->gameObject()->GetComponent<Engine::ParticleBurst>()) burst->color = side;
+    if (auto* sparks = made->GetComponent<Engine::ParticleBurst>()) sparks->color = side;
     // The star at the heart of the burst: the side's colour, lightened.
-    if (Engine::Transform* star = made->transform().Find("Star"))
-        if (auto* sprite = star->gameObject()->GetComponent<Engine::SpriteRenderer>())
-            sprite->color = {0.4f + 0.6f * side.r, 0.4f + 0.6f * side.g, 0.4f + 0.6f * side.b,
-                             sprite->color.a};
+    Engine::Transform& t = made->transform();
+    if (auto* star = t.childCount() > 0 ? t.GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>()
+                                        : nullptr)
+        star->color = {0.4f + 0.6f * side.r, 0.4f + 0.6f * side.g, 0.4f + 0.6f * side.b, star->color.a};
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void PlayerBase::TakeDamage(float dmg, bool updatePower, StatusIcon crit, Specia
     // 2. a block absorbs the whole hit
     if (isBlock) {
         isBlock = false;
-        PooledEffect::SpawnFacingCamera(BattleLinks::Get().effectBlock, transform(), kHitReach);
+        PooledEffect::SpawnFacingCamera(BattleLinks::Get().effectBlock, transform(), kHitReach, kBodyLift);
         return;
     }
     // 3. sound and effect
@@ -105,9 +107,9 @@ void PlayerBase::Dead() {
             info->ShowChange("+1", Engine::Color{1, 1, 1, 1}, 1, 0, StatusIcon::SOUL);
     // 2.
     BattleLinks::PlaySfx("dead");
-    // Smoke for everyone; the loot in it (coins and a soul) only for an enemy.
+    // Smoke for everyone; the loot in it (its child: coins and a soul) only for an enemy.
     if (Engine::GameObject* puff = PooledEffect::Spawn(BattleLinks::Get().effectEnemyDead, transform()))
-        if (Engine::Transform* loot = puff->transform().Find("Loot")) loot->gameObject()->SetActive(isBot);
+        if (puff->transform().childCount() > 0) puff->transform().GetChild(0)->gameObject()->SetActive(isBot);
     // 3.
     currentPlayerState = PlayerState::Dead;
     PlayAnim("Dead");

@@ -5,6 +5,7 @@
 #include "content/battle/BattleSim.h"
 #include "content/battle/BattleTemplateNames.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "game/battle/bosses/MuntantZombie.h"
 #include "game/battle/bosses/NecromancerBoss.h"
 #include "game/battle/bosses/SlimeKing.h"
@@ -45,6 +46,29 @@ TEST(BattleAssetsTest, EveryKindHasATemplateOnBothSidesAndThePoolSkipsTheBossKin
     Level* first = (*assets->dataLevelSO->GetLevel(1))->GetComponent<Level>();
     ASSERT_TRUE(first->saveBossData);
     for (const BossInfo& e : first->saveBossData->bossData) EXPECT_TRUE(e.model);
+}
+
+// Hits flash and spark all through a fight, from pooled copies: once the first seconds have
+// filled the pools, a long melee makes no new objects.
+TEST(FightEffectsTest, ALongMeleeMakesNoNewObjectsAfterItsFirstSeconds) {
+    Testing::ProfileSandbox sandbox;
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    ASSERT_NE(sim, nullptr) << error;
+    sim->StartArmies(400, {TypeChar::Human, TypeChar::Dino}, {TypeChar::Zombie, TypeChar::Human}, 1000);
+    for (int i = 0; i < 250; ++i) sim->Step();
+    const uint64_t made = Engine::World::Current().objectsMade();
+    auto health = [&] {
+        double total = 0;
+        for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
+            for (const auto& ref : *side)
+                if (PlayerBase* u = ref.get()) total += u->currentHealth;
+        return total;
+    };
+    const double before = health();
+    for (int i = 0; i < 400; ++i) sim->Step();
+    EXPECT_LT(health(), before);  // the fight went on, hit after hit
+    EXPECT_EQ(Engine::World::Current().objectsMade(), made);
 }
 
 class BattleSimTest : public ::testing::TestWithParam<int> {};

@@ -44,6 +44,7 @@ struct Recorder final : Engine::Object, SoundLink, GlobalUiLink {
     void HideTouchField() override { calls.push_back("hide touch"); }
     void ActiveCoinTxt(bool active) override { calls.push_back(active ? "coins on" : "coins off"); }
     void UpdateMoney(bool) override { calls.push_back("money"); }
+    void FlyCoinFrom(Engine::Vec3) override { calls.push_back("fly coin"); }
     int Count(const std::string& c) const {
         int n = 0;
         for (const auto& s : calls) n += s == c;

@@ -280,6 +280,7 @@ TEST_F(RunnerTest, CoinsKeysAndJumpPadsOnTheTrack) {
     EXPECT_EQ(runner->countKeyCollectOnPlay, 1);
     EXPECT_EQ(recorder.Count("sfx key"), 3);
     EXPECT_EQ(recorder.Count("money"), 2);
+    EXPECT_EQ(recorder.Count("fly coin"), 2);  // the coins fly to the counter, the key does not
     EXPECT_EQ(recorder.Count("sfx evolve"), 1);
     EXPECT_TRUE(runner->fxCollectCoin->gameObject()->activeSelf());
     Step(3);
