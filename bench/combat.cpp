@@ -13,6 +13,7 @@
 #include "content/battle/BattleSim.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "game/battle/level/GameController.h"
@@ -72,6 +73,10 @@ void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     GameController* battle = sim->battle();
     state.counters["units"] = static_cast<double>(battle->listPlayer.size() + battle->listEnemy.size());
     state.counters["objects"] = static_cast<double>(Engine::World::Current().objectCount());
+    // Colliders that exist, and those the physics step still visits.
+    state.counters["colliders"] = static_cast<double>(Engine::PhysicsWorld::Current().colliderCount());
+    state.counters["colliders_awake"] =
+        static_cast<double>(Engine::PhysicsWorld::Current().awakeColliderCount());
     state.counters["made_per_s"] = seconds > 0 ? static_cast<double>(made) / seconds : 0;
     // Then a few steps more with both searches, every answer compared.
     SideIndex::SetMode(SideIndex::Mode::Check);

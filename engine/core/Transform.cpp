@@ -143,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     parent_ = parent;
     Moved();
+    reparentedAt_ = changedAt_;
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (parent)
         parent->children_.push_back(this);

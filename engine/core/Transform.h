@@ -86,6 +86,8 @@ public:
     // forward: a cache of a world pose built at clock value T is still right while neither the
     // transform nor any of its parents has changed after T.
     uint64_t changedAt() const { return changedAt_; }
+    // The same clock's value when the transform last changed parent.
+    uint64_t reparentedAt() const { return reparentedAt_; }
     static uint64_t changeClock() { return changeClock_; }
 
     int GetSiblingIndex() const;
@@ -121,6 +123,7 @@ private:
     mutable bool worldStale_ = true;
     uint8_t watch_ = 0;
     uint64_t changedAt_ = 0;
+    uint64_t reparentedAt_ = 0;
     static inline uint64_t watchedMoves_ = 0;
     static inline uint64_t changeClock_ = 0;
 };

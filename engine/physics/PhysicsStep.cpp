@@ -114,7 +114,12 @@ bool PhysicsWorld::Separate() {
                 made[static_cast<size_t>(k)] = 1;
             }
     }
-    bodyDelta_.assign(bodies_.size(), Vec3(0));
+    // Only bodies in a pair are pushed, and those are live, so awake: only their entries are read.
+    bodyDelta_.resize(bodies_.size());
+    awakeBodies_.ForEach([&](size_t slot) {
+        bodyDelta_[slot] = Vec3(0);
+        return true;
+    });
     auto delta = [&](const Proxy& p) {
         return p.body ? bodyDelta_[static_cast<size_t>(p.body->slot_)] : Vec3(0);
     };
@@ -162,7 +167,6 @@ bool PhysicsWorld::Separate() {
         }
     }
     if (!moved) return false;
-    // Only bodies in a pair moved, and those are live, so awake.
     awakeBodies_.ForEach([&](size_t slot) {
         const Vec3 d = bodyDelta_[slot];
         if (d != Vec3(0)) bodies_[slot]->transform().SetPosition(bodies_[slot]->transform().position() + d);

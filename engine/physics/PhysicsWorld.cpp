@@ -96,26 +96,30 @@ bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& p
     const GameObject* go = c.gameObject();
     if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy()) return false;
     // Comparing stamps is cheaper than composing the pose and looking for the body again.
-    uint64_t changed = 0;
+    uint64_t changed = 0, reparented = 0;
     for (const Transform* t = &go->transform(); t; t = t->parent()) {
         if (t->gameObject()->markedForDestroy()) return false;
         changed = std::max(changed, t->changedAt());
+        reparented = std::max(reparented, t->reparentedAt());
     }
-    if (c.poseKnown_ && changed <= c.poseAt_ && c.bodiesAt_ == bodyEpoch_) {
+    const bool bodyKnown = c.poseKnown_ && reparented <= c.poseAt_ && c.bodiesAt_ == bodyEpoch_;
+    if (bodyKnown && changed <= c.poseAt_) {
         body = c.body_;
         pose = c.pose_;
         return true;
     }
     // Stamped before the walk: a change after it is newer than the cache.
     c.poseAt_ = Transform::changeClock();
+    bool findBody = !bodyKnown;
+    if (bodyKnown) body = c.body_;
     for (const Transform* t = &go->transform(); t; t = t->parent()) {
         const GameObject* at = t->gameObject();
-        if (at->markedForDestroy()) return false;
-        if (!body)
+        if (findBody)
             for (const auto& comp : at->components())
                 // Rigidbody is final: its type_info is the only one to compare with.
                 if (&typeid(*comp) == &typeid(Rigidbody)) {
                     body = static_cast<Rigidbody*>(comp.get());
+                    findBody = false;
                     break;
                 }
         PhysicsDetail::ApplyLocal(pose, *t);

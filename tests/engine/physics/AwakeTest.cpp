@@ -127,7 +127,7 @@ TEST_F(Awake, AParentsMoveTurnAndScaleReachTheCachedPose) {
     EXPECT_EQ(events, (Events{"zone-mover"})) << "scaled away: 10 units out";
 }
 
-TEST_F(Awake, ABodyAddedOrRemovedOnAParentIsFound) {
+TEST_F(Awake, ABodyAddedRemovedOrReachedByReparentingIsFound) {
     // A collider without a body of its own meets nothing in a zone without one either.
     GameObject* rider = Object("rider", {0, 0, 0}, &holder->transform());
     auto* riding = rider->AddComponent<SphereCollider>();
@@ -142,6 +142,10 @@ TEST_F(Awake, ABodyAddedOrRemovedOnAParentIsFound) {
     Destroy(carried);
     Step(2);
     EXPECT_FALSE(PhysicsWorld::Current().Touching(*zone, *riding)) << "and it is gone again";
+    // Moved under an object with a body, it rides on that one.
+    rider->transform().SetParent(&mover->transform(), false);
+    Step();
+    EXPECT_TRUE(PhysicsWorld::Current().Touching(*zone, *riding)) << "the new parent's body carries it";
 }
 
 TEST_F(Awake, AnInactiveBodyStopsAndMovesOnOnceActivated) {
