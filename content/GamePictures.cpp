@@ -101,10 +101,6 @@ int ArmourTier(const std::string& type, int tier) {
 
 }  // namespace
 
-Engine::Color GamePictures::RarityColor(CardRarity rarity) {
-    return Hex(RarityBadge(rarity).back);
-}
-
 Engine::PictureRecipe GamePictures::CardRecipe(const CardData& card, int tier) {
     const std::string type = ToString(card.cardType);
     Engine::PictureRecipe r;

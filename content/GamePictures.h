@@ -47,8 +47,6 @@ public:
     static std::string CardAvatar(CardType type);
     // The rarity's badge: one to four stars on the rarity's plate.
     static std::string RarityPicture(CardRarity rarity);
-    // Badge colours of a rarity: plate, lighter middle.
-    static Engine::Color RarityColor(CardRarity rarity);
 };
 
 }  // namespace Vexlore::Content

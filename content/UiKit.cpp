@@ -54,12 +54,6 @@ void RegisterSkins() {
     }
 }
 
-bool IsSkin(const std::string& sprite) {
-    for (const SkinSpec& spec : kSkins)
-        if (sprite == spec.name) return true;
-    return false;
-}
-
 }  // namespace Kit
 
 Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder, Engine::Transform* parent) {

@@ -29,8 +29,6 @@ inline constexpr const char* kSky = "kit:sky";        // a full-screen ground, l
 inline constexpr float kPressDepth = 9;
 // Registers the skins' looks (once per process is enough; again is harmless).
 void RegisterSkins();
-// True when `sprite` names one of the skins above.
-bool IsSkin(const std::string& sprite);
 }  // namespace Kit
 
 // A root canvas (or one under `parent`), matching the 1080 x 1920 reference on its width.

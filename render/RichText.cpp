@@ -1,8 +1,8 @@
 #include "render/RichText.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
+
+#include "engine/ui/ColorValue.h"
 
 namespace Render {
 
@@ -59,83 +59,6 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
-namespace {
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-struct Named {
-    const char* name;
-    Color color;
-};
-const Named kNames[] = {
-    {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},
-    {"lime", {0, 1, 0, 1}},
-    {"blue", {0, 0, 1, 1}},
-    {"white", {1, 1, 1, 1}},
-    {"black", {0, 0, 0, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}},
-    {"orange", {1, 0.65f, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},
-    {"aqua", {0, 1, 1, 1}},
-    {"magenta", {1, 0, 1, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}},
-    {"brown", {0.65f, 0.16f, 0.16f, 1}},
-    {"silver", {0.75f, 0.75f, 0.75f, 1}},
-    {"gold", {1, 0.84f, 0, 1}},
-    {"clear", {0, 0, 0, 0}},
-};
-
-}  // namespace
-
-bool ParseColor(std::string_view t, Color& out) {
-    auto strip = [](std::string_view v) {
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-            v = v.substr(1, v.size() - 2);
-        return v;
-    };
-    t = strip(t);
-    if (!t.empty() && t[0] == '#') {
-        std::string_view h = t.substr(1);
-        std::vector<int> d;
-        for (char c : h) {
-            const int v = Hex(c);
-            if (v < 0) return false;
-            d.push_back(v);
-        }
-        if (h.size() == 3 || h.size() == 4) {
-            float ch[4] = {1, 1, 1, 1};
-            for (size_t i = 0; i < h.size(); ++i) ch[i] = static_cast<float>(d[i] * 17) / 255.0f;
-            out = {ch[0], ch[1], ch[2], ch[3]};
-            return true;
-        }
-        if (h.size() == 6 || h.size() == 8) {
-            float ch[4] = {1, 1, 1, 1};
-            for (size_t i = 0; i < h.size() / 2; ++i)
-                ch[i] = static_cast<float>(d[2 * i] * 16 + d[2 * i + 1]) / 255.0f;
-            out = {ch[0], ch[1], ch[2], ch[3]};
-            return true;
-        }
-        return false;
-    }
-    std::string lower(t);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const Named& n : kNames)
-        if (lower == n.name) {
-            out = n.color;
-            return true;
-        }
-    return false;
-}
-
 std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, bool baseBold, float baseSize) {
     std::vector<TextRun> runs;
     std::vector<Color> colors{baseColor};
@@ -169,7 +92,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, bool 
         bool known = true;
         if (tag.rfind("color=", 0) == 0) {
             Color c;
-            if (ParseColor(tag.substr(6), c)) {
+            if (Engine::ParseColorValue(tag.substr(6), c)) {
                 flush();
                 colors.push_back(c);
             } else {

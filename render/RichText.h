@@ -15,15 +15,12 @@ struct TextRun {
     float sizeScale = 1;  // from <size=…>, relative to the text's own size
 };
 
-// Splits marked-up text into runs: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=#RGB> or a colour
-// name, <b>, <i> (drawn upright), <size=N> or <size=N%>, each closed by its end tag. Tags nest;
-// a stray end tag is dropped; anything that is not a known tag stays as text, so a '<' in a
+// Splits marked-up text into runs: <color=...> (any value Engine::ParseColorValue reads), <b>, <i>
+// (drawn upright), <size=N> or <size=N%>, each closed by its end tag. Tags nest; a stray end tag is
+// dropped; anything that is not a known tag stays as text, so a '<' in a
 // sentence is safe. Invalid UTF-8 bytes become U+FFFD.
 std::vector<TextRun> ParseRichText(std::string_view text, Engine::Color baseColor, bool baseBold = false,
                                    float baseSize = 0);
-
-// "#ff8000", "#f80", "#ff800080" or a name ("red", "yellow", ...); false when it is neither.
-bool ParseColor(std::string_view text, Engine::Color& out);
 
 // UTF-8 to code points (U+FFFD for bytes that do not decode).
 std::u32string DecodeUtf8(std::string_view text);

@@ -1,6 +1,7 @@
 // The bullet with its four skins, the explosion effect, the units' widget, the sky
 // of each sky kind, the held porcupine's glow and the cannon trap's rolling bomb.
 #include "content/battle/BattleAssets.h"
+#include "content/battle/TrackParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/visual/MeshRenderer.h"
@@ -45,9 +46,8 @@ Bullet* BuildBullet() {
     trigger->isTrigger = true;
     trigger->radius = 0.2f;
     for (const Skin& s : kSkins) {
-        Engine::GameObject* skin = Engine::GameObject::Create(s.name, &go->transform());
-        auto* body = skin->AddComponent<Engine::MeshRenderer>(s.shape, s.color);
-        body->meshScale = s.size;
+        Engine::GameObject* skin =
+            TrackParts::Shape(s.name, go->transform(), s.shape, s.color, Engine::Vec3(0), s.size);
         auto* trail = skin->AddComponent<Engine::TrailRenderer>();
         trail->width = s.trailWidth;
         trail->time = 0.25f;

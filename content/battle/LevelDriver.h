@@ -35,9 +35,8 @@ public:
     // Steps until the level ends (or the deadline), noting the armies when combat starts.
     void FinishFight(LevelRunOutcome& out, float deadline);
 
-    // Game seconds since the driver was made (or since ResetClock).
+    // Game seconds since the driver was made.
     float time() const { return time_; }
-    void ResetClock() { time_ = 0; }
     // Adds the time of frames the caller ran itself through the input simulator.
     void AddFrames(int frames) { time_ += static_cast<float>(frames) * stepSeconds_; }
 

@@ -1,6 +1,7 @@
 // A level template from its designer file: the track and the battlefield, the end-of-track trigger,
 // the roster, the seven castles with their kings, the gate and the castle's explosion.
 #include "content/battle/BattleAssets.h"
+#include "content/battle/TrackParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -28,13 +29,7 @@ constexpr Engine::Color kCastleColors[] = {
 };
 static_assert(std::size(kCastleColors) == static_cast<size_t>(EnumCount<Castle>()));
 
-Engine::GameObject* Part(const std::string& name, Engine::Transform& parent, Engine::PrimitiveType shape,
-                         Engine::Color color, Engine::Vec3 at, Engine::Vec3 size) {
-    Engine::GameObject* go = Engine::GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->AddComponent<Engine::MeshRenderer>(shape, color)->meshScale = size;
-    return go;
-}
+using TrackParts::Shape;
 
 std::shared_ptr<Engine::AnimatorController> KingController() {
     static auto controller = [] {
@@ -91,15 +86,15 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
 
     // The ground: the track up to the end marker, then the battlefield before the castle.
     const float trackLength = data.endObj.z;
-    Part("Track", r, Engine::PrimitiveType::Box, kSand, {0, -0.05f, trackLength * 0.5f},
-         {6, 0.1f, trackLength});
+    Shape("Track", r, Engine::PrimitiveType::Box, kSand, {0, -0.05f, trackLength * 0.5f},
+          {6, 0.1f, trackLength});
     for (float x : {-3.1f, 3.1f})
-        Part("Edge", r, Engine::PrimitiveType::Box, kSandEdge, {x, -0.03f, trackLength * 0.5f},
-             {0.3f, 0.14f, trackLength});
+        Shape("Edge", r, Engine::PrimitiveType::Box, kSandEdge, {x, -0.03f, trackLength * 0.5f},
+              {0.3f, 0.14f, trackLength});
     const float fieldStart = data.endObj.z;
     const float fieldEnd = data.castlePosition.z + 6;
-    Part("Battlefield", r, Engine::PrimitiveType::Box, kField, {0, -0.06f, (fieldStart + fieldEnd) * 0.5f},
-         {24, 0.1f, fieldEnd - fieldStart});
+    Shape("Battlefield", r, Engine::PrimitiveType::Box, kField, {0, -0.06f, (fieldStart + fieldEnd) * 0.5f},
+          {24, 0.1f, fieldEnd - fieldStart});
 
     // The end of the track: the runner stops on this trigger.
     Engine::GameObject* end = Engine::GameObject::Create("End", &r);
@@ -145,8 +140,8 @@ Engine::GameObject* BuildLevelTemplate(const LevelTemplateData& data, const Batt
             castles->transform().GetChild(castles->transform().childCount() - 1)->gameObject());
         manager->listModelKing.emplace_back(BuildKing(castles->transform(), i));
     }
-    level->doorCastle = Part("Door", castles->transform(), Engine::PrimitiveType::Box,
-                             {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
+    level->doorCastle = Shape("Door", castles->transform(), Engine::PrimitiveType::Box,
+                              {0.35f, 0.22f, 0.12f, 1}, {0, 1.5f, -2.1f}, {2, 3, 0.3f});
     Engine::GameObject* blast = Engine::GameObject::Create("Explosion", &castles->transform());
     blast->transform().SetLocalPosition({0, 3, -1});
     auto* burst = blast->AddComponent<Engine::ParticleBurst>(Engine::Color{1, 0.55f, 0.15f, 1}, 80, 8, 1.2f);

@@ -1,6 +1,5 @@
 #include "engine/ui/RichText.h"
 
-#include <cctype>
 #include <utility>
 
 namespace Engine {
@@ -12,17 +11,6 @@ struct Token {
     Color color{};
     bool matched = false;
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-Color Rgb(int r, int g, int b) {
-    return Color{r / 255.0f, g / 255.0f, b / 255.0f, 1};
-}
 
 std::vector<Token> Tokenise(std::string_view s) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";
@@ -73,38 +61,6 @@ void Match(std::vector<Token>& tokens) {
 }
 
 }  // namespace
-
-bool ParseColorValue(std::string_view v, Color& out) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v[0] == '#') {
-        if (v.size() != 7 && v.size() != 9) return false;
-        int bytes[4] = {0, 0, 0, 255};
-        for (size_t k = 0; k + 1 < v.size(); k += 2) {
-            const int hi = HexDigit(v[k + 1]), lo = k + 2 < v.size() ? HexDigit(v[k + 2]) : -1;
-            if (hi < 0 || lo < 0) return false;
-            bytes[k / 2] = hi * 16 + lo;
-        }
-        out = Color{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
-        return true;
-    }
-    static const std::pair<std::string_view, Color> names[] = {
-        {"aqua", Rgb(0, 255, 255)},    {"black", Rgb(0, 0, 0)},           {"blue", Rgb(0, 0, 255)},
-        {"brown", Rgb(165, 42, 42)},   {"cyan", Rgb(0, 255, 255)},        {"darkblue", Rgb(0, 0, 160)},
-        {"fuchsia", Rgb(255, 0, 255)}, {"green", Rgb(0, 128, 0)},         {"grey", Rgb(128, 128, 128)},
-        {"gray", Rgb(128, 128, 128)},  {"lightblue", Rgb(173, 216, 230)}, {"lime", Rgb(0, 255, 0)},
-        {"magenta", Rgb(255, 0, 255)}, {"maroon", Rgb(128, 0, 0)},        {"navy", Rgb(0, 0, 128)},
-        {"olive", Rgb(128, 128, 0)},   {"orange", Rgb(255, 165, 0)},      {"purple", Rgb(128, 0, 128)},
-        {"red", Rgb(255, 0, 0)},       {"silver", Rgb(192, 192, 192)},    {"teal", Rgb(0, 128, 128)},
-        {"white", Rgb(255, 255, 255)}, {"yellow", Rgb(255, 255, 0)},
-    };
-    for (const auto& [name, c] : names)
-        if (v == name) {
-            out = c;
-            return true;
-        }
-    return false;
-}
 
 std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     std::vector<Token> tokens = Tokenise(text);

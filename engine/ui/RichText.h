@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/ui/ColorValue.h"
 
 namespace Engine {
 
@@ -14,14 +15,11 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-// Splits text at <color=...>...</color> tags into runs. Values are #RRGGBB, #RRGGBBAA or a colour
-// name (aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, gray, lightblue, lime,
-// magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow), optionally in
-// quotes. Tags nest. A tag that is not closed, a closing tag without an opening one, a bad colour
-// value and any other tag are shown as they are. Tagged runs take the base alpha times their own.
+// Splits text at <color=...>...</color> tags into runs. Values are as ParseColorValue reads them. Tags nest.
+// A tag that is not closed, a closing tag without an opening one, a bad colour value and any other tag are
+// shown as they are. Tagged runs take the base alpha times their own.
 std::vector<TextRun> ParseRichText(std::string_view text, Color base);
 // The text with its matched colour tags removed.
 std::string StripRichText(std::string_view text);
-bool ParseColorValue(std::string_view value, Color& out);
 
 }  // namespace Engine

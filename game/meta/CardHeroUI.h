@@ -23,7 +23,6 @@ public:
 
     void ResetTier();
     void SetTier(int tier);
-    void NextTier() { SetTier(curTier + 1); }
     void OnCloned(const Engine::CloneMap& map) override { map.Remap(starImg); }
 
     // The tier of each star for a level (-1: hidden): with s stars, tier = level / s and r = level
@@ -60,7 +59,6 @@ public:
     void HideSelectObj();
 
     const std::string& CardHeroName() const { return cardHeroName; }
-    const CardHeroConfig& CardHeroConfig_() const { return cardHeroConfig; }
     bool IsUnlock() const { return isUnlocked; }
     int CurrentCard() const { return currentCard; }
     int CardNeedToUp() const { return needToUpCard; }

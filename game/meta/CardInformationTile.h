@@ -41,7 +41,6 @@ public:
     void Init(PanelCollection* panel);
     void UpdateInfo(const CardInformation& record);
     void SetUpInfoObj();
-    void UpdateCardShow() { SetUpInfoObj(); }
     // The tile's button in the collection: selects the card and opens its detail panel.
     void OnClickSelectCardNew();
     void SelectCard();

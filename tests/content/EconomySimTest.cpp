@@ -1,42 +1,25 @@
 // Runs the built vexlore-sim's summon and levelup commands on save files, as support or a balancing
 // script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "game/profile/Profile.h"
 #include "game/profile/record/SaveRecordFile.h"
 #include "tests/game/profile/SaveTestData.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ToolRun.h"
 
 namespace Vexlore {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class EconomySimTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexlore-economy-sim-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // The mid-game profile with `coins` coins, written as a save file.
     fs::path SaveWithCoins(int coins) {
         auto data = SaveRecordFile::Decode(Testing::ReadSaveData("profile_midgame.save.dat"), "Rovu5816");
@@ -68,15 +51,15 @@ protected:
         ADD_FAILURE() << "VEX_SIM_TOOL is not defined";
         return {};
 #else
-        const std::string command = "VEXLORE_DATA_DIR='" + (dir_ / "data").string() +
-                                    "' '" VEX_SIM_TOOL "' " + args + " >'" + (dir_ / "out").string() +
-                                    "' 2>'" + (dir_ / "err").string() + "'";
-        const int status = std::system(command.c_str());
+        const Testing::ToolRun run =
+            Testing::RunShell("VEXLORE_DATA_DIR=" + Testing::ShellQuote((dir_ / "data").string()) + " " +
+                                  Testing::ShellQuote(VEX_SIM_TOOL) + " " + args,
+                              dir_);
         Run r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        const std::string out = Slurp(dir_ / "out");
+        r.exitCode = run.exitCode;
+        const std::string& out = run.out;
         r.line = nlohmann::json::parse(out, nullptr, false);
-        r.err = Slurp(dir_ / "err");
+        r.err = run.err;
         if (!out.empty()) {
             EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
         }
@@ -84,7 +67,8 @@ protected:
 #endif
     }
 
-    fs::path dir_;
+    Testing::ScratchFolder scratch_{"economy-sim"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 }  // namespace
@@ -106,25 +90,25 @@ TEST_F(EconomySimTest, TenCardsFor950CoinsAndNothingFor949) {
     EXPECT_EQ(after.amountCardLevelCollection, before.amountCardLevelCollection + 10);
 
     const fs::path poor = SaveWithCoins(949);
-    const std::string bytes = Slurp(poor);
+    const std::string bytes = Testing::ReadWholeFile(poor);
     run = Sim("summon cards10 --save '" + poor.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.line["ok"].get<bool>());
     EXPECT_NE(run.line["reason"].get<std::string>().find("not enough coins"), std::string::npos);
-    EXPECT_EQ(Slurp(poor), bytes);
+    EXPECT_EQ(Testing::ReadWholeFile(poor), bytes);
 }
 
 TEST_F(EconomySimTest, LevelUpSpendsCopiesAndRefusesWithoutThem) {
     const fs::path file = SaveWithCoins(0);
     // Sword: level 7 with 4 of the 6 copies it needs.
-    const std::string bytes = Slurp(file);
+    const std::string bytes = Testing::ReadWholeFile(file);
     Run run = Sim("levelup Sword --save '" + file.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.line["reason"], "not enough copies: 6 needed, 4 held");
-    EXPECT_EQ(Slurp(file), bytes);
+    EXPECT_EQ(Testing::ReadWholeFile(file), bytes);
     run = Sim("levelup Dragon --save '" + file.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Slurp(file), bytes);
+    EXPECT_EQ(Testing::ReadWholeFile(file), bytes);
 }
 
 TEST_F(EconomySimTest, BadUsageExitsTwo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ColorValue.h"
 #include "render/RichText.h"
 
 using Engine::Color;
@@ -22,7 +23,7 @@ TEST(RichTextTest, ColourRunsNestAndClose) {
     EXPECT_EQ(runs[1].text, U("-40 "));
     EXPECT_EQ(runs[1].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(runs[2].text, U("ok"));
-    EXPECT_EQ(runs[2].color, (Color{0, 0.5f, 0, 1}));
+    EXPECT_EQ(runs[2].color, (Color{0, 128 / 255.0f, 0, 1}));
     EXPECT_EQ(runs[3].text, U(" end"));
     EXPECT_EQ(runs[3].color, kWhite);
 }
@@ -63,14 +64,14 @@ TEST(RichTextTest, UnknownOrBrokenTagsStayAsText) {
 
 TEST(RichTextTest, ColourValues) {
     Color c;
-    ASSERT_TRUE(Render::ParseColor("#f80", c));
+    ASSERT_TRUE(Engine::ParseColorValue("#f80", c));
     EXPECT_EQ(c, (Color{1, 136 / 255.0f, 0, 1}));
-    ASSERT_TRUE(Render::ParseColor("#00ff0080", c));
+    ASSERT_TRUE(Engine::ParseColorValue("#00ff0080", c));
     EXPECT_FLOAT_EQ(c.a, 128 / 255.0f);
-    ASSERT_TRUE(Render::ParseColor("\"Yellow\"", c));
+    ASSERT_TRUE(Engine::ParseColorValue("\"Yellow\"", c));
     EXPECT_FLOAT_EQ(c.r, 1);
-    EXPECT_FALSE(Render::ParseColor("#ggg", c));
-    EXPECT_FALSE(Render::ParseColor("", c));
+    EXPECT_FALSE(Engine::ParseColorValue("#ggg", c));
+    EXPECT_FALSE(Engine::ParseColorValue("", c));
 }
 
 TEST(RichTextTest, Utf8DecodingReplacesWhatDoesNotDecode) {

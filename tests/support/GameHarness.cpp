@@ -37,12 +37,9 @@ constexpr auto kWebWait = std::chrono::milliseconds(500);
 
 GameHarness::GameHarness(HarnessOptions options)
     : options_(std::move(options)), previousDataOverride_(Engine::DataFolder::Override()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexlore-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-    folder_ = pattern;
     log_ = std::make_unique<Engine::LogCapture>();
     if (options_.internet) server_ = std::make_unique<TestHttpServer>();
-    Engine::DataFolder::SetOverride(folder_.string());
+    Engine::DataFolder::SetOverride(folder_.Path().string());
     WriteFiles();
     NewWorld();
     if (options_.boot) Boot();
@@ -55,8 +52,6 @@ GameHarness::~GameHarness() {
     Engine::DataFolder::SetOverride(previousDataOverride_);
     server_.reset();
     log_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
 }
 
 void GameHarness::WriteFiles() {

@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/EventLog.h"
 #include "game/core/SceneID.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace Engine {
 class World;
@@ -119,7 +120,7 @@ public:
     // Names of every event of a service, in order.
     std::vector<std::string> EventNames(const std::string& service) const;
 
-    const std::filesystem::path& DataFolder() const { return folder_; }
+    const std::filesystem::path& DataFolder() const { return folder_.Path(); }
     Engine::World& World() const;
     const HarnessOptions& options() const { return options_; }
 
@@ -129,7 +130,7 @@ private:
     void SettleWeb();
 
     HarnessOptions options_;
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"game"};
     std::string previousDataOverride_;
     std::unique_ptr<TestHttpServer> server_;
     std::unique_ptr<Engine::LogCapture> log_;

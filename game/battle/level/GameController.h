@@ -28,9 +28,6 @@ public:
     GameController& operator=(const GameController&) = delete;
 
     GameState currentState() const { return currentState_; }
-    // Same as ChangeState.
-    void SetCurrentState(GameState state) { ChangeState(state); }
-
     // Nothing when the phase is already `newState`; otherwise sets it and runs its entry actions.
     void ChangeState(GameState newState);
     // Sets Combat without entry actions.

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/visual/SpriteLooks.h"
 #include "game/battle/circle/MagicCircle.h"
+#include "game/battle/hud/CircleInPlay.h"
 #include "game/battle/hud/UiController.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/links/BattleLinks.h"
@@ -17,14 +18,6 @@
 #include "game/util/WeightedDraw.h"
 
 namespace Vexlore {
-namespace {
-// The HUD's circle; the scene's own when the battle runs without a HUD.
-MagicCircle* Circle() {
-    if (UiController* hud = UiController::Instance())
-        if (MagicCircle* circle = hud->circle.get()) return circle;
-    return MagicCircle::Instance();
-}
-}  // namespace
 
 void Card::OnCloned(const Engine::CloneMap& map) {
     map.Remap(card);
@@ -147,7 +140,7 @@ int Card::SortingOrder() const {
 }
 
 void Card::OnPointerDown() {
-    MagicCircle* circle = Circle();
+    MagicCircle* circle = CircleInPlay();
     if (circle) {
         Engine::Transform& ct = circle->transform();
         ct.SetPosition(Engine::Vec3(0, 0.01f, 0));
@@ -181,7 +174,7 @@ void Card::OnPointerUp() {
     move1.Kill();
     move2.Kill();
     fade.Kill();
-    if (MagicCircle* circle = Circle()) circle->gameObject()->SetActive(false);
+    if (MagicCircle* circle = CircleInPlay()) circle->gameObject()->SetActive(false);
 }
 
 void Card::OnHideCard() {

@@ -4,21 +4,13 @@
 
 #include "engine/physics/Collider.h"
 #include "game/battle/circle/MagicCircle.h"
+#include "game/battle/hud/CircleInPlay.h"
 #include "game/battle/hud/UiController.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/runner/Card.h"
 #include "game/battle/runner/PlayerController.h"
 
 namespace Vexlore {
-namespace {
-
-MagicCircle* Circle() {
-    if (UiController* hud = UiController::Instance())
-        if (MagicCircle* circle = hud->circle.get()) return circle;
-    return MagicCircle::Instance();
-}
-
-}  // namespace
 
 Card* CardPlayBot::CardAt(int index) {
     PlayerController* runner = PlayerController::Instance();
@@ -31,7 +23,7 @@ Card* CardPlayBot::CardAt(int index) {
 bool CardPlayBot::Press(int index, Engine::Vec3 worldPoint) {
     PlayerController* runner = PlayerController::Instance();
     Card* card = CardAt(index);
-    MagicCircle* circle = Circle();
+    MagicCircle* circle = CircleInPlay();
     if (!runner || !card || !circle) return false;
     runner->UpdateListPos2();
     runner->isHoldCard = true;
@@ -42,7 +34,7 @@ bool CardPlayBot::Press(int index, Engine::Vec3 worldPoint) {
 }
 
 void CardPlayBot::MoveTo(Engine::Vec3 worldPoint) {
-    if (MagicCircle* circle = Circle()) {
+    if (MagicCircle* circle = CircleInPlay()) {
         circle->pinnedPosition = worldPoint;
         circle->transform().SetPosition(worldPoint);
     }
@@ -50,7 +42,7 @@ void CardPlayBot::MoveTo(Engine::Vec3 worldPoint) {
 
 bool CardPlayBot::Release() {
     PlayerController* runner = PlayerController::Instance();
-    MagicCircle* circle = Circle();
+    MagicCircle* circle = CircleInPlay();
     if (!runner || !circle || !runner->isHoldCard || !circle->gameObject()->activeSelf()) return false;
     runner->isHoldCard = false;
     if (Card* held = circle->currentCard.get()) held->OnPointerUp();
@@ -68,7 +60,7 @@ bool CardPlayBot::PlayCard(int index, Engine::Vec3 worldPoint, const std::functi
 
 std::optional<Engine::Vec3> CardPlayBot::SuggestTarget(CardType type) {
     const GameController* battle = GameController::Instance();
-    const MagicCircle* circle = Circle();
+    const MagicCircle* circle = CircleInPlay();
     if (!battle) return std::nullopt;
     const bool bossSpell = type == CardType::Tnt || type == CardType::Poison || type == CardType::Meteor;
     const bool onEnemy = circle && std::find(circle->listCardSpell.begin(), circle->listCardSpell.end(),

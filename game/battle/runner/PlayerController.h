@@ -142,7 +142,6 @@ public:
 
     // ---- the end of the track and the battle ----
     void MoveCamEnd() override;
-    void CheckHideUI() {}
     void SetupCardEnd(std::function<void()> onComplete);
     void AnimBtnX3Card();
     void StartCombat();

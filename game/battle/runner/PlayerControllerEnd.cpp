@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/circle/MagicCircle.h"
 #include "game/battle/hud/CameraController.h"
+#include "game/battle/hud/CircleInPlay.h"
 #include "game/battle/hud/UiController.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/level/Gameplay.h"
@@ -24,6 +25,7 @@
 #include "game/services/Analytics.h"
 
 namespace Vexlore {
+
 namespace {
 
 Level* LevelInPlay() {
@@ -35,12 +37,6 @@ Level* LevelInPlay() {
 Engine::Transform* EndMarker() {
     Level* level = LevelInPlay();
     return level ? level->endObj.get() : nullptr;
-}
-
-MagicCircle* Circle() {
-    if (UiController* hud = UiController::Instance())
-        if (MagicCircle* circle = hud->circle.get()) return circle;
-    return MagicCircle::Instance();
 }
 
 void ShowDragHint(bool shown) {
@@ -202,7 +198,7 @@ void PlayerController::CheckWinGameAfterCard() {
 void PlayerController::LetGoOfHeldCard() {
     if (!isHoldCard) return;
     isHoldCard = false;
-    MagicCircle* circle = Circle();
+    MagicCircle* circle = CircleInPlay();
     Card* held = circle ? circle->currentCard.get() : currentCard.get();
     // Without a card the circle switching off only lets go of the units it holds.
     if (circle) circle->currentCard.Reset();
@@ -275,13 +271,13 @@ void PlayerController::PickCards() {
                 UpdateListPos2();
                 isHoldCard = true;
                 best->OnPointerDown();
-                MagicCircle* circle = Circle();
+                MagicCircle* circle = CircleInPlay();
                 currentCard = circle ? circle->currentCard : Engine::Ref<Card>(best);
             }
         }
     }
     if (Engine::Input::GetMouseButtonUp(0) && isHoldCard) {
-        MagicCircle* circle = Circle();
+        MagicCircle* circle = CircleInPlay();
         if (circle && circle->gameObject()->activeSelf()) {
             isHoldCard = false;
             if (Card* held = circle->currentCard.get()) held->OnPointerUp();

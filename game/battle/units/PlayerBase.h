@@ -237,7 +237,6 @@ private:
     void FlashHit();
     void ContactBullet(Engine::Collider& other);
     void ContactDisaster(Engine::Collider& other);
-    void ClearAbilities();
 
     bool subscribedCombat_ = false;
     Engine::Ref<AnimationAttackEvent> attackSource_;  // where Attack is subscribed

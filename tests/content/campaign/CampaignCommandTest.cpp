@@ -2,8 +2,6 @@
 // played one after another on a fresh profile, the profile written back to a save file, bad
 // arguments refused, and memory that holds over a long stretch of levels.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +14,8 @@
 
 #include "engine/platform/Settings.h"
 #include "game/profile/record/SaveRecordFile.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
@@ -28,47 +28,29 @@ struct SimRun {
     std::string err;
 };
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class CampaignCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexlore-campaign-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     SimRun Sim(const std::vector<std::string>& args) {
         SimRun r;
 #ifndef VEX_SIM_TOOL
         ADD_FAILURE() << "VEX_SIM_TOOL is not defined: the build does not pass the simulator's path";
 #else
-        std::string command = Quote(VEX_SIM_TOOL);
-        for (const auto& a : args) command += " " + Quote(a);
-        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
-        const int status = std::system(command.c_str());
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::ifstream out(dir_ / "out");
+        const Vexlore::Testing::ToolRun run = Vexlore::Testing::RunTool(VEX_SIM_TOOL, args, dir_);
+        r.exitCode = run.exitCode;
+        std::istringstream out(run.out);
         for (std::string line; std::getline(out, line);) {
             nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
             EXPECT_FALSE(j.is_discarded()) << "not a JSON line: " << line;
             if (j.is_discarded()) continue;
             (j.contains("summary") ? r.summary : r.levels.emplace_back()) = j;
         }
-        std::stringstream err;
-        err << std::ifstream(dir_ / "err").rdbuf();
-        r.err = err.str();
+        r.err = run.err;
 #endif
         return r;
     }
 
-    fs::path dir_;
+    Vexlore::Testing::ScratchFolder scratch_{"campaign"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(CampaignCommand, BadArgumentsGetOneLineAndExitTwo) {

@@ -1,44 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace Engine::Testing {
 
 // A fresh folder under the system's temporary folder, removed again at the end.
-class TempDir {
+class TempDir : public Vexlore::Testing::ScratchFolder {
 public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vexlore-platform-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
+    TempDir() : ScratchFolder("platform") {}
     std::string Read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
+        std::ifstream in(Path() / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Every platform test starts from nothing in its own data folder. Services answer on the next

@@ -25,6 +25,12 @@ TEST(RichText, ColourTagsBecomeRuns) {
         {"<color=#FF0000>hot</color> and <color=\"#FFCC00\">gold</color>",
          {{"hot", kRed}, {" and ", kWhite}, {"gold", gold}}},
         {"<color=#FF000080>half</color>", {{"half", Color{1, 0, 0, 128 / 255.0f}}}},
+        // The short forms: one digit a channel.
+        {"<color=#f80>hi</color>", {{"hi", Color{1, 136 / 255.0f, 0, 1}}}},
+        {"<color=#f808>hi</color>", {{"hi", Color{1, 136 / 255.0f, 0, 136 / 255.0f}}}},
+        {"<color=#f8>x</color>", {{"<color=#f8>x</color>", kWhite}}},
+        {"<color=#f80g>x</color>", {{"<color=#f80g>x</color>", kWhite}}},
+        {"<color=Red>x</color>", {{"x", kRed}}},
         // Nested: the inner colour wins inside, the outer one comes back after.
         {"<color=red>a<color=green>b</color>c</color>d",
          {{"a", kRed}, {"b", kGreen}, {"c", kRed}, {"d", kWhite}}},

@@ -24,6 +24,7 @@
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
 #include "game/data/PlayerProgress.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace BattleTests {
 
@@ -130,7 +131,8 @@ protected:
     static constexpr float kFrame = 0.02f;  // one fixed step per frame
 
     Engine::WorldScope scope;
-    std::filesystem::path dataDir;
+    Vexlore::Testing::ScratchFolder scratch{"battle"};
+    const std::filesystem::path dataDir = scratch.Path();
     std::shared_ptr<TestProgress> progress = std::make_shared<TestProgress>();
     std::shared_ptr<DataConfig> config = std::make_shared<DataConfig>();
     Recorder links;
@@ -140,11 +142,6 @@ protected:
         std::make_shared<Engine::ScriptedRandomSource>(std::deque<float>{});
 
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vexlore-battle-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
         Engine::DataFolder::SetOverride(dataDir.string());
         PlayerProgress::Install(progress);
         Engine::Random::Inject(random);
@@ -168,8 +165,6 @@ protected:
         PlayerProgress::Install(nullptr);
         Engine::Random::Seed(20261222u);
         Engine::DataFolder::SetOverride("");
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 
     void Step(int frames = 1, float dt = kFrame) {

@@ -24,16 +24,14 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
 #include "game/core/boot/ShellLinks.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace Vexlore::Testing {
 
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlore-shell-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-        folder_ = pattern;
-        Engine::DataFolder::SetOverride(folder_.string());
+        Engine::DataFolder::SetOverride(folder_.Path().string());
         Engine::Platform::Reset();
         auto& s = Engine::Settings::Mutable();
         s.serviceDelaySeconds = 0;
@@ -47,8 +45,6 @@ protected:
         ShellLinks::Get() = ShellLinks{};
         Engine::Platform::Reset();
         Engine::DataFolder::SetOverride("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     // Web answers on their way are taken before the frame, so runs repeat.
@@ -77,7 +73,7 @@ protected:
         return condition();
     }
 
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"shell"};
     Engine::LogCapture log_;
     std::unique_ptr<Engine::WorldScope> world_;
 };

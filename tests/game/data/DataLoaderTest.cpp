@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "game/data/DataReaders.h"
 #include "game/data/LevelTemplateLoader.h"
 #include "game/data/UnitCatalogue.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace Vexlore;
 using nlohmann::json;
@@ -188,8 +188,8 @@ TEST(DataLoader, MalformedDataNamesFileAndField) {
 
 TEST(DataLoader, ReadsAnotherFolderAndSkipsAByteOrderMark) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vexlore-data-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const Vexlore::Testing::ScratchFolder scratch("data");
+    const fs::path dir = scratch.Path();
     fs::create_directories(dir / "data");
     for (auto& [file, text] : RealTexts()) {
         std::ofstream out(dir / file, std::ios::binary);
@@ -201,7 +201,6 @@ TEST(DataLoader, ReadsAnotherFolderAndSkipsAByteOrderMark) {
     LoadResult gone = DataLoader::LoadAll(dir.string());
     ASSERT_FALSE(gone.Ok());
     EXPECT_EQ(gone.error.file, "data/hero.json");
-    fs::remove_all(dir);
 }
 
 TEST(DataLoader, BrokenFilesAndTables) {

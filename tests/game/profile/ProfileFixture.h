@@ -23,16 +23,14 @@
 #include "game/profile/Profile.h"
 #include "game/profile/ProfileTime.h"
 #include "game/profile/record/SaveRecordFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace Vexlore::Testing {
 
 class ProfileSandbox {
 public:
     ProfileSandbox() : previousOverride_(Engine::DataFolder::Override()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlore-profile-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-        folder_ = pattern;
-        Engine::DataFolder::SetOverride(folder_.string());
+        Engine::DataFolder::SetOverride(folder_.Path().string());
         Engine::Platform::Reset();
         world_ = std::make_unique<Engine::WorldScope>();
     }
@@ -42,13 +40,11 @@ public:
         ProfileTime::SetClock({});
         SaveRecordFile::SetReplaceHook({});
         Engine::DataFolder::SetOverride(previousOverride_);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
     ProfileSandbox(const ProfileSandbox&) = delete;
     ProfileSandbox& operator=(const ProfileSandbox&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     std::string SavePath() const { return (folder_ / "save.dat").string(); }
 
     // One frame of the game loop, and the saves it handed to the writer on disk.
@@ -76,7 +72,7 @@ public:
 
 private:
     std::string previousOverride_;
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"profile"};  // removed when the sandbox goes
     // A world of its own, gone with the sandbox: no world is left over for the end of the program.
     std::unique_ptr<Engine::WorldScope> world_;
 };

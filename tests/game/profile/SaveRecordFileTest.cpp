@@ -9,6 +9,7 @@
 #include "game/profile/crypto/SaveCipher.h"
 #include "game/profile/record/SaveRecordFile.h"
 #include "tests/game/profile/SaveTestData.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace Vexlore {
 namespace {
@@ -17,18 +18,10 @@ namespace fs = std::filesystem;
 
 class SaveRecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexlore-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    Testing::ScratchFolder scratch_{"save"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(SaveRecordFileTest, AWrittenFileReadsBackAsAnEqualRecord) {

@@ -1,51 +1,26 @@
 // Runs the built vexlore-save on the reference files, as a player or support would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "game/profile/store/SaveFileSet.h"
 #include "tests/game/profile/SaveTestData.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ToolRun.h"
 
 namespace Vexlore {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Testing::ToolRun;
 
 class SaveToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexlore-save-tool-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     ToolRun Tool(const std::vector<std::string>& args) {
 #ifndef VEX_SAVE_TOOL
         ADD_FAILURE() << "VEX_SAVE_TOOL is not defined: the build does not pass the tool's path";
@@ -53,16 +28,9 @@ protected:
 #else
         // The data folder is pinned so the machine's own settings cannot change the pass phrase.
         // A time limit, so a tool that hangs on a strange file fails the test instead of stalling it.
-        std::string command =
-            "VEXLORE_DATA_DIR=" + Quote((dir_ / "data").string()) + " timeout 30 " + Quote(VEX_SAVE_TOOL);
-        for (const auto& a : args) command += " " + Quote(a);
-        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
-        const int status = std::system(command.c_str());
-        ToolRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = Slurp(dir_ / "out");
-        r.err = Slurp(dir_ / "err");
-        return r;
+        return Testing::RunTool(
+            VEX_SAVE_TOOL, args, dir_,
+            "VEXLORE_DATA_DIR=" + Testing::ShellQuote((dir_ / "data").string()) + " timeout 30");
 #endif
     }
 
@@ -78,7 +46,8 @@ protected:
         return p.string();
     }
 
-    fs::path dir_;
+    Testing::ScratchFolder scratch_{"save-tool"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 const char* const Salt = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
