@@ -93,6 +93,8 @@ public:
     // scene; each in hierarchy order). `visit` returns false to stop.
     void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
     size_t objectCount() const { return objects_.size(); }
+    // Scenes held: loaded, loading or still unloading (one that has gone is let go).
+    size_t sceneCount() const { return scenes_.size(); }
     // Objects made in this world since it was created (pools that hold keep this still).
     uint64_t objectsMade() const { return objectsMade_; }
     RoutineScheduler& routines() { return *routines_; }
@@ -186,7 +188,7 @@ private:
     std::vector<Ref<Behaviour>> pendingRefresh_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<std::unique_ptr<Scene>> scenes_;  // every scene ever made, in load order
+    std::vector<std::unique_ptr<Scene>> scenes_;  // the scenes loaded or loading, in load order
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;

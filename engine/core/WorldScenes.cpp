@@ -122,7 +122,12 @@ void World::FinishUnloads() {
         s->loaded_ = false;
         unloaded = true;
     }
-    if (unloaded) ReleaseFreeMemory();
+    if (!unloaded) return;
+    // A scene that has gone is not kept: a game reloading its levels makes new ones every time.
+    std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) {
+        return s->unloading_ && !s->loaded_ && s.get() != active_ && s.get() != building_;
+    });
+    ReleaseFreeMemory();
 }
 
 void World::MoveSubtreeToScene(GameObject& go, Scene* s) {

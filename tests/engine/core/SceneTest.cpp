@@ -92,6 +92,21 @@ TEST_F(SceneTest, FindByTypeSearchesScenesInLoadOrderThenHierarchyOrder) {
     EXPECT_EQ(FindObjectsOfType<Marker>().size(), 2u);
 }
 
+TEST_F(SceneTest, ScenesThatHaveGoneAreLetGoSoReloadingDoesNotPileThemUp) {
+    for (int i = 0; i < 40; ++i) {
+        Scenes::Load(i % 2 ? "test.a" : "test.b");
+        scope.world().Tick(0.01f);
+        scope.world().Tick(0.01f);
+    }
+    EXPECT_TRUE(Scenes::IsLoaded("test.a"));
+    EXPECT_EQ(Scenes::Active(), Scenes::Get("test.a"));
+    EXPECT_LE(scope.world().sceneCount(), 2u);
+    // What the last load built is there, the rest went with its scenes.
+    std::vector<std::string> labels;
+    for (Marker* m : FindObjectsOfType<Marker>()) labels.push_back(m->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"a-child"}));
+}
+
 TEST_F(SceneTest, KeptObjectsSurviveASingleLoadAndAreFoundLast) {
     Scenes::LoadAdditive("test.a");
     scope.world().Tick(0.01f);
