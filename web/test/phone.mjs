@@ -65,7 +65,6 @@ export class Finger {
   async swipe(from, to, { steps = 12, ms = 30, hold = 0, whileDown } = {}) {
     await this.down(from.x, from.y);
     if (hold) await sleep(hold);
-    if (this.probe) await this.probe('after the hold');
     for (let i = 1; i <= steps; ++i) {
       await this.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
       await sleep(ms);
