@@ -33,6 +33,7 @@ public:
     static bool IsLoaded(const std::string& name);
     static bool IsLoadPending(const std::string& name);
     // First loaded scene of that name, or null.
+    // Valid until the scene has unloaded (the world lets a gone scene go at the end of that frame).
     static Scene* Get(const std::string& name);
     // Loaded scenes in load order (the persistent scene is not among them).
     static std::vector<Scene*> Loaded();

@@ -73,8 +73,9 @@ TEST_F(SceneTest, UnloadDestroysWhatIsStillInItAtTheEndOfTheFrame) {
     EXPECT_FALSE(root);
     EXPECT_EQ(log.back(), "a.OnDestroy");
     EXPECT_NE(FindObjectOfType<Marker>(), nullptr);  // the rescued child lives on
-    EXPECT_FALSE(a->isLoaded());
-    EXPECT_TRUE(a->rootObjects().empty());
+    // The scene itself is let go once it has unloaded: `a` is not to be used any more.
+    EXPECT_EQ(Scenes::Get("test.a"), nullptr);
+    EXPECT_FALSE(Scenes::IsLoaded("test.a"));
 }
 
 TEST_F(SceneTest, FindByTypeSearchesScenesInLoadOrderThenHierarchyOrder) {
