@@ -174,6 +174,7 @@ private:
     // Makes a hand card from the template (the first form: under the runner).
     Card* DealCard(CardType type, Engine::Transform* parent);
     void AddToHand(Card* card);
+    Engine::Vec3 FaceRestPlace() const;
     void PlayPickupEffect();
     void KillLayoutTweens();
     void HideCard(Card* card);
