@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/TutorialSpotlight.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
@@ -11,9 +12,8 @@
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using PanelUtil::Show;
+
 bool Pressable(const Engine::Ref<Engine::Button>& button) {
     return button && button->interactable && button->gameObject()->activeInHierarchy();
 }
