@@ -115,6 +115,35 @@ TEST_F(CampaignCommand, LevelsFollowEachOtherWithTheProfileCarriedAndSaved) {
     EXPECT_GE(stored.Value().level, 2);
 }
 
+TEST_F(CampaignCommand, ALongSessionShowsTheArmyAFreshBootOfTheSameSaveShows) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "seven whole levels of the sanitized game take minutes; the release build plays them";
+#endif
+    // Levels 1-4 in one session, against levels 1-3 saved and level 4 after a fresh boot of that
+    // save: the same profile stands behind level 4, so its army and the hero's bonuses are the
+    // same (units the pool hands out again must not keep the numbers of earlier levels).
+    const std::string save = (dir_ / "player.save.dat").string();
+    const SimRun whole = Sim({"campaign", "1", "4", "--tries", "1", "--seed", "5"});
+    const SimRun saved = Sim({"campaign", "1", "3", "--tries", "1", "--seed", "5", "--save", save});
+    const SimRun booted = Sim({"campaign", "4", "4", "--tries", "1", "--seed", "5", "--save", save});
+    ASSERT_EQ(whole.levels.size(), 4u) << whole.err;
+    ASSERT_EQ(saved.levels.size(), 3u) << saved.err;
+    ASSERT_EQ(booted.levels.size(), 1u) << booted.err;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(whole.levels[i]["home"], saved.levels[i]["home"]);
+        EXPECT_EQ(whole.levels[i]["coins"], saved.levels[i]["coins"]);
+    }
+    const auto& home = booted.levels[0]["home"];
+    EXPECT_EQ(whole.levels[3]["home"], home);
+    EXPECT_EQ(whole.levels[3]["spent"], booted.levels[0]["spent"]) << "the meta bot sees the same profile";
+    // The hero had earned talents by then, and the army stands with its full numbers.
+    ASSERT_TRUE(home["hero"].is_array());
+    EXPECT_GT(home["hero"][0].get<double>(), 0);
+    EXPECT_GT(home["allies"][0].get<int>(), 0);
+    EXPECT_GT(home["allies"][1].get<double>(), 0);
+}
+
 // Its own ctest entry (campaign_memory, with a longer time limit); the content test run skips it.
 using CampaignMemory = CampaignCommand;
 
