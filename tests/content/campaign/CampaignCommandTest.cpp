@@ -3,7 +3,6 @@
 // arguments refused, and memory that holds over a long stretch of levels.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,19 +152,17 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
 #endif
     if (!std::getenv("VEX_CAMPAIGN_MEMORY")) GTEST_SKIP() << "runs as the campaign_memory test";
     // The thirty templates wrap around; a level lost once is left behind so the stretch goes on.
-    const SimRun r = Sim({"campaign", "1", "150", "--tries", "1", "--seed", "3"});
+    constexpr size_t kLevels = 100;
+    const SimRun r = Sim({"campaign", "1", std::to_string(kLevels), "--tries", "1", "--seed", "3"});
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
-    ASSERT_EQ(r.levels.size(), 150u);
-    // After the first fifty levels every template and kind has been met and the pools hold what
-    // they keep between levels (a bounded number of copies each). A leak grows level after level:
-    // the last level may not stand 5 % above the highest of levels 50 to 100.
-    long rss = 0, objects = 0;
-    for (size_t i = 49; i < 100; ++i) {
-        rss = std::max(rss, r.levels[i]["rssKb"].get<long>());
-        objects = std::max(objects, r.levels[i]["objects"].get<long>());
-    }
+    ASSERT_EQ(r.levels.size(), kLevels);
+    // By level 50 every template and kind has been met and the pools hold what they keep between
+    // levels (a bounded number of copies each). From there on a session holds: the last level
+    // may not stand 5 % above level 50, in resident memory or in live objects.
+    const auto& at50 = r.levels[49];
     const auto& last = r.levels.back();
+    const long rss = at50["rssKb"].get<long>(), objects = at50["objects"].get<long>();
     ASSERT_GT(rss, 0);
     EXPECT_LE(last["rssKb"].get<long>(), rss * 105 / 100) << "resident memory grew from " << rss << " KiB";
     EXPECT_LE(last["objects"].get<long>(), objects * 105 / 100) << "live objects grew from " << objects;
