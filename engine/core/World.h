@@ -83,7 +83,7 @@ public:
         else
             made = new T();
         extensions_.push_back(Ext{&typeid(T), std::unique_ptr<void, void (*)(void*)>(
-                                                 made, [](void* p) { delete static_cast<T*>(p); })});
+                                                  made, [](void* p) { delete static_cast<T*>(p); })});
         return *made;
     }
     template <class T>
