@@ -176,6 +176,10 @@ private:
     void AddToHand(Card* card);
     void PlayPickupEffect();
     void KillLayoutTweens();
+    // Stops the fan's tweens, forgets the cards that are gone and gives the slots of those left.
+    std::vector<FanSlot> FanSlots();
+    // Where the fan's slots are measured from.
+    Engine::Vec3 FanOrigin() const;
     void HideCard(Card* card);
     void SetHandCollidersEnabled(bool enabled);
 
