@@ -1,6 +1,6 @@
 #pragma once
-// Small null-safe setters the collection, hero and shop panels share: a designer reference left
-// empty is skipped, so every panel also runs without its screen.
+// Small null-safe setters the meta screens share: a designer reference left empty is skipped, so
+// every panel also runs without its screen.
 #include <string>
 
 #include "engine/core/GameObject.h"
