@@ -105,10 +105,26 @@ protected:
         for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
             for (const auto& u : *side)
                 if (u && !u->isDead())
-                    out.emplace_back((u->isBot ? "enemy " : "ally ") + ToString(u->typeChar), BodyOf(*u));
+                    out.emplace_back((u->isBot ? "enemy " : "ally ") + ToString(u->typeChar), WithLabel(*u));
         return out;
     }
     // The named HUD pieces on screen now.
+    // The body and the power label over it: text over the label would not read.
+    static Engine::Rect WithLabel(const PlayerBase& u) {
+        Engine::Rect r = BodyOf(u);
+        const InfoUi* info = u.curInfoUi.get();
+        const CharPower* label = info ? info->power.get() : nullptr;
+        const Engine::Image* pill = label ? label->imgPower.get() : nullptr;
+        if (pill && pill->gameObject()->activeInHierarchy())
+            if (Engine::RectTransform* rect = Engine::RectTransform::Of(*pill->gameObject())) {
+                const Engine::Rect p = rect->ScreenRect();
+                r = Engine::Rect::MinMax(glm::min(Engine::Vec2(r.x, r.y), Engine::Vec2(p.x, p.y)),
+                                         glm::max(Engine::Vec2(r.x + r.width, r.y + r.height),
+                                                  Engine::Vec2(p.x + p.width, p.y + p.height)));
+            }
+        return r;
+    }
+
     std::vector<std::pair<std::string, Engine::Rect>> Shown(const std::vector<std::string>& names) const {
         std::vector<std::pair<std::string, Engine::Rect>> out;
         for (const std::string& name : names) {
@@ -233,7 +249,9 @@ TEST_P(BattleHudLayout, OnTheTrackTheLessonWaitsAndTheCoinsShowWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}),
+                         // The last is the browser's canvas on a 360 x 740 phone at twice the density.
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960},
+                                           ScreenSize{720, 1480}),
                          [](const auto& size) {
                              return std::to_string(size.param.width) + "x" +
                                     std::to_string(size.param.height);
