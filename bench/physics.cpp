@@ -98,18 +98,25 @@ struct Crowd {
     }
 };
 
-void BM_PhysicsStep(benchmark::State& state) {
-    Field field(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 50; ++i) {
-        field.Steer();
+// Steps `settle` times untimed, then times one step per iteration; the steering before each
+// step, as game code would set it, is not timed.
+template <class Steered>
+void SettleThenTimeSteps(benchmark::State& state, Steered& world, int settle) {
+    for (int i = 0; i < settle; ++i) {
+        world.Steer();
         Physics::Simulate(0.02f);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        field.Steer();
+        world.Steer();
         state.ResumeTiming();
         Physics::Simulate(0.02f);
     }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    SettleThenTimeSteps(state, field, 50);
     state.counters["contacts"] = static_cast<double>(PhysicsWorld::Current().contactCount());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -117,16 +124,7 @@ BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepCrowd(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 100; ++i) {  // let the crowd settle under its own pressure
-        crowd.Steer();
-        Physics::Simulate(0.02f);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        crowd.Steer();
-        state.ResumeTiming();
-        Physics::Simulate(0.02f);
-    }
+    SettleThenTimeSteps(state, crowd, 100);  // the crowd settles under its own pressure
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PhysicsStepCrowd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -144,16 +142,7 @@ void BM_PhysicsStepTenInactivePerActive(benchmark::State& state) {
         go->AddComponent<Rigidbody>();
     }
     shelf->SetActive(false);
-    for (int i = 0; i < 100; ++i) {
-        crowd.Steer();
-        Physics::Simulate(0.02f);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        crowd.Steer();
-        state.ResumeTiming();
-        Physics::Simulate(0.02f);
-    }
+    SettleThenTimeSteps(state, crowd, 100);
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::Current().colliderCount());
     state.SetItemsProcessed(state.iterations() * active);
 }

@@ -4,6 +4,7 @@
 #include "content/SceneTable.h"
 #include "content/UiKit.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -43,6 +44,7 @@ void InstallPlatformPump() {
 }
 
 void Boot() {
+    Engine::KeepHeapCompact();
     RegisterScenes();
     Start();
 }

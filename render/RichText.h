@@ -15,10 +15,9 @@ struct TextRun {
     float sizeScale = 1;  // from <size=…>, relative to the text's own size
 };
 
-// Splits marked-up text into runs: <color=...> (any value Engine::ParseColorValue reads), <b>, <i>
-// (drawn upright), <size=N> or <size=N%>, each closed by its end tag. Tags nest; a stray end tag is
-// dropped; anything that is not a known tag stays as text, so a '<' in a
-// sentence is safe. Invalid UTF-8 bytes become U+FFFD.
+// The engine's rich-text parser (Engine::ParseRichText) with every tag on, decoded for drawing:
+// <color=...>, <b>, <i> (drawn upright), <size=N> or <size=N%>. A tag that is not closed, a stray
+// end tag and anything that is not a known tag stay as text. Invalid UTF-8 bytes become U+FFFD.
 std::vector<TextRun> ParseRichText(std::string_view text, Engine::Color baseColor, bool baseBold = false,
                                    float baseSize = 0);
 

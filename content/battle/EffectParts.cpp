@@ -42,4 +42,15 @@ EffectPop* Flash(const std::string& name, Engine::Transform& parent, Engine::Vec
     return p;
 }
 
+void Build(Engine::GameObject& go, const EffectLook& look, bool unscaled) {
+    Spray(go, look.root, unscaled)->destroyOnFinish = true;
+    Engine::Transform* previous = &go.transform();
+    for (const FlashPart& f : look.flashes) {
+        Engine::Transform& parent = f.onPrevious ? *previous : go.transform();
+        previous =
+            &Flash(f.name, parent, f.at, f.shape, f.color, f.size, f.facing, f.pop, unscaled)->transform();
+    }
+    for (const SprayPart& s : look.sprays) Spray(s.name, go.transform(), s.at, s.look, unscaled);
+}
+
 }  // namespace Vexlore::Content::EffectParts

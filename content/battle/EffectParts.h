@@ -1,6 +1,7 @@
 #pragma once
 // What the battle's effects are made of: sprays of dots and flat flashes that pop and fade.
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/visual/ParticleBurst.h"
@@ -43,5 +44,31 @@ enum class Facing { Camera, Ground };
 EffectPop* Flash(const std::string& name, Engine::Transform& parent, Engine::Vec3 at,
                  Engine::SpriteShape shape, Engine::Color color, float size, Facing facing,
                  const PopLook& pop, bool unscaled = false);
+
+// An effect written as a table. Its root spray lasts the longest and then takes the effect away;
+// the flashes and then the sprays are made on the root, a flash marked `onPrevious` on the flash
+// before it instead (a rim on its bubble).
+struct FlashPart {
+    const char* name;
+    Engine::Vec3 at;
+    Engine::SpriteShape shape;
+    Engine::Color color;
+    float size;
+    Facing facing;
+    PopLook pop;
+    bool onPrevious = false;
+};
+struct SprayPart {
+    const char* name;
+    Engine::Vec3 at;
+    SprayLook look;
+};
+struct EffectLook {
+    SprayLook root;
+    std::vector<FlashPart> flashes = {};
+    std::vector<SprayPart> sprays = {};
+};
+// Puts the look on `go`; `unscaled` plays it on real time (through the slowed strategy view).
+void Build(Engine::GameObject& go, const EffectLook& look, bool unscaled = false);
 
 }  // namespace Vexlore::Content::EffectParts

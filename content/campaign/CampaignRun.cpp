@@ -21,6 +21,8 @@
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/runner/PlayerController.h"
+#include "game/battle/units/CardBuffs.h"
+#include "game/battle/units/PlayerBase.h"
 #include "game/core/SceneID.h"
 #include "game/core/navigation/Popup.h"
 #include "game/core/navigation/Scene.h"
@@ -103,6 +105,21 @@ long StatusKb(const char* key) {
     return 0;
 }
 
+ArmyTotals Totals(const UnitList& side) {
+    ArmyTotals t;
+    for (const auto& unit : side)
+        if (const PlayerBase* u = unit.get(); u && !u->isDead()) {
+            ++t.units;
+            t.health += u->maxHP;
+            t.attack += u->damage;
+        }
+    return t;
+}
+
+nlohmann::ordered_json ToJson(const ArmyTotals& t) {
+    return {t.units, std::round(t.health * 10) / 10, std::round(t.attack * 10) / 10};
+}
+
 }  // namespace
 
 long ResidentKb() {
@@ -132,6 +149,9 @@ std::string CampaignLevelRecord::Json() const {
     j["rssKb"] = rssKb;
     j["heapKb"] = heapKb;
     j["objects"] = objects;
+    j["home"] = {{"allies", ToJson(homeAllies)},
+                 {"enemies", ToJson(homeEnemies)},
+                 {"hero", {std::round(heroAttack * 10) / 10, std::round(heroHealth * 10) / 10}}};
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     for (CardType c : played) cards.push_back(ToString(c));
     j["cards"] = cards;
@@ -255,6 +275,13 @@ CampaignLevelRecord CampaignRun::PlayLevel(int attempt, float maxSeconds) {
         record.stuck = !SkipTo(Profile::Level());
         return record;
     }
+    if (GameController* battle = GameController::Instance()) {
+        record.homeAllies = Totals(battle->listPlayer);
+        record.homeEnemies = Totals(battle->listEnemy);
+    }
+    const CardBuffs::HeroBuffs hero = CardBuffs::GetHeroBuffs();
+    record.heroAttack = hero.atk;
+    record.heroHealth = hero.hp;
     record.spent = bot_->SpendBeforeLevel();
     if (!ReachHome(10)) {
         WarnStuck("after spending");

@@ -22,6 +22,13 @@ namespace Vexlore::Content {
 
 class MetaBot;
 
+// One side of the army on the home screen: units, and their health and attack summed.
+struct ArmyTotals {
+    int units = 0;
+    double health = 0;
+    double attack = 0;
+};
+
 struct CampaignLevelRecord {
     int level = 0;
     int attempt = 1;
@@ -37,10 +44,16 @@ struct CampaignLevelRecord {
     long heapKb = 0;     // of which the heap holds this much in use
     long objects = 0;    // scene objects alive
     bool stuck = false;  // the game could not be brought back to a home screen
+    // The level's army as it stands on the home screen before the meta bot spends, and the hero
+    // talents' attack and health bonus then: what the profile alone decides, so a long session
+    // and a fresh boot of the same save show the same.
+    ArmyTotals homeAllies, homeEnemies;
+    double heroAttack = 0, heroHealth = 0;
     std::vector<CardType> played;
     std::vector<std::string> spent;  // what the meta bot bought before the level
 
-    // {"level","try","result","cardsPlayed","allies","enemies","coins","souls","seconds","wallMs","rssKb"}
+    // {"level","try","result","cardsPlayed","allies","enemies","coins","souls","seconds","wallMs","rssKb",
+    //  ..., "home":{"allies":[units,health,attack],"enemies":[...],"hero":[attack,health]}}
     std::string Json() const;
 };
 

@@ -65,12 +65,10 @@ DailyReward* DaySlot(const DailyRewardSlot& data, Engine::Transform* parent, Vec
 
 Engine::Image* ModalPanel(const char* name, Engine::Transform* parent, float width, float height,
                           Engine::GameObject** dim) {
-    Engine::Image* shade = Box(name, parent, kDim, Vec2(0), Vec2(1080, 1920));
-    Engine::RectTransform::Of(*shade->gameObject())->Stretch();
-    Engine::Image* panel = Box("Box", &shade->transform(), kPanel, Vec2(0), Vec2(width, height));
-    panel->sprite = Kit::kPanel;
-    shade->gameObject()->SetActive(false);
-    *dim = shade->gameObject();
+    Engine::Image* panel = DimmedPanel(name, parent, Vec2(width, height));
+    Engine::GameObject* shade = panel->transform().parent()->gameObject();
+    shade->SetActive(false);
+    *dim = shade;
     return panel;
 }
 

@@ -151,10 +151,7 @@ Engine::GameObject* TabPanel(const std::string& name, const std::string& title, 
 }
 
 void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
-    Engine::Image* dim = Box("PanelOffline", hudRoot, kDim, Vec2(0), Vec2(1080, 1920));
-    Engine::RectTransform::Of(*dim->gameObject())->Stretch();
-    Engine::Image* box = Box("Box", &dim->transform(), kPanel, Vec2(0, 0), Vec2(860, 700));
-    box->sprite = Kit::kPanel;
+    Engine::Image* box = DimmedPanel("PanelOffline", hudRoot, Vec2(860, 700));
     Label("Title", &box->transform(), "WELCOME BACK!", 60, Vec2(0, -80), Vec2(800, 90), kTop);
     Label("Sub", &box->transform(), "Your army earned while you were away", 34, Vec2(0, -170), Vec2(800, 60),
           kTop);
@@ -168,8 +165,9 @@ void BuildOffline(GlobalUI& hud, Engine::Transform* hudRoot) {
     hud.txtOfflineRewardAd = Label("Amount", &ad->transform(), "0", 40, Vec2(0, 18), Vec2(300, 50));
     Label("Video", &ad->transform(), "x2 (video)", 30, Vec2(0, -28), Vec2(300, 40));
     hud.btnClaimOfflineAd = ad;
-    dim->gameObject()->SetActive(false);
-    hud.panelOffline = dim->gameObject();
+    Engine::GameObject* dim = box->transform().parent()->gameObject();
+    dim->SetActive(false);
+    hud.panelOffline = dim;
 }
 
 void BuildTopBars(GlobalUI& hud, Engine::Transform* hudRoot) {

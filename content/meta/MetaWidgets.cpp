@@ -31,6 +31,15 @@ Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::C
     return image;
 }
 
+Engine::Image* DimmedPanel(const std::string& name, Engine::Transform* parent, Engine::Vec2 size,
+                           Engine::Vec2 position, Engine::Color dim, Engine::Color panel) {
+    Engine::Image* layer = Box(name, parent, dim, Engine::Vec2(0), Engine::Vec2(1080, 1920));
+    Engine::RectTransform::Of(*layer->gameObject())->Stretch();
+    Engine::Image* box = Box("Box", &layer->transform(), panel, position, size);
+    box->sprite = Kit::kPanel;
+    return box;
+}
+
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int fontSize,
                     Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor) {
     auto* label = Node(name, parent, position, size, anchor)->AddComponent<Engine::Text>();

@@ -43,6 +43,11 @@ Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Eng
 Engine::GameObject* Fill(const std::string& name, Engine::Transform* parent);
 Engine::Image* Box(const std::string& name, Engine::Transform* parent, Engine::Color color,
                    Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor = kCenter);
+// A full-screen dimmed layer named `name` holding a panel ("Box", returned) of `size` at `position`.
+// Both stay as they are made (shown): hide the layer, the panel's parent, once its contents are in.
+Engine::Image* DimmedPanel(const std::string& name, Engine::Transform* parent, Engine::Vec2 size,
+                           Engine::Vec2 position = Engine::Vec2(0), Engine::Color dim = kDim,
+                           Engine::Color panel = kPanel);
 // A label that does not catch the pointer.
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, int fontSize,
                     Engine::Vec2 position, Engine::Vec2 size, Engine::Vec2 anchor = kCenter);

@@ -141,12 +141,8 @@ T* BuildUpgradeTutorial(const std::string& name, Engine::Transform* hudRoot, Eng
 }  // namespace
 
 void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
-    Engine::Image* dim =
-        Box("PanelTutorialSelectCard", hudRoot, Engine::Color(0, 0, 0, 0.8f), Vec2(0), Vec2(1080, 1920));
-    Engine::RectTransform::Of(*dim->gameObject())->Stretch();
-    Engine::Image* box =
-        Box("Box", &dim->transform(), Engine::Color(0.12f, 0.14f, 0.22f, 1), Vec2(0, 40), Vec2(960, 1250));
-    box->sprite = Kit::kPanel;
+    Engine::Image* box = DimmedPanel("PanelTutorialSelectCard", hudRoot, Vec2(960, 1250), Vec2(0, 40),
+                                     Engine::Color(0, 0, 0, 0.8f), Engine::Color(0.12f, 0.14f, 0.22f, 1));
     Engine::GameObject* root = Fill("TutorialSelectCard", &box->transform());
     auto* tutorial = root->AddComponent<TutorialSelectCard>();
     Engine::Transform* t = &root->transform();
@@ -203,8 +199,9 @@ void BuildTutorialSelectCard(GlobalUI& hud, Engine::Transform* hudRoot) {
                                     Vec2(0, -80), Vec2(320, 120));
     tutorial->close = close;
 
-    dim->gameObject()->SetActive(false);
-    hud.panelTutorialSelectCard = dim->gameObject();
+    Engine::GameObject* dim = box->transform().parent()->gameObject();
+    dim->SetActive(false);
+    hud.panelTutorialSelectCard = dim;
 }
 
 void BuildUpgradeTutorials(GlobalUI& hud, Engine::Transform* hudRoot) {

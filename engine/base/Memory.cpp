@@ -1,14 +1,20 @@
 #include "engine/base/Memory.h"
 
+#include <cstdlib>  // defines __GLIBC__ on glibc, for the check below
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace Engine {
 
-void ReleaseFreeMemory() {
+void KeepHeapCompact() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    // A fixed threshold also keeps glibc from raising it each time a big block is freed, which
+    // would put the next level's big blocks back into the shared heap.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+    mallopt(M_TOP_PAD, 0);
 #endif
 }
 

@@ -46,35 +46,33 @@ void ReadHero(const std::string& file, const nlohmann::json& root, GameData& out
     out.dataHero = std::move(hero);
 }
 
+namespace {
+
+// One label (`nameStat`, `avt`) for each value of the stat enum, under `key`.
+template <class Config, class Stat>
+void ReadLabelList(JsonFields& top, const char* key, std::vector<Config>& list) {
+    std::set<Stat> seen;
+    top.Objects(key, [&](JsonFields& f) {
+        Config c;
+        c.cardHeroType = f.Enum<Stat>("cardHeroType");
+        if (!seen.insert(c.cardHeroType).second)
+            f.Fail("cardHeroType", "second label for " + ToString(c.cardHeroType));
+        c.nameStat = f.NonEmptyString("nameStat");
+        c.avt = f.NonEmptyString("avt");
+        list.push_back(std::move(c));
+    });
+    for (int i = 0; i < EnumCount<Stat>(); ++i)
+        if (!seen.count(static_cast<Stat>(i)))
+            top.Fail(key, "no label for " + ToString(static_cast<Stat>(i)));
+}
+
+}  // namespace
+
 void ReadStatLabels(const std::string& file, const nlohmann::json& root, GameData& out) {
     JsonFields top(file, root, "");
     auto labels = std::make_shared<StatBarData>();
-    std::set<CardHeroType> stats;
-    top.Objects("listStatConfig", [&](JsonFields& f) {
-        StatConfig c;
-        c.cardHeroType = f.Enum<CardHeroType>("cardHeroType");
-        if (!stats.insert(c.cardHeroType).second)
-            f.Fail("cardHeroType", "second label for " + ToString(c.cardHeroType));
-        c.nameStat = f.NonEmptyString("nameStat");
-        c.avt = f.NonEmptyString("avt");
-        labels->listStatConfig.push_back(std::move(c));
-    });
-    for (int i = 0; i < EnumCount<CardHeroType>(); ++i)
-        if (!stats.count(static_cast<CardHeroType>(i)))
-            top.Fail("listStatConfig", "no label for " + ToString(static_cast<CardHeroType>(i)));
-    std::set<CardHeroMainType> mains;
-    top.Objects("listMainStatConfig", [&](JsonFields& f) {
-        MainStatConfig c;
-        c.cardHeroType = f.Enum<CardHeroMainType>("cardHeroType");
-        if (!mains.insert(c.cardHeroType).second)
-            f.Fail("cardHeroType", "second label for " + ToString(c.cardHeroType));
-        c.nameStat = f.NonEmptyString("nameStat");
-        c.avt = f.NonEmptyString("avt");
-        labels->listMainStatConfig.push_back(std::move(c));
-    });
-    for (int i = 0; i < EnumCount<CardHeroMainType>(); ++i)
-        if (!mains.count(static_cast<CardHeroMainType>(i)))
-            top.Fail("listMainStatConfig", "no label for " + ToString(static_cast<CardHeroMainType>(i)));
+    ReadLabelList<StatConfig, CardHeroType>(top, "listStatConfig", labels->listStatConfig);
+    ReadLabelList<MainStatConfig, CardHeroMainType>(top, "listMainStatConfig", labels->listMainStatConfig);
     top.Finish();
     out.statBarData = std::move(labels);
 }

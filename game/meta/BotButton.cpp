@@ -8,16 +8,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/meta/BotBgButtonController.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
 namespace {
+using PanelUtil::Show;
 constexpr float kTabMoveTime = 0.5f;
 constexpr float kSelectedScale = 1.2f;
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 }  // namespace
 
 void BotButton::Init(BotBgButtonController* controller) {

@@ -5,6 +5,16 @@
 namespace Vexlore {
 
 void BottomMenuAdjuster::OnEnable() {
+    if (bannerListener_ == 0) {
+        Engine::Ref<BottomMenuAdjuster> self(this);
+        bannerListener_ = MetaServices::AddBannerListener([self](bool shown) {
+            if (!self) return;
+            if (shown)
+                self->OnBannerShown();
+            else
+                self->OnBannerHidden();
+        });
+    }
     Place(MetaServices::IsBannerDisplaying());
 }
 
@@ -12,9 +22,9 @@ void BottomMenuAdjuster::Start() {
     Place(MetaServices::IsBannerDisplaying());
 }
 
-void BottomMenuAdjuster::Update() {
-    const bool shown = MetaServices::IsBannerDisplaying();
-    if (shown != bannerShown_) Place(shown);
+void BottomMenuAdjuster::OnDisable() {
+    MetaServices::RemoveBannerListener(bannerListener_);
+    bannerListener_ = 0;
 }
 
 void BottomMenuAdjuster::OnBannerShown() {
@@ -26,7 +36,6 @@ void BottomMenuAdjuster::OnBannerHidden() {
 }
 
 void BottomMenuAdjuster::Place(bool bannerShown) {
-    bannerShown_ = bannerShown;
     if (!bottomMenu) return;
     Engine::Vec2 p = bottomMenu->anchoredPosition();
     p.y = PositionFor(bannerShown);

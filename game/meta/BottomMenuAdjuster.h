@@ -8,8 +8,9 @@ namespace Vexlore {
 // Lifts the bottom menu above the banner while one is on screen.
 //
 // It lives in the GlobalUI scene, which is rebuilt every level, so after the first level its
-// singleton slot reads empty and the ad code can no longer reach it. It therefore also follows
-// the banner by itself each frame; the two calls remain for whoever can reach it.
+// singleton slot reads empty and the ad code could not reach it that way. Instead, while enabled,
+// it listens to the ads' banner shown and hidden news, and it reads where the banner is each
+// time it is enabled.
 class BottomMenuAdjuster : public Singleton<BottomMenuAdjuster> {
 public:
     Engine::Ref<Engine::RectTransform> bottomMenu;
@@ -18,7 +19,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void Update() override;
+    void OnDisable() override;
 
     void OnBannerShown();
     void OnBannerHidden();
@@ -30,7 +31,7 @@ public:
 
 private:
     void Place(bool bannerShown);
-    bool bannerShown_ = false;
+    int bannerListener_ = 0;
 };
 
 }  // namespace Vexlore

@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/PanelOpenBox.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using PanelUtil::Show;
+
 void RefreshGems() {
     if (GlobalUI* hud = GlobalUI::Instance()) hud->UpdateGem(false);
 }

@@ -8,21 +8,17 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
 #include "game/meta/PanelCollection.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowImage(const Engine::Ref<Engine::Image>& image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+using PanelUtil::SetText;
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
+
 bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
@@ -113,7 +109,7 @@ void CardInformationTile::CheckCanUnlock() {
 
 void CardInformationTile::SetUpInfoObj() {
     Profile::TakeDataCharacter(cardInfo.cardType, cardInfo.isUnlock, cardInfo.currentLevel);
-    ShowImage(imgBgCard, true);
+    ShowOf(imgBgCard, true);
     UpdateAvatar();
     if (panelCollection) panelCollection->CheckCanRoll();
     const int level = cardInfo.currentLevel;
@@ -135,11 +131,11 @@ void CardInformationTile::SetUpInfoObj() {
         if (cardPercent)
             cardPercent->fillAmount =
                 ready ? 1.f : std::min(static_cast<float>(currentCard) / std::max(cardNeedUp, 1), 1.f);
-        ShowImage(imgArrowUp, ready);
+        ShowOf(imgArrowUp, ready);
     } else {
         SetText(textCurrentCard, "MAX");
         Show(maxLv, true);
-        ShowImage(imgArrowUp, false);
+        ShowOf(imgArrowUp, false);
     }
     VerifyCard();
     if (button) button->interactable = true;
@@ -149,7 +145,7 @@ void CardInformationTile::SetUpInfoObj() {
 void CardInformationTile::VerifyCard() {
     if (HidesInfo(cardInfo.cardType)) {
         Show(objInfoCard, false);
-        ShowImage(imgBgCard, false);
+        ShowOf(imgBgCard, false);
     } else {
         Show(objInfoCard, true);
     }
@@ -177,14 +173,14 @@ void CardInformationTile::OnSelectedCard() {
     if (StartsWith(name, "x_") || StartsWith(name, "Plus_")) {
         showInfo();
         Show(objInfoLvUp, false);
-        ShowImage(imgArrowUp, false);
+        ShowOf(imgArrowUp, false);
         SetText(txtLevel, "MAX");
     } else if (level < data.maxLv) {
         showInfo();
         SetUpInfoObj();
     } else {
         SetText(txtLevel, "MAX");
-        ShowImage(imgArrowUp, false);
+        ShowOf(imgArrowUp, false);
         Show(objInfoLvUp, false);
         showInfo();
     }

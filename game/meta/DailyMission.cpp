@@ -5,20 +5,15 @@
 #include "game/meta/DailyMissionController.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+using PanelUtil::SetText;
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
 
 }  // namespace
 
@@ -40,24 +35,24 @@ void DailyMission::SetupMission(MissionStatus status) {
     currentMissionInfo = DailyMissions::MissionIn(index);
     switch (status) {
         case MissionStatus::Empty:
-            ShowButton(btnSuccessMission, false);
+            ShowOf(btnSuccessMission, false);
             Show(objectDoingMission, false);
-            ShowButton(btnFinishMission, false);
-            ShowButton(btnAdMission, true);
+            ShowOf(btnFinishMission, false);
+            ShowOf(btnAdMission, true);
             CheckCanAddMission();
             break;
         case MissionStatus::Doing:
-            ShowButton(btnSuccessMission, false);
-            ShowButton(btnAdMission, false);
-            ShowButton(btnFinishMission, true);
+            ShowOf(btnSuccessMission, false);
+            ShowOf(btnAdMission, false);
+            ShowOf(btnFinishMission, true);
             Show(objectDoingMission, true);
             TakeInfoMission();
             break;
         case MissionStatus::Finished:
-            ShowButton(btnAdMission, false);
-            ShowButton(btnFinishMission, false);
+            ShowOf(btnAdMission, false);
+            ShowOf(btnFinishMission, false);
             Show(objectDoingMission, true);
-            ShowButton(btnSuccessMission, true);
+            ShowOf(btnSuccessMission, true);
             TakeInfoMission();
             ShowInfoFinished();
             break;

@@ -6,15 +6,15 @@
 #include "game/meta/DailyMission.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaInstances.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using PanelUtil::Show;
+
 void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
     if (button) button->onClick.AddListener(std::move(action));
 }

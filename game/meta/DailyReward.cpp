@@ -4,15 +4,14 @@
 
 #include "game/meta/DailyRewardRules.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using PanelUtil::Show;
 
 }  // namespace
 

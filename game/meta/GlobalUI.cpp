@@ -16,6 +16,7 @@
 #include "game/meta/MetaHooks.h"
 #include "game/meta/MetaInstances.h"
 #include "game/meta/MoneyEffectCanvas.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/UpgradeTutorial.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
@@ -23,15 +24,10 @@
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+using PanelUtil::SetText;
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
+
 int LevelCoins() {
     const Gameplay* gameplay = Gameplay::Instance();
     return gameplay ? gameplay->CoinsEarned - gameplay->CoinsLost : 0;
@@ -96,7 +92,7 @@ void GlobalUI::OnEnable() {
 
     Show(moneyBarObj, false);
     Show(gemBarObj, false);
-    ShowButton(btnReplay, false);
+    ShowOf(btnReplay, false);
     HideTouchField();
     CheckAnyMissionFinished();
     UpdateCurrencyUI();

@@ -11,6 +11,7 @@
 #include "game/meta/MetaConfig.h"
 #include "game/meta/MetaHooks.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Money.h"
 #include "game/util/Utility.h"
@@ -18,12 +19,8 @@
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+using PanelUtil::SetText;
+using PanelUtil::Show;
 
 }  // namespace
 

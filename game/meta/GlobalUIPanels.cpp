@@ -12,18 +12,15 @@
 #include "game/meta/HomeUI.h"
 #include "game/meta/HudRules.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void GlobalUI::AdsMoney() {
         self->UpdateCurrencyUI();
         self->CheckCanUpgrade();
         self->adsMoneyPulse_.Kill();
-        ShowButton(self->btnAdsMoney, false);
+        ShowOf(self->btnAdsMoney, false);
     });
 }
 
@@ -89,8 +86,8 @@ bool GlobalUI::ReadyForLesson() const {
 }
 
 void GlobalUI::OnFinishTutorialSelectCard() {
-    ShowButton(btnOpenCollection, false);
-    ShowButton(btnOpenLuckyPanel, true);
+    ShowOf(btnOpenCollection, false);
+    ShowOf(btnOpenLuckyPanel, true);
 }
 
 // ---- level title and bars ----
@@ -119,7 +116,7 @@ void GlobalUI::AnimateLevelTextTransition(float duration, std::function<void()> 
             self->UILevelTxtHome->transform().SetLocalScale(homeScale);
         }
         Show(self->UILevelTxtGameplay, true);
-        ShowButton(self->btnReplay, true);
+        ShowOf(self->btnReplay, true);
         MetaServices::SetReadyReload();
         if (onComplete) onComplete();
     };
@@ -144,7 +141,7 @@ void GlobalUI::HideHomeUINoAnim() {
     if (gemTarget) gemTarget->gameObject()->SetActive(false);
     Show(UILevelTxtHome, false);
     Show(UILevelTxtGameplay, true);
-    ShowButton(btnReplay, true);
+    ShowOf(btnReplay, true);
     MetaServices::SetReadyReload();
     Show(homeTopUi, false);
     Show(gameplayTopUi, true);
@@ -158,14 +155,14 @@ void GlobalUI::HideBotUI() {
 }
 
 void GlobalUI::HideCollection() {
-    ShowButton(btnOpenCollection, false);
+    ShowOf(btnOpenCollection, false);
     Show(panelCollection, false);
 }
 
 void GlobalUI::HideHomeButtons() {
-    ShowButton(btnOpenCollection, false);
-    ShowButton(btnOpenLuckyPanel, false);
-    ShowButton(btnOpenDailyMissionPanel, false);
+    ShowOf(btnOpenCollection, false);
+    ShowOf(btnOpenLuckyPanel, false);
+    ShowOf(btnOpenDailyMissionPanel, false);
 }
 
 void GlobalUI::HideTouchField() {

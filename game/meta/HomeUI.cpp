@@ -11,6 +11,7 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaInstances.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 #include "game/util/Money.h"
 #include "game/util/Utility.h"
@@ -18,15 +19,10 @@
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
-    if (button) button->interactable = on;
-}
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
+
+using PanelUtil::Enable;
 std::string LevelEvent(const char* suffix) {
     return "level_" + std::to_string(Profile::Level()) + suffix;
 }
@@ -72,13 +68,13 @@ void HomeUI::Start() {
     if (btnUpDamageTutorialLv2)
         btnUpDamageTutorialLv2->onClick.AddListener([this] { TutorialUpgradeDamage(); });
     if (btnUpHpTutorialLv2) btnUpHpTutorialLv2->onClick.AddListener([this] { TutorialUpgradeHp(); });
-    ShowButton(btnAds3Cards, false);
+    ShowOf(btnAds3Cards, false);
 
     const int level = Profile::Level();
     if (level == 1) {
         tweener.Kill();
-        ShowButton(btnUpDmg, false);
-        ShowButton(btnUpHp, false);
+        ShowOf(btnUpDmg, false);
+        ShowOf(btnUpHp, false);
     }
     MetaServices::SetRunnerCanMove(true);
     // The level-2 lesson walks the player through both upgrades before the first run of it.
@@ -86,16 +82,16 @@ void HomeUI::Start() {
     if (!lesson) EnableTouchField();
     if (lesson) {
         Show(panelTutorialLevel2, true);
-        ShowButton(btnUpDamageTutorialLv2, true);
-        ShowButton(btnUpHpTutorialLv2, false);
-        Interactable(btnUpDmg, false);
-        Interactable(btnUpHp, false);
+        ShowOf(btnUpDamageTutorialLv2, true);
+        ShowOf(btnUpHpTutorialLv2, false);
+        Enable(btnUpDmg, false);
+        Enable(btnUpHp, false);
         SetTouchField(false);
         MetaServices::SetRunnerCanMove(false);
     }
     if (level == 1 && panelTutorialChicken) {
         Show(panelTutorialChicken, true);
-        ShowButton(btnUnderstandTutorialChicken, false);  // the runner shows it at the castle
+        ShowOf(btnUnderstandTutorialChicken, false);  // the runner shows it at the castle
     }
     amountMoney = 0;
     RefreshPrices();
@@ -230,15 +226,15 @@ void HomeUI::LogicUpgradeHp() {
 void HomeUI::TutorialUpgradeDamage() {
     SpawnUpgradeEffect();
     LogicUpgradeDamage();
-    ShowButton(btnUpDamageTutorialLv2, false);
-    ShowButton(btnUpHpTutorialLv2, true);
+    ShowOf(btnUpDamageTutorialLv2, false);
+    ShowOf(btnUpHpTutorialLv2, true);
 }
 
 void HomeUI::TutorialUpgradeHp() {
     SpawnUpgradeEffect();
     LogicUpgradeHp();
-    Interactable(btnUpDmg, true);
-    Interactable(btnUpHp, true);
+    Enable(btnUpDmg, true);
+    Enable(btnUpHp, true);
     Profile::SetIsTutorialLevel2(true);
     Show(panelTutorialLevel2, false);
     EnableTouchField();
@@ -250,7 +246,7 @@ void HomeUI::Ads3Cards() {
     MetaServices::ShowRewardedVideo("Ads3Card", [self](RewardedVideoState state) {
         if (state != RewardedVideoState::Watched || !self) return;
         MetaServices::RunnerPlayHandGetCard();
-        ShowButton(self->btnAds3Cards, false);
+        ShowOf(self->btnAds3Cards, false);
         self->StartRoutine([self]() -> Engine::Routine { return self->GiveThreeCards(); });
     });
 }
@@ -308,7 +304,7 @@ void HomeUI::EndTween() {
 }
 
 void HomeUI::Close() {
-    ShowButton(btnAds3Cards, false);
+    ShowOf(btnAds3Cards, false);
 }
 
 void HomeUI::ShowPanelAutoAds() {
@@ -328,7 +324,7 @@ bool HomeUI::IsTutorialChickenShown() {
 }
 
 void HomeUI::ShowTutorialChickenConfirm() {
-    ShowButton(btnUnderstandTutorialChicken, true);
+    ShowOf(btnUnderstandTutorialChicken, true);
 }
 
 void HomeUI::HideTutorialChicken() {

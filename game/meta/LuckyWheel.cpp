@@ -7,14 +7,13 @@
 #include "game/meta/DailyMissions.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
 namespace {
 
-void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
-    if (button) button->interactable = on;
-}
+using PanelUtil::Enable;
 
 }  // namespace
 
@@ -45,8 +44,8 @@ void LuckyWheel::TurnWheel() {
     const int index = LuckyWheelRules::IndexForDraw(LuckyWheelRules::Draw());
     _finalAngle = -(_sectorsAngles[index] + 1800.f);
     _isStarted = true;
-    Interactable(TurnButton, false);
-    Interactable(btnTurnAd, false);
+    Enable(TurnButton, false);
+    Enable(btnTurnAd, false);
     Profile::SetCheckTimeSpinWheel(Profile::CheckTimeSpinWheel() - 1);
 }
 
@@ -70,8 +69,8 @@ void LuckyWheel::Update() {
     if (_currentLerpRotationTime > LuckyWheelRules::kSpinSeconds) {
         _currentLerpRotationTime = LuckyWheelRules::kSpinSeconds;
         _isStarted = false;
-        Interactable(TurnButton, true);
-        Interactable(btnTurnAd, true);
+        Enable(TurnButton, true);
+        Enable(btnTurnAd, true);
         CheckButtonFree();
         _startAngle = LuckyWheelRules::RestAngle(_finalAngle);
         ApplyRotation();

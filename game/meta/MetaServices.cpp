@@ -38,6 +38,16 @@ bool MetaServices::IsBannerDisplaying() {
     return ads && ads->IsBannerDisplaying();
 }
 
+int MetaServices::AddBannerListener(std::function<void(bool displaying)> listener) {
+    Ads* ads = Ads::Instance();
+    return ads ? ads->AddBannerListener(std::move(listener)) : 0;
+}
+
+void MetaServices::RemoveBannerListener(int id) {
+    if (id == 0 || Ads::ShutDown()) return;
+    if (Ads* ads = Ads::Instance()) ads->RemoveBannerListener(id);
+}
+
 bool MetaServices::RatingPopup() {
     Config* config = Config::Instance();
     return config ? config->rating_popup : true;

@@ -23,6 +23,9 @@ public:
     static void LogEvent(const std::string& name);
     static void LoadBanner();
     static bool IsBannerDisplaying();
+    // Calls `listener` each time the banner is shown or hidden; the id is for RemoveBannerListener.
+    static int AddBannerListener(std::function<void(bool displaying)> listener);
+    static void RemoveBannerListener(int id);
     // The remote "rating_popup" switch.
     static bool RatingPopup();
     // Opens the game's page in the app store.

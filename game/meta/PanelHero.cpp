@@ -19,14 +19,7 @@ namespace Vexlore {
 
 using namespace PanelUtil;
 
-namespace {
-
-const DataHero* Hero() {
-    DataContainer* container = DataContainer::Instance();
-    return container ? container->GetData<DataHero>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const RollRatioConfig& PanelHero::Roll() const {
     static const RollRatioConfig empty;
@@ -68,7 +61,7 @@ int PanelHero::GetNumSoulNeed() const {
 
 bool PanelHero::SummonOne() {
     refusal.clear();
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     const int price = GetNumSoulNeed();
     if (Profile::SoulAmount() < price) {
         refusal = "not enough souls: " + std::to_string(price) + " needed, " +
@@ -93,7 +86,7 @@ bool PanelHero::SummonOne() {
 
 bool PanelHero::SummonTen() {
     refusal.clear();
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     if (Profile::SoulAmount() < TalentSummon::kPriceTen) {
         refusal = "not enough souls: " + std::to_string(TalentSummon::kPriceTen) + " needed, " +
                   std::to_string(Profile::SoulAmount()) + " held";
@@ -114,7 +107,7 @@ bool PanelHero::SummonTen() {
 
 bool PanelHero::SummonCardByRarity(CardRarity rarity, int count) {
     refusal.clear();
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     const auto candidates =
         hero ? TalentSummon::Candidates(*hero, rarity) : std::vector<CardHeroSummonResult>{};
     listResult.clear();
@@ -132,7 +125,7 @@ bool PanelHero::SummonCardByRarity(CardRarity rarity, int count) {
 
 void PanelHero::ShowResults(bool grouped) {
     if (!panelSummonCard) return;
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     std::vector<CardResultModel> shown;
     for (const CardHeroSummonResult& r : listResult) {
         CardResultModel m;
@@ -175,7 +168,7 @@ void PanelHero::UpdateCardList() {
             Engine::Destroy(tile->gameObject());
         }
     listCardHero.clear();
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     if (!hero) return;
     for (const CardHeroConfig& talent : hero->listCardHeroConfig) {
         if (!Profile::GetUnLockStat(talent.nameCard) || !cardHeroPref || !content) continue;

@@ -16,10 +16,6 @@ using namespace PanelUtil;
 
 namespace {
 
-const DataHero* Hero() {
-    DataContainer* container = DataContainer::Instance();
-    return container ? container->GetData<DataHero>() : nullptr;
-}
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -66,7 +62,7 @@ void PanelInfoCard::ShowHero() {
         talentStars[i]->ResetTier();
         if (tiers[i] >= 0) talentStars[i]->SetTier(tiers[i]);
     }
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     statCard = hero ? hero->GetStatBuff(talent.nameCard, 0) : 0;
     statCardNextLv = hero ? hero->GetStatBuff(talent.nameCard, 1) : 0;
     bonusType = talent.typeBonus == TypeBonus::Percent ? "%" : "";

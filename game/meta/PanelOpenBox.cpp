@@ -6,15 +6,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/meta/BoxKey.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/WinUI.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
 namespace {
 
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
+using PanelUtil::ShowOf;
 
 }  // namespace
 
@@ -22,9 +21,9 @@ void PanelOpenBox::Start() {
     if (getMore) getMore->onClick.AddListener([this] { Add3Key(); });
     if (notks) notks->onClick.AddListener([this] { Notks(); });
     if (goNext) goNext->onClick.AddListener([this] { Next(); });
-    ShowButton(getMore, false);
-    ShowButton(notks, false);
-    ShowButton(goNext, false);
+    ShowOf(getMore, false);
+    ShowOf(notks, false);
+    ShowOf(goNext, false);
 
     listBoxKey.clear();
     if (boxPref) {
@@ -70,15 +69,15 @@ void PanelOpenBox::OpenChestEffect() {
     --countBox;
     if (keyCount <= 0) {
         if (countBox <= 0) {
-            ShowButton(goNext, true);
-            ShowButton(getMore, false);
-            ShowButton(notks, false);
+            ShowOf(goNext, true);
+            ShowOf(getMore, false);
+            ShowOf(notks, false);
         } else {
-            ShowButton(getMore, true);
+            ShowOf(getMore, true);
             Engine::Ref<PanelOpenBox> self(this);
             Engine::Tweens::DelayedCall(1.f, [self] {
                 // Keys bought in the meantime keep the player opening chests instead.
-                if (self && self->keyCount <= 0) ShowButton(self->notks, true);
+                if (self && self->keyCount <= 0) ShowOf(self->notks, true);
             }).SetLink(gameObject());
         }
     }
@@ -91,8 +90,8 @@ void PanelOpenBox::Add3Key() {
         if (state != RewardedVideoState::Watched || !self) return;
         self->keyCount += kKeys;
         self->RefreshKeys();
-        ShowButton(self->getMore, false);
-        ShowButton(self->notks, false);
+        ShowOf(self->getMore, false);
+        ShowOf(self->notks, false);
     });
 }
 

@@ -151,8 +151,7 @@ bool PanelShop::Buy5Talent() {
                       : "not enough souls: " + std::to_string(CostTalent()) + " needed";
         return false;
     }
-    const DataContainer* container = DataContainer::Instance();
-    const DataHero* hero = container ? container->GetData<DataHero>() : nullptr;
+    const DataHero* hero = PanelUtil::HeroCatalogue();
     // Souls are not taken for talents that cannot be drawn any more.
     if (!hero || TalentSummon::Candidates(*hero, rarityType).empty()) {
         refusal = "no " + ToString(rarityType) + " talent can be summoned";

@@ -5,8 +5,15 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/DataContainer.h"
+#include "game/data/DataHero.h"
 
 namespace Vexlore::PanelUtil {
+
+const DataHero* HeroCatalogue() {
+    const DataContainer* container = DataContainer::Instance();
+    return container ? container->GetData<DataHero>() : nullptr;
+}
 
 std::string FormatStat(float value) {
     char buf[32];

@@ -1,6 +1,6 @@
 #pragma once
-// Small null-safe setters the collection, hero and shop panels share: a designer reference left
-// empty is skipped, so every panel also runs without its screen.
+// Small null-safe setters the meta screens share: a designer reference left empty is skipped, so
+// every panel also runs without its screen.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace Vexlore {
+struct DataHero;
+}
 
 namespace Vexlore::PanelUtil {
 
@@ -24,6 +28,8 @@ inline void SetText(const Engine::Ref<Engine::Text>& text, const std::string& va
 inline void SetFill(const Engine::Ref<Engine::Image>& image, float amount) {
     if (image) image->fillAmount = amount;
 }
+// The hero catalogue, or null when the data is not loaded (a screen tested on its own).
+const DataHero* HeroCatalogue();
 // A stat for display: up to two decimals, trailing zeros dropped ("5", "0.5", "1.25").
 std::string FormatStat(float value);
 // A button's first child is its "not available" overlay.

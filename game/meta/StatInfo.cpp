@@ -19,10 +19,6 @@ using namespace PanelUtil;
 
 namespace {
 
-const DataHero* Hero() {
-    DataContainer* container = DataContainer::Instance();
-    return container ? container->GetData<DataHero>() : nullptr;
-}
 const StatBarData* Labels() {
     DataContainer* container = DataContainer::Instance();
     return container ? container->GetData<StatBarData>() : nullptr;
@@ -88,7 +84,7 @@ void StatInfo::OnDestroy() {
 }
 
 void StatInfo::Init() {
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     const BaseStats stats = hero ? hero->GetStats() : BaseStats{};
     for (const auto& bar : listStatBar)
         if (bar) {

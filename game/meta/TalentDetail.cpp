@@ -9,15 +9,13 @@
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
 #include "game/data/StatBarData.h"
+#include "game/meta/PanelUtil.h"
 #include "game/util/Utility.h"
 
 namespace Vexlore {
 namespace {
 
-const DataHero* Hero() {
-    DataContainer* container = DataContainer::Instance();
-    return container ? container->GetData<DataHero>() : nullptr;
-}
+using PanelUtil::HeroCatalogue;
 
 std::string OneDecimal(float v) {
     char buf[32];
@@ -42,7 +40,7 @@ void TalentDetail::InitChild() {
     list.clear();
     DataContainer* container = DataContainer::Instance();
     const StatBarData* labels = container ? container->GetData<StatBarData>() : nullptr;
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     if (labels && hero && baseChild && content)
         for (const StatConfig& stat : labels->listStatConfig) {
             if (std::find(childTypes.begin(), childTypes.end(), stat.cardHeroType) == childTypes.end())
@@ -66,7 +64,7 @@ void TalentDetail::SetVal(float value) {
 }
 
 float TalentDetailAttack::CalculateVal() {
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     if (!hero) return 0;
     const BaseStats s = hero->GetStats();
     if (s.atkSpeed <= 0) return 0;
@@ -75,7 +73,7 @@ float TalentDetailAttack::CalculateVal() {
 }
 
 float TalentDetailDefense::CalculateVal() {
-    const DataHero* hero = Hero();
+    const DataHero* hero = HeroCatalogue();
     return hero ? Utility::CalculateDefensePower(hero->GetStats().hp, 1) : 0;
 }
 

@@ -9,21 +9,19 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/SelectingCard.h"
 #include "game/profile/Profile.h"
 
 namespace Vexlore {
 namespace {
 
+using PanelUtil::Show;
+using PanelUtil::ShowOf;
+
 // Where the hand points up at the slot from, off the slot's centre.
 const Engine::Vec2 kHandBelowSlot{150, -210};
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
 void Bind(const Engine::Ref<Engine::Button>& button, TutorialSelectCard* self,
           void (TutorialSelectCard::*step)()) {
     if (!button) return;
@@ -37,7 +35,7 @@ void Bind(const Engine::Ref<Engine::Button>& button, TutorialSelectCard* self,
 
 void TutorialSelectCard::Awake() {
     Show(slot, false);
-    ShowButton(btnUseTutorial, false);
+    ShowOf(btnUseTutorial, false);
     Show(close, false);
     Show(handUse, false);
     PickFirstCard();
@@ -69,7 +67,7 @@ void TutorialSelectCard::PickFirstCard() {
 void TutorialSelectCard::ChangeToButtonUse() {
     if (imgCard) imgCard->gameObject()->SetActive(false);
     Show(handCard, false);
-    ShowButton(btnUseTutorial, true);
+    ShowOf(btnUseTutorial, true);
     Show(handUse, true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/TutorialSpotlight.h"
 #include "game/profile/Profile.h"
 #include "game/util/Utility.h"
@@ -11,12 +12,16 @@
 namespace Vexlore {
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using PanelUtil::Show;
+
 bool Pressable(const Engine::Ref<Engine::Button>& button) {
     return button && button->interactable && button->gameObject()->activeInHierarchy();
 }
+
+const UpgradeLessonRow kHeroLesson{Profile::IsTutorialUpgradeHero, Profile::SetIsTutorialUpgradeHero,
+                                   Profile::SoulAmount};
+const UpgradeLessonRow kCardLesson{Profile::IsTutorialUpgradeCard, Profile::SetIsTutorialUpgradeCard,
+                                   Profile::CoinAmount};
 
 }  // namespace
 
@@ -60,12 +65,12 @@ void UpgradeTutorial::ChangeToButtonUse() {
 void UpgradeTutorial::CloseTutorial() {
     step_ = Step::Closed;
     gameObject()->SetActive(false);
-    SetDone();
+    row_->setDone(true);
     MetaServices::SetRunnerCanMove(true);
 }
 
 void UpgradeTutorial::RefreshAmount() {
-    if (Engine::Ref<Engine::Text>& text = AmountText()) text->text = Utility::Convert(Amount());
+    if (Engine::Ref<Engine::Text>& text = AmountText()) text->text = Utility::Convert(row_->amount());
     if (txtHintUpgrade) txtHintUpgrade->text = Pressable(targetUpgrade) ? hintUpgrade : hintShort;
 }
 
@@ -111,29 +116,13 @@ void UpgradeTutorial::OnCloned(const Engine::CloneMap& map) {
     bound_ = false;
 }
 
-bool TutorialUpgradeHero::Done() const {
-    return Profile::IsTutorialUpgradeHero();
-}
-void TutorialUpgradeHero::SetDone() {
-    Profile::SetIsTutorialUpgradeHero(true);
-}
-int TutorialUpgradeHero::Amount() const {
-    return Profile::SoulAmount();
-}
+TutorialUpgradeHero::TutorialUpgradeHero() : UpgradeTutorial(kHeroLesson) {}
 void TutorialUpgradeHero::OnCloned(const Engine::CloneMap& map) {
     UpgradeTutorial::OnCloned(map);
     map.Remap(txtSoul);
 }
 
-bool TutorialUpgradeCard::Done() const {
-    return Profile::IsTutorialUpgradeCard();
-}
-void TutorialUpgradeCard::SetDone() {
-    Profile::SetIsTutorialUpgradeCard(true);
-}
-int TutorialUpgradeCard::Amount() const {
-    return Profile::CoinAmount();
-}
+TutorialUpgradeCard::TutorialUpgradeCard() : UpgradeTutorial(kCardLesson) {}
 void TutorialUpgradeCard::OnCloned(const Engine::CloneMap& map) {
     UpgradeTutorial::OnCloned(map);
     map.Remap(moneyTxt);

@@ -11,6 +11,14 @@ namespace Vexlore {
 
 class TutorialSpotlight;
 
+// What tells the lessons apart: the profile flag that marks one done and the currency its
+// upgrade spends.
+struct UpgradeLessonRow {
+    bool (*done)();
+    void (*setDone)(bool);
+    int (*amount)();
+};
+
 // A one-time lesson the HUD starts when it opens at its level (the hero upgrade at level 2, the
 // card upgrade at level 8) while its profile flag is not set. It points at a tab, then at the
 // button on that tab's panel that spends the currency, and closes when that button is pressed.
@@ -35,7 +43,7 @@ public:
     void ChangeToButtonUse();
     void CloseTutorial();
     // Whether the player has been through it already.
-    virtual bool Done() const = 0;
+    bool Done() const { return row_->done(); }
 
     Step step() const { return step_; }
 
@@ -43,9 +51,8 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
 protected:
-    virtual void SetDone() = 0;
-    // The currency the upgrade spends, and the text that shows it.
-    virtual int Amount() const = 0;
+    explicit UpgradeTutorial(const UpgradeLessonRow& row) : row_(&row) {}
+    // The text that shows the currency the upgrade spends.
     virtual Engine::Ref<Engine::Text>& AmountText() = 0;
 
 private:
@@ -55,6 +62,7 @@ private:
     // A tap on the dimmed screen: lets the player go on when the upgrade cannot be paid.
     void OnDimTapped();
 
+    const UpgradeLessonRow* row_;
     Step step_ = Step::Waiting;
     bool bound_ = false;
 };
@@ -63,12 +71,10 @@ private:
 class TutorialUpgradeHero : public UpgradeTutorial {
 public:
     Engine::Ref<Engine::Text> txtSoul;
-    bool Done() const override;
+    TutorialUpgradeHero();
     void OnCloned(const Engine::CloneMap& map) override;
 
 protected:
-    void SetDone() override;
-    int Amount() const override;
     Engine::Ref<Engine::Text>& AmountText() override { return txtSoul; }
 };
 
@@ -76,12 +82,10 @@ protected:
 class TutorialUpgradeCard : public UpgradeTutorial {
 public:
     Engine::Ref<Engine::Text> moneyTxt;
-    bool Done() const override;
+    TutorialUpgradeCard();
     void OnCloned(const Engine::CloneMap& map) override;
 
 protected:
-    void SetDone() override;
-    int Amount() const override;
     Engine::Ref<Engine::Text>& AmountText() override { return moneyTxt; }
 };
 

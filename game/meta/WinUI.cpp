@@ -11,6 +11,7 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaInstances.h"
 #include "game/meta/MetaServices.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/WinRewards.h"
 #include "game/profile/Profile.h"
 #include "game/util/Money.h"
@@ -22,9 +23,7 @@ namespace {
 void SetText(const Engine::Ref<Engine::Text>& text, double value) {
     if (text) text->text = Utility::Convert(value);
 }
-void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
-    if (button) button->interactable = on;
-}
+using PanelUtil::Enable;
 
 }  // namespace
 
@@ -85,8 +84,8 @@ void WinUI::Start() {
     Profile::SetCountKeyCollected(Profile::CountKeyCollected() + MetaServices::RunnerKeysCollected());
     ShowKeys(true);
     if (Profile::CountKeyCollected() > 2) {
-        Interactable(btnWatchAd, false);
-        Interactable(btnNoThanks, false);
+        Enable(btnWatchAd, false);
+        Enable(btnNoThanks, false);
         Engine::Ref<WinUI> self(this);
         Engine::Tweens::DelayedCall(2.f, [self] {
             if (!self) return;
@@ -222,8 +221,8 @@ void WinUI::ShowWinPanel() {
     if (panelWin) panelWin->SetActive(true);
     if (panelOpenChest) panelOpenChest->SetActive(false);
     ShowKeys(false);
-    Interactable(btnWatchAd, true);
-    Interactable(btnNoThanks, true);
+    Enable(btnWatchAd, true);
+    Enable(btnNoThanks, true);
 }
 
 }  // namespace Vexlore

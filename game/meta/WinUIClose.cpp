@@ -12,6 +12,7 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/MetaServices.h"
 #include "game/meta/NewCardUi.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/WinRewards.h"
 #include "game/meta/WinUI.h"
 #include "game/profile/Profile.h"
@@ -19,9 +20,7 @@
 namespace Vexlore {
 namespace {
 
-void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
+using PanelUtil::ShowOf;
 
 }  // namespace
 
@@ -33,8 +32,8 @@ void WinUI::Close(bool wait) {
 
 Engine::Routine WinUI::CloseRoutine(bool wait) {
     if (wait) {
-        ShowButton(btnWatchAd, false);
-        ShowButton(btnNoThanks, false);
+        ShowOf(btnWatchAd, false);
+        ShowOf(btnNoThanks, false);
         // The claim is made: the plain offer goes and the arrow stays on the multiplier taken.
         if (plainReward) plainReward->SetActive(false);
         if (txtClaimed) {

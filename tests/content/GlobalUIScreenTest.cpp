@@ -14,6 +14,7 @@
 #include "game/meta/GlobalUI.h"
 #include "game/meta/HomeUI.h"
 #include "game/meta/MetaHooks.h"
+#include "game/meta/MetaServices.h"
 #include "game/meta/MoneyEffectCanvas.h"
 #include "game/meta/PanelCollection.h"
 #include "game/meta/UpgradeTutorial.h"
@@ -210,6 +211,30 @@ TEST_F(MetaScreensTest, BottomMenuSitsAboveTheBanner) {
     ads->HideBanner();
     game->Frame();
     EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 0.f);
+}
+
+// The menu moves the moment the banner shows or hides, on the first level and on the next one,
+// whose screens are built anew.
+TEST_F(MetaScreensTest, TheBottomMenuMovesWithTheBannerOnEveryLevel) {
+    Boot([] { Profile::SetLevel(4); });
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    Ads* ads = Ads::Instance();
+    ASSERT_TRUE(game->RunUntil([&] { return ads->IsBannerDisplaying(); }, 5));
+    auto followsTheBanner = [&] {
+        auto* menu = Engine::RectTransform::Of(*GlobalUI::Instance()->botUi);
+        EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 200.f);
+        ads->HideBanner();
+        EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 0.f);
+        ads->ShowBanner();
+        EXPECT_FLOAT_EQ(menu->anchoredPosition().y, 200.f);
+    };
+    followsTheBanner();
+    Engine::Ref<GlobalUI> first(GlobalUI::Instance());
+    MetaServices::ReloadGame();
+    ASSERT_TRUE(game->RunUntil([&] { return !first && GlobalUI::Instance(); }, 10));
+    ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+    // The first level's menu is gone and no longer listens; the new one follows.
+    followsTheBanner();
 }
 
 TEST_F(MetaScreensTest, CoinsFlyInToTheCounter) {

@@ -52,7 +52,11 @@ TEST(RichTextTest, UnknownOrBrokenTagsStayAsText) {
         {"<color=nope>z", "<color=nope>z"},
         {"<color=#12>z", "<color=#12>z"},
         {"open <", "open <"},
-        {"stray</color> end", "stray end"},
+        // A designer's slip shows on screen rather than vanishing or colouring the rest.
+        {"stray</color> end", "stray</color> end"},
+        {"<color=red>open", "<color=red>open"},
+        {"<b>unclosed", "<b>unclosed"},
+        {"<i>slanted</i> </i>", "slanted </i>"},
         {"<size=0>q", "<size=0>q"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/battle/units/SideQueries.h"
 
 namespace Vexlore {
 
@@ -39,21 +40,17 @@ void BossBase::CheckChangeState() {
 }
 
 std::vector<PlayerBase*> BossBase::OpponentsInBox(Engine::Vec3 size, Engine::Vec3 offset) const {
-    std::vector<PlayerBase*> found;
     const UnitList* opponents = listEnemy.get();
-    if (!opponents) return found;
+    if (!opponents) return {};
     const Engine::Transform& t = transform();
     const Engine::Quat rotation = t.rotation();
     const Engine::Vec3 center = t.position() + rotation * offset;
+    std::vector<PlayerBase*> touched;
     for (Engine::Collider* c :
-         Engine::Physics::OverlapBox(center, size * 0.5f, rotation, Engine::LayerMask::kAllLayers)) {
-        PlayerBase* unit = c->gameObject()->GetComponentInParent<PlayerBase>(true);
-        if (!unit) continue;
-        const bool listed = std::any_of(opponents->begin(), opponents->end(),
-                                        [unit](const Engine::Ref<PlayerBase>& u) { return u.get() == unit; });
-        if (listed) found.push_back(unit);
-    }
-    return found;
+         Engine::Physics::OverlapBox(center, size * 0.5f, rotation, Engine::LayerMask::kAllLayers))
+        if (PlayerBase* unit = c->gameObject()->GetComponentInParent<PlayerBase>(true))
+            touched.push_back(unit);
+    return SideQueries::Listed(touched, *opponents);
 }
 
 void BossBase::Rage() {

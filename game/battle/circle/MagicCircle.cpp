@@ -16,6 +16,8 @@
 #include "game/battle/level/Level.h"
 #include "game/battle/links/BattleLinks.h"
 #include "game/battle/runner/Card.h"
+#include "game/battle/units/PositionGrid.h"
+#include "game/battle/units/SideIndex.h"
 #include "game/core/EventManager.h"
 #include "game/data/CardFamily.h"
 
@@ -43,6 +45,36 @@ float Round3(double v) {
 void SetCapsule(PlayerBase* unit, bool on) {
     if (unit && unit->capsule) unit->capsule->SetEnabled(on);
 }
+
+// The positions the clone formation must keep clear of: a walk over all of them, or their grid,
+// as SideIndex's mode says (both in Check, answering with the walk).
+class OccupiedCells {
+public:
+    explicit OccupiedCells(float threshold) : threshold_(threshold), grid_(threshold) {}
+    void Add(Engine::Vec3 p) {
+        if (SideIndex::mode() != SideIndex::Mode::Index) list_.push_back(p);
+        if (SideIndex::mode() != SideIndex::Mode::Linear) grid_.Add(p);
+    }
+    bool Taken(Engine::Vec3 p) const {
+        switch (SideIndex::mode()) {
+            case SideIndex::Mode::Linear:
+                return MagicCircle::IsPositionOccupied(p, list_, threshold_);
+            case SideIndex::Mode::Check: {
+                const bool reference = MagicCircle::IsPositionOccupied(p, list_, threshold_);
+                SideIndex::RecordCheck(grid_.AnyCloser(p, threshold_) == reference);
+                return reference;
+            }
+            case SideIndex::Mode::Index:
+                break;
+        }
+        return grid_.AnyCloser(p, threshold_);
+    }
+
+private:
+    float threshold_;
+    std::vector<Engine::Vec3> list_;
+    PositionGrid grid_;
+};
 
 }  // namespace
 
@@ -234,11 +266,11 @@ std::vector<PlayerBase*> MagicCircle::SpawnHexClones(PlayerBase* basePlayer, Pla
     const int count = isExponential ? amount - 1 : amount;
     const Engine::Vec3 origin = basePlayer->transform().position();
     const Engine::Quat rotation = item->transform().rotation();
-    std::vector<Engine::Vec3> occupied;
+    OccupiedCells occupied(kOccupiedThreshold);
     GameController* battle = GameController::Instance();
     if (battle)
         for (const auto& ally : battle->listPlayer)
-            if (ally) occupied.push_back(ally->transform().position());
+            if (ally) occupied.Add(ally->transform().position());
     UnitPoolLink* pool = BattleLinks::Get().unitPool.get();
     Level* level = Level::Instance();
 
@@ -254,7 +286,7 @@ std::vector<PlayerBase*> MagicCircle::SpawnHexClones(PlayerBase* basePlayer, Pla
         }
         if (cell == std::pair<int, int>{0, 0}) continue;
         const Engine::Vec3 pos = HexToWorld(origin, cell, distance);
-        if (IsPositionOccupied(pos, occupied, kOccupiedThreshold)) continue;
+        if (occupied.Taken(pos)) continue;
 
         PlayerBase* clone = nullptr;
         if (!isExponential && pool && pool->TryGetPrefab(TypeChar::Human, basePlayer->isBot)) {
@@ -289,7 +321,7 @@ std::vector<PlayerBase*> MagicCircle::SpawnHexClones(PlayerBase* basePlayer, Pla
         if (std::none_of(basePlayer->adj.begin(), basePlayer->adj.end(),
                          [&](const Engine::Ref<PlayerBase>& r) { return r.get() == clone; }))
             basePlayer->adj.emplace_back(clone);
-        occupied.push_back(pos);
+        occupied.Add(pos);
         clone->MoveWhenDuplicate(pos, duration, clone->transform().localScale().x);
         made.push_back(clone);
         ++placed;

@@ -22,6 +22,11 @@ void SetSortingOrder(Card& card, int order, int count) {
     // Every card but the top one has its right-hand part under the next.
     card.SetLabelCovered(order < count);
 }
+
+void PlaceInSlot(Engine::Transform& t, Engine::Vec3 first, const PlayerController::FanSlot& slot) {
+    t.SetLocalPosition(first + slot.offset);
+    t.SetLocalEulerAngles(Engine::Vec3(0, 0, slot.angle));
+}
 }  // namespace
 
 float PlayerController::VisibleWidth() {
@@ -65,37 +70,39 @@ void PlayerController::KillLayoutTweens() {
     }
 }
 
-void PlayerController::UpdateListPos2() {
+std::vector<PlayerController::FanSlot> PlayerController::FanSlots() {
     KillLayoutTweens();
     std::erase_if(listCard, [](const Engine::Ref<Card>& c) { return !c; });
-    const int n = static_cast<int>(listCard.size());
-    if (n == 0) return;
-    const Engine::Vec3 first = cardFirstPos ? cardFirstPos->localPosition() : Engine::Vec3(0);
-    const auto slots = FanLayout(n, VisibleWidth(), cardLengthRatio, cardAngle);
+    if (listCard.empty()) return {};
+    return FanLayout(static_cast<int>(listCard.size()), VisibleWidth(), cardLengthRatio, cardAngle);
+}
+
+Engine::Vec3 PlayerController::FanOrigin() const {
+    return cardFirstPos ? cardFirstPos->localPosition() : Engine::Vec3(0);
+}
+
+void PlayerController::UpdateListPos2() {
+    const auto slots = FanSlots();
+    const int n = static_cast<int>(slots.size());
+    const Engine::Vec3 first = FanOrigin();
     for (int i = 0; i < n; ++i) {
         Card& card = *listCard[static_cast<size_t>(i)];
-        Engine::Transform& t = card.transform();
-        t.SetLocalPosition(first + slots[static_cast<size_t>(i)].offset);
-        t.SetLocalEulerAngles(Engine::Vec3(0, 0, slots[static_cast<size_t>(i)].angle));
+        PlaceInSlot(card.transform(), first, slots[static_cast<size_t>(i)]);
         SetSortingOrder(card, i + 1, n);
     }
 }
 
 void PlayerController::UpdateListPos() {
-    KillLayoutTweens();
-    std::erase_if(listCard, [](const Engine::Ref<Card>& c) { return !c; });
-    const int n = static_cast<int>(listCard.size());
-    if (n == 0) return;
-    const Engine::Vec3 first = cardFirstPos ? cardFirstPos->localPosition() : Engine::Vec3(0);
-    const auto slots = FanLayout(n, VisibleWidth(), cardLengthRatio, cardAngle);
+    const auto slots = FanSlots();
+    const int n = static_cast<int>(slots.size());
+    const Engine::Vec3 first = FanOrigin();
     for (int i = 0; i < n; ++i) {
         Card& card = *listCard[static_cast<size_t>(i)];
         const FanSlot& slot = slots[static_cast<size_t>(i)];
         Engine::Transform& t = card.transform();
         SetSortingOrder(card, i + 1, n);
         if (i < n - 1) {
-            t.SetLocalPosition(first + slot.offset);
-            t.SetLocalEulerAngles(Engine::Vec3(0, 0, slot.angle));
+            PlaceInSlot(t, first, slot);
             continue;
         }
         // The newest card grows, spins twice and rises, then drops into its place.

@@ -10,6 +10,7 @@
 #include "game/battle/level/Level.h"
 #include "game/battle/links/BattleLinks.h"
 #include "game/battle/units/PlayerBase.h"
+#include "game/battle/units/SideQueries.h"
 
 namespace Vexlore {
 
@@ -27,12 +28,6 @@ namespace {
 
 void SetCapsule(PlayerBase* unit, bool on) {
     if (unit && unit->capsule) unit->capsule->SetEnabled(on);
-}
-
-void AddUnique(UnitList& list, PlayerBase* unit) {
-    for (const auto& u : list)
-        if (u.get() == unit) return;
-    list.emplace_back(unit);
 }
 
 void RemoveFrom(UnitList& list, const PlayerBase* unit) {
@@ -129,8 +124,7 @@ std::vector<PlayerBase*> NumberStat::CreateNumberChar(PlayerBase* item, PlayerBa
         if (battle) {
             UnitList& side = item->isBot ? battle->listEnemy : battle->listPlayer;
             RemoveFrom(side, item);
-            for (const auto& u : UnitList(side))
-                if (u) AddUnique(item->adj, u.get());
+            SideQueries::AppendMissing(item->adj, side);
         }
     }
 

@@ -55,6 +55,13 @@ void PlayerBase::OnCloned(const Engine::CloneMap& map) {
     // The widget floats outside the unit and belongs to the original; the copy makes its own.
     curInfoUi.Reset();
     // Abilities are per unit: the copy gets its own objects with the same values.
+    TakeOwnAbilities();
+    subscribedCombat_ = false;
+    attackSource_.Reset();
+    creatingInfoUi_ = false;
+}
+
+void PlayerBase::TakeOwnAbilities() {
     for (auto& skill : speSkills) {
         auto copy = std::dynamic_pointer_cast<SkillBase>(skill->CopyWithStat(skill->stat));
         copy->dmgType = skill->dmgType;
@@ -65,9 +72,60 @@ void PlayerBase::OnCloned(const Engine::CloneMap& map) {
         copy->dmgType = effect->dmgType;
         effect = copy;
     }
-    subscribedCombat_ = false;
-    attackSource_.Reset();
-    creatingInfoUi_ = false;
+}
+
+void PlayerBase::ResetFrom(const PlayerBase& original) {
+    // Identity and tuning: a transformation or a roster may have changed them.
+    typeChar = original.typeChar;
+    atkBase = original.atkBase;
+    hpBase = original.hpBase;
+    critDmgBase = original.critDmgBase;
+    critChangeBase = original.critChangeBase;
+    atkSpeed = original.atkSpeed;
+    speed = original.speed;
+    attackRange = original.attackRange;
+    isRanged = original.isRanged;
+    isBot = original.isBot;
+    holdShini = original.holdShini;
+    infoUiScale = original.infoUiScale;
+    // Live numbers, worked out again for the profile of today (the first assignment runs again).
+    currentHealth = original.currentHealth;
+    damage = original.damage;
+    attackCoolDown = original.attackCoolDown;
+    critDmg = original.critDmg;
+    critChange = original.critChange;
+    maxHP = original.maxHP;
+    baseAtkSpd = original.baseAtkSpd;
+    numChar = original.numChar;
+    multiAtk = original.multiAtk;
+    multiHp = original.multiHp;
+    firstStatCal = original.firstStatCal;
+    data = original.data;
+    upgradeProgress = original.upgradeProgress;
+    AssignEquipment(original.Equipment());
+    // Fight state and group.
+    currentPlayerState = original.currentPlayerState;
+    timerAttack = original.timerAttack;
+    listEnemy = original.listEnemy;
+    isPlusClone = original.isPlusClone;
+    isBase = original.isBase;
+    basePlayer = original.basePlayer;
+    adj = original.adj;
+    isBlock = original.isBlock;
+    speSkills = original.speSkills;
+    speEffects = original.speEffects;
+    TakeOwnAbilities();
+    delay = original.delay;
+    fireRate = original.fireRate;
+    baseFireRate = original.baseFireRate;
+    lastTimeSpawn = original.lastTimeSpawn;
+    target = original.target;
+    targetEnemyBase = original.targetEnemyBase;
+    soulCollected = original.soulCollected;
+    isKnockedBack = original.isKnockedBack;
+    knockbackDistance = original.knockbackDistance;
+    knockbackDuration = original.knockbackDuration;
+    spiderCounted_ = original.spiderCounted_;
 }
 
 void PlayerBase::Awake() {

@@ -144,6 +144,10 @@ public:
     virtual void Init();
     void ShowStats();
     void ResetAll();
+    // A copy the pool hands out again takes its template's numbers, tuning and fight state, as a
+    // fresh copy has them: nothing from its last use (or the profile of then) carries over. The
+    // model, widget and equipment objects it owns are kept.
+    void ResetFrom(const PlayerBase& original);
     // The victory pose; started on the referee by the win routine.
     Engine::Routine OnWinLevel();
     void SetUpDisplay();
@@ -232,6 +236,8 @@ protected:
     void HidePowerLabel();
 
 private:
+    // Replaces the shared ability objects with the unit's own copies.
+    void TakeOwnAbilities();
     void SubscribeAttack();
     void UnsubscribeAttack();
     void FlashHit();

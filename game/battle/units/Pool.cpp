@@ -44,7 +44,13 @@ PlayerBase* Pool::GetPrefab(TypeChar type, bool isBot) {
 PlayerBase* Pool::GetPrefabObj(TypeChar type, bool isBot) {
     PlayerBase* templ = Template(type, isBot);
     if (!templ) return nullptr;
-    return Engine::TemplatePool::Spawn(*templ, Engine::Vec3(0), Engine::Quat(1, 0, 0, 0), nullptr);
+    const Engine::GameObject& original = *templ->gameObject();
+    const int made = Engine::TemplatePool::InstanceCount(original);
+    PlayerBase* unit =
+        Engine::TemplatePool::Spawn(*templ, Engine::Vec3(0), Engine::Quat(1, 0, 0, 0), nullptr);
+    // A copy handed out again still has the numbers of its last fight: it starts from the template's.
+    if (unit && Engine::TemplatePool::InstanceCount(original) == made) unit->ResetFrom(*templ);
+    return unit;
 }
 
 Engine::GameObject* Pool::SpawnRollingBomb(Engine::Vec3 position, Engine::Transform* parent) {

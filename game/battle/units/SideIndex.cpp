@@ -50,6 +50,10 @@ void SideIndex::ResetCounters() {
     g_mismatches = 0;
     g_checked = 0;
 }
+void SideIndex::RecordCheck(bool agreed) {
+    ++g_checked;
+    if (!agreed) ++g_mismatches;
+}
 
 PlayerBase* SideIndex::NearestLinear(const UnitList& list, Engine::Vec3 from, float bound) {
     float best = bound;

@@ -30,6 +30,8 @@ public:
     static uint64_t mismatches();
     static uint64_t checkedQueries();
     static void ResetCounters();
+    // One more checked answer of another query over a side (SideQueries, the clone cells).
+    static void RecordCheck(bool agreed);
 
     // The nearest unit of `list` to `from` that is not dead and lies strictly nearer than `bound`,
     // the earliest in the list on equal distances; null when there is none.

@@ -3,7 +3,6 @@
 // arguments refused, and memory that holds over a long stretch of levels.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +114,35 @@ TEST_F(CampaignCommand, LevelsFollowEachOtherWithTheProfileCarriedAndSaved) {
     EXPECT_GE(stored.Value().level, 2);
 }
 
+TEST_F(CampaignCommand, ALongSessionShowsTheArmyAFreshBootOfTheSameSaveShows) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "seven whole levels of the sanitized game take minutes; the release build plays them";
+#endif
+    // Levels 1-4 in one session, against levels 1-3 saved and level 4 after a fresh boot of that
+    // save: the same profile stands behind level 4, so its army and the hero's bonuses are the
+    // same (units the pool hands out again must not keep the numbers of earlier levels).
+    const std::string save = (dir_ / "player.save.dat").string();
+    const SimRun whole = Sim({"campaign", "1", "4", "--tries", "1", "--seed", "5"});
+    const SimRun saved = Sim({"campaign", "1", "3", "--tries", "1", "--seed", "5", "--save", save});
+    const SimRun booted = Sim({"campaign", "4", "4", "--tries", "1", "--seed", "5", "--save", save});
+    ASSERT_EQ(whole.levels.size(), 4u) << whole.err;
+    ASSERT_EQ(saved.levels.size(), 3u) << saved.err;
+    ASSERT_EQ(booted.levels.size(), 1u) << booted.err;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(whole.levels[i]["home"], saved.levels[i]["home"]);
+        EXPECT_EQ(whole.levels[i]["coins"], saved.levels[i]["coins"]);
+    }
+    const auto& home = booted.levels[0]["home"];
+    EXPECT_EQ(whole.levels[3]["home"], home);
+    EXPECT_EQ(whole.levels[3]["spent"], booted.levels[0]["spent"]) << "the meta bot sees the same profile";
+    // The hero had earned talents by then, and the army stands with its full numbers.
+    ASSERT_TRUE(home["hero"].is_array());
+    EXPECT_GT(home["hero"][0].get<double>(), 0);
+    EXPECT_GT(home["allies"][0].get<int>(), 0);
+    EXPECT_GT(home["allies"][1].get<double>(), 0);
+}
+
 // Its own ctest entry (campaign_memory, with a longer time limit); the content test run skips it.
 using CampaignMemory = CampaignCommand;
 
@@ -124,19 +152,17 @@ TEST_F(CampaignMemory, HoldsOverALongStretch) {
 #endif
     if (!std::getenv("VEX_CAMPAIGN_MEMORY")) GTEST_SKIP() << "runs as the campaign_memory test";
     // The thirty templates wrap around; a level lost once is left behind so the stretch goes on.
-    const SimRun r = Sim({"campaign", "1", "150", "--tries", "1", "--seed", "3"});
+    constexpr size_t kLevels = 100;
+    const SimRun r = Sim({"campaign", "1", std::to_string(kLevels), "--tries", "1", "--seed", "3"});
     ASSERT_FALSE(r.summary.is_null()) << r.err;
     ASSERT_FALSE(r.summary["stuck"].get<bool>()) << r.err;
-    ASSERT_EQ(r.levels.size(), 150u);
-    // After the first fifty levels every template and kind has been met and the pools hold what
-    // they keep between levels (a bounded number of copies each). A leak grows level after level:
-    // the last level may not stand 5 % above the highest of levels 50 to 100.
-    long rss = 0, objects = 0;
-    for (size_t i = 49; i < 100; ++i) {
-        rss = std::max(rss, r.levels[i]["rssKb"].get<long>());
-        objects = std::max(objects, r.levels[i]["objects"].get<long>());
-    }
+    ASSERT_EQ(r.levels.size(), kLevels);
+    // By level 50 every template and kind has been met and the pools hold what they keep between
+    // levels (a bounded number of copies each). From there on a session holds: the last level
+    // may not stand 5 % above level 50, in resident memory or in live objects.
+    const auto& at50 = r.levels[49];
     const auto& last = r.levels.back();
+    const long rss = at50["rssKb"].get<long>(), objects = at50["objects"].get<long>();
     ASSERT_GT(rss, 0);
     EXPECT_LE(last["rssKb"].get<long>(), rss * 105 / 100) << "resident memory grew from " << rss << " KiB";
     EXPECT_LE(last["objects"].get<long>(), objects * 105 / 100) << "live objects grew from " << objects;

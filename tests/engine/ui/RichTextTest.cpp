@@ -71,4 +71,30 @@ TEST(RichText, TaggedRunsFadeWithTheTextAndPlainTextDropsTags) {
     EXPECT_EQ(t.Runs()[0].text, t.text);
 }
 
+// World texts also read <b>, <i> and <size=…>: each kind closes its own, and slips show.
+TEST(RichText, StyleTagsNestByKind) {
+    const RichTextStyle world{kWhite, false, 40, true};
+    struct Styled {
+        const char* text;
+        std::vector<TextRun> runs;
+    };
+    const Styled cases[] = {
+        {"<color=red><b>x</color>y</b>z", {{"x", kRed, true}, {"y", kWhite, true}, {"z", kWhite}}},
+        // 20 in a 40 text is half its size: one run with the 50% before it.
+        {"<size=50%>a<size=20>b</size></size>", {{"ab", kWhite, false, 0.5f}}},
+        {"<size=200%>a<size=10>b</size>c</size>",
+         {{"a", kWhite, false, 2}, {"b", kWhite, false, 0.25f}, {"c", kWhite, false, 2}}},
+        {"<i>a</i>b", {{"ab", kWhite}}},
+        {"a</b><b>c", {{"a</b><b>c", kWhite}}},
+        {"<size=-3>q</size>", {{"<size=-3>q</size>", kWhite}}},
+        {"<b>x</b></b>", {{"x", kWhite, true}, {"</b>", kWhite}}},
+    };
+    for (const Styled& c : cases) EXPECT_EQ(ParseRichText(c.text, world), c.runs) << c.text;
+    // A bold text stays bold past a closing tag of its own.
+    const RichTextStyle bold{kWhite, true, 0, true};
+    EXPECT_EQ(ParseRichText("a<b>b</b>c", bold), (std::vector<TextRun>{{"abc", kWhite, true}}));
+    // Widget texts read colours only.
+    EXPECT_EQ(ParseRichText("<b>x</b>", kWhite), (std::vector<TextRun>{{"<b>x</b>", kWhite}}));
+}
+
 }  // namespace

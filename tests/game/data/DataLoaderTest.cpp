@@ -161,6 +161,16 @@ TEST(DataLoader, MalformedDataNamesFileAndField) {
         {"data/hero.json", [](json& j) { j["baseStat"].erase("critDmg"); }, "baseStat.critDmg", "missing"},
         {"data/stat_labels.json", [](json& j) { j["listStatConfig"].erase(4); }, "listStatConfig",
          "AtkSpeed"},
+        {"data/stat_labels.json",
+         [](json& j) { j["listStatConfig"][1]["cardHeroType"] = j["listStatConfig"][0]["cardHeroType"]; },
+         "listStatConfig[1].cardHeroType", "second label"},
+        {"data/stat_labels.json", [](json& j) { j["listMainStatConfig"].erase(0); }, "listMainStatConfig",
+         "no label for"},
+        {"data/stat_labels.json",
+         [](json& j) {
+             j["listMainStatConfig"][1]["cardHeroType"] = j["listMainStatConfig"][0]["cardHeroType"];
+         },
+         "listMainStatConfig[1].cardHeroType", "second label"},
         {"data/summoning.json", [](json& j) { j["cardRateData"] = json::array(); }, "cardRateData",
          "at least one"},
         {"data/summoning.json", [](json& j) { j["cardRateData"][0]["Rare"] = -1; }, "cardRateData[0].Rare",

@@ -4,6 +4,7 @@
 
 #include "game/battle/circle/MagicCircle.h"
 #include "game/battle/units/ModelByLevelCharacter.h"
+#include "game/battle/units/SideIndex.h"
 #include "tests/game/battle/MagicCircleTestKit.h"
 
 namespace BattleTests {
@@ -75,6 +76,32 @@ TEST_F(CircleTest, AnOccupiedCellIsSkippedAndTheCountIsStillMet) {
     for (int i = 0; i < 3; ++i) ExpectNear(clones[i]->transform().position(), Cell3({0, 0, 0}, cells[i]));
     EXPECT_EQ(battle->listPlayer.size(), 5u);
     (void)neighbour;
+}
+
+// The free cells come from a grid of the allies' positions; in the check mode every cell is also
+// asked of the walk over them, and a crowd on a lattice (many cells taken, some on the threshold)
+// finds no disagreement.
+TEST_F(CircleTest, TheFormationsFreeCellsAgreeWithTheWalkInACrowd) {
+    PlayerBase* ally = Base(Ally(), {0, 0, 0});
+    std::vector<Engine::Vec3> others;
+    for (int x = -6; x <= 6; ++x)
+        for (int z = -6; z <= 6; ++z) {
+            const Engine::Vec3 p(x * 0.75f, 0, 2.25f + z * 0.75f);
+            if (glm::length(p) < 2.f || (x + z) % 3 == 0) continue;  // clear of the circle, gaps left
+            Spawn(Ally(), p);
+            others.push_back(p);
+        }
+    SideIndex::SetMode(SideIndex::Mode::Check);
+    SideIndex::ResetCounters();
+    Play(CardType::Plus_6, {-0.6f, 0, 0}, 0.5f);
+    const uint64_t checked = SideIndex::checkedQueries(), mismatches = SideIndex::mismatches();
+    SideIndex::SetMode(SideIndex::Mode::Index);
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(checked, 6u) << "taken cells were asked too";
+    const std::vector<PlayerBase*> clones = Units(ally->adj);
+    ASSERT_EQ(clones.size(), 6u);
+    for (PlayerBase* clone : clones)
+        EXPECT_FALSE(MagicCircle::IsPositionOccupied(clone->transform().position(), others, 0.75f));
 }
 
 TEST_F(CircleTest, PlusOnACloneGathersAroundItsBase) {
