@@ -21,6 +21,8 @@ struct Detail {
     float smallest;  // parts whose largest extent is under this share of the figure's are dropped
 };
 constexpr Detail kDetails[kModelDetails] = {{8, 4, 0}, {6, 2, 0.1f}, {4, 2, 0.2f}};
+// A round part's facets per level: its rim reads as a circle, not an octagon, up close.
+constexpr int kRoundSegments[kModelDetails] = {32, 20, 12};
 
 struct Shape {
     std::vector<Vec3> positions, normals;
@@ -177,13 +179,16 @@ uint8_t Clamp255(float v) {
 ModelMesh BuildModelMesh(const Engine::ModelDesc& model, int tier, Engine::Color accent, int detail) {
     ModelMesh m;
     m.pivots = model.pivots;
-    const Detail& d = kDetails[std::clamp(detail, 0, kModelDetails - 1)];
+    const int level = std::clamp(detail, 0, kModelDetails - 1);
+    const Detail& d = kDetails[level];
     float biggest = 0;
     for (const Engine::ModelPart& part : model.parts) biggest = std::max(biggest, Largest(part.size));
     for (const Engine::ModelPart& part : model.parts) {
         if (tier < part.fromTier || tier > part.untilTier) continue;
         if (Largest(part.size) < d.smallest * biggest) continue;
-        const Shape s = ShapeOf(part, d);
+        Detail partDetail = d;
+        if (part.round) partDetail.segments = std::max(d.segments, kRoundSegments[level]);
+        const Shape s = ShapeOf(part, partDetail);
         if (m.positions.size() + s.positions.size() > 60000) break;  // keeps one figure in one draw
         const glm::mat3 turn = glm::mat3_cast(Engine::Euler(part.rotation));
         const Vec3 scale = s.scaled ? part.size : Vec3(1);

@@ -113,7 +113,7 @@ Card* BuildCardTemplate() {
 }
 
 Card* BuildCard(Engine::GameObject* root) {
-    // The face first: the pick-up puts child 0 at (0, 1, 0) and stops its animation.
+    // The face first: the pick-up stops child 0's animation and lays it at its place here.
     Engine::GameObject* face = Engine::GameObject::Create("Face", &root->transform());
     face->tag = "Card";
     face->layer = kCardLayer;

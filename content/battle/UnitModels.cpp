@@ -92,6 +92,7 @@ void ReadPart(JsonFields& f, const json& raw, const std::map<std::string, Engine
     if (Has(raw, "bone")) p.bone = Named(f, "bone", kBones, Engine::Bone::Body);
     if (Has(raw, "paint")) p.paint = Named(f, "paint", kPaints, Engine::PartPaint::Own);
     if (Has(raw, "glow")) p.glow = f.NonNegative("glow");
+    if (Has(raw, "round")) p.round = f.Bool("round");
     if (Has(raw, "tiers")) {
         const json& t = f.Field("tiers");
         if (!t.is_array() || t.size() != 2) f.Fail("tiers", "expected [from, until]");

@@ -99,9 +99,10 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    // In the top-left corner under the power bar, clear of both armies, the hand and the drag hint.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS (video)", kGreen, Vec2(165, -290),
-                                       Vec2(290, 110), Vec2(0, 1), 28);
+    // In the top-left corner under the power bar, clear of both armies, the hand and the drag hint,
+    // and narrow enough to stay clear of the castle's left tower: the caption takes two lines.
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS\n(video)", kGreen, Vec2(135, -290),
+                                       Vec2(230, 130), Vec2(0, 1), 32);
     home->btnAds3Cards = three;
     Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 1000), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);

@@ -32,6 +32,7 @@ struct ModelPart {
     Bone bone = Bone::Body;
     PartPaint paint = PartPaint::Own;
     float glow = 0;      // share of the colour added as light of its own (eyes, orbs)
+    bool round = false;  // drawn with many more facets, for a disc that must read as a circle (coins)
     int fromTier = 0;    // shown from this gear tier on
     int untilTier = 99;  // and up to this one
 };

@@ -90,4 +90,57 @@ TEST(ModelMesh, EveryFigureOfTheGameBuildsLight) {
     }
 }
 
+// How far a disc's rim falls inside its circle, as a share of the radius: the gap in the middle of
+// each facet's edge. A lone cylinder of that model, seen face on.
+float RimGap(const Render::ModelMesh& m) {
+    float outer = 0;
+    for (const Engine::Vec3& p : m.positions) outer = std::max(outer, glm::length(Engine::Vec2(p.x, p.z)));
+    float gap = 0;
+    for (size_t i = 0; i < m.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const Engine::Vec3 a = m.positions[m.indices[i + e]], b = m.positions[m.indices[i + (e + 1) % 3]];
+            const Engine::Vec2 mid = 0.5f * (Engine::Vec2(a.x, a.z) + Engine::Vec2(b.x, b.z));
+            // Only the rim's edges: both ends on the circle.
+            if (glm::length(Engine::Vec2(a.x, a.z)) > 0.99f * outer &&
+                glm::length(Engine::Vec2(b.x, b.z)) > 0.99f * outer)
+                gap = std::max(gap, 1 - glm::length(mid) / outer);
+        }
+    return gap;
+}
+
+TEST(ModelMesh, ARoundPartReadsAsACircleUpClose) {
+    ModelDesc d;
+    d.name = "Disc";
+    ModelPart disc;
+    disc.shape = Engine::PartShape::Cylinder;
+    disc.size = {1, 0.1f, 1};
+    d.parts = {disc};
+    const float plain = RimGap(BuildModelMesh(d, 0, {}));
+    d.parts[0].round = true;
+    const float round = RimGap(BuildModelMesh(d, 0, {}));
+    EXPECT_GT(plain, 0.05f) << "eight facets: an octagon";
+    EXPECT_LT(round, 0.006f) << "under a pixel of a 160 px coin";
+    // Far away it may have fewer facets, but still more than a plain part's.
+    const Render::ModelMesh farRound = BuildModelMesh(d, 0, {}, Render::kModelDetails - 1);
+    d.parts[0].round = false;
+    EXPECT_GT(farRound.positions.size(),
+              BuildModelMesh(d, 0, {}, Render::kModelDetails - 1).positions.size());
+}
+
+TEST(ModelMesh, TheCoinsOfTheGameAreRound) {
+    const auto& loaded = Vexlore::Content::UnitModels::EnsureLoaded();
+    ASSERT_TRUE(loaded.ok) << loaded.error.Describe();
+    for (const char* name : {"Coin", "TrackCoin"}) {
+        const ModelDesc* d = Engine::ModelLibrary::Find(name);
+        ASSERT_NE(d, nullptr) << name;
+        int discs = 0;
+        for (const ModelPart& part : d->parts)
+            if (part.shape == Engine::PartShape::Cylinder) {
+                ++discs;
+                EXPECT_TRUE(part.round) << name << ": a coin's disc is drawn round";
+            }
+        EXPECT_GE(discs, 2) << name << ": rim and face";
+    }
+}
+
 }  // namespace

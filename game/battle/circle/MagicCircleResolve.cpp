@@ -68,6 +68,7 @@ void MagicCircle::Refuse(Card& card) {
         runner->UpdateListPos2();
     }
     if (Engine::SpriteRenderer* glow = card.effect.get()) glow->color.a = 0;
+    card.ShowRefused();
 }
 
 void MagicCircle::Resolve() {

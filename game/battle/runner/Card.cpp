@@ -30,6 +30,8 @@ void Card::OnCloned(const Engine::CloneMap& map) {
     move1 = {};
     move2 = {};
     fade = {};
+    shake = {};
+    flash = {};
     isSellect = false;
 }
 
@@ -140,6 +142,7 @@ int Card::SortingOrder() const {
 }
 
 void Card::OnPointerDown() {
+    EndRefusal();
     MagicCircle* circle = CircleInPlay();
     if (circle) {
         Engine::Transform& ct = circle->transform();

@@ -43,6 +43,7 @@ public:
     Engine::Ref<Engine::GameObject> fakeShadow;
     bool isSellect = false;
     Engine::Tween move1, move2, fade;
+    Engine::Tween shake, flash;  // the refusal
     // The catalogue; the battle's when left empty.
     std::shared_ptr<const DataConfig> data;
 
@@ -58,6 +59,10 @@ public:
     virtual void OnPointerUp();
     // Takes the card out of the hand after the circle resolved it.
     void OnHideCard();
+    // Tells the player the drop was refused, as the card goes back to its place in the hand: the
+    // face shakes from side to side and flashes red, and a red rim lights up round it and fades.
+    void ShowRefused();
+    bool isShowingRefusal() const { return shake.IsActive() || flash.IsActive(); }
     void SelectRandomCard();
     // Cumulative weights: r uniform in [0, total], the first entry whose running sum reaches r.
     static CardType GetRandomCard(const std::vector<RandomCardConfig>& configs);
@@ -83,6 +88,15 @@ public:
     static constexpr float kLiftHeight = 0.5f;
     static constexpr float kLiftTime = 0.25f;
     static constexpr float kBloodLife = 2.f;
+    static constexpr float kRefusalTime = 0.45f;
+    static constexpr float kRefusalShake = 0.09f;  // metres to each side
+    static constexpr Engine::Color kRefusalRed{1.f, 0.25f, 0.22f, 1.f};
+
+private:
+    // What the refusal animates away from and gives back: the face's place and colour.
+    void EndRefusal();
+    Engine::Vec3 faceRest_{0};
+    Engine::Color faceColor_{1, 1, 1, 1};
 };
 
 }  // namespace Vexlore

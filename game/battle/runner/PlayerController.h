@@ -174,6 +174,7 @@ private:
     // Makes a hand card from the template (the first form: under the runner).
     Card* DealCard(CardType type, Engine::Transform* parent);
     void AddToHand(Card* card);
+    Engine::Vec3 FaceRestPlace() const;
     void PlayPickupEffect();
     void KillLayoutTweens();
     // Stops the fan's tweens, forgets the cards that are gone and gives the slots of those left.

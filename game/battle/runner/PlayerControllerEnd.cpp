@@ -160,7 +160,8 @@ void PlayerController::AnimBtnX3Card() {
     Engine::Ref<Engine::Button> button(go->GetComponent<Engine::Button>());
     if (button) button->interactable = false;
     go->transform().SetLocalScale(Engine::Vec3(0));
-    Engine::Tweens::DOScale(go->transform(), 1.f, 0.5f).OnComplete([button] {
+    // It pops up with a little overshoot, so it is soon big enough to read.
+    Engine::Tweens::DOScale(go->transform(), 1.f, 0.5f).SetEase(Engine::Ease::OutBack).OnComplete([button] {
         if (button) button->interactable = true;
     });
 }

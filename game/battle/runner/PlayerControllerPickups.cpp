@@ -6,6 +6,16 @@
 
 namespace Vexlore {
 
+// Where a hand card's face sits on its card: the template's place, so that a card taken on the
+// track lies in the fan like a dealt one. A fixed (0, 1, 0) held it a card's height above its slot,
+// over the player's army.
+Engine::Vec3 PlayerController::FaceRestPlace() const {
+    const Card* templ = cardPrefab.get();
+    const Engine::Transform* face =
+        templ && templ->transform().childCount() > 0 ? templ->transform().GetChild(0) : nullptr;
+    return face ? face->localPosition() : Engine::Vec3(0, 1, 0);
+}
+
 void PlayerController::OnTriggerEnter(Engine::Collider& other) {
     // A pick-up met by two of the runner's colliders in one step is taken once.
     if (!other.isActive()) return;
@@ -30,7 +40,7 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
             if (t.childCount() > 0) {
                 Engine::GameObject* child = t.GetChild(0)->gameObject();
                 if (auto* animator = child->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
-                child->transform().SetLocalPosition(Engine::Vec3(0, 1, 0));
+                child->transform().SetLocalPosition(FaceRestPlace());
             }
             // 4. Re-parented first, so the layout's local places are the hand's.
             if (Engine::Transform* holder = cards.get()) t.SetParent(holder);

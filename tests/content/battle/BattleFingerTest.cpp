@@ -2,6 +2,9 @@
 // release over a unit's body holds that unit, and the Chicken is refused over the player's army.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/battle/LevelDriver.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -113,6 +116,62 @@ TEST_F(BattleFinger, AChickenOverTheArmyIsRefusedAndOverAnEnemyTurnsIt) {
     bool turned = false;
     for (const auto& u : referee->listEnemy) turned |= u && u->typeChar == TypeChar::Chicken;
     EXPECT_TRUE(turned);
+}
+
+// A refused drop tells the player so: the card goes back to its place in the hand, its face shakes
+// and flashes red with a red rim, and then it rests as before. A played card shows none of it.
+TEST_F(BattleFinger, ARefusedCardShakesAndFlashesRedAsItGoesBack) {
+    const struct {
+        const char* where;
+        CardType card;
+        bool betweenTheArmies;  // else on the player's own army
+    } cases[] = {{"a sword between the armies", CardType::Sword, true},
+                 {"a chicken on the player's army", CardType::Chicken, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ReachBattle(c.card);
+        Card* card = InHand(c.card);
+        ASSERT_NE(card, nullptr);
+        Engine::SpriteRenderer* face = card->card.get();
+        const Engine::Vec3 rest = face->transform().localPosition();
+        const Engine::Color colour = face->color;
+        PlayerBase* ally = referee->listPlayer.front().get();
+        PlayerBase* enemy = referee->listEnemy.front().get();
+        const Engine::Vec2 to =
+            c.betweenTheArmies
+                ? OnScreen((ally->transform().position() + enemy->transform().position()) * 0.5f)
+                : BodyOf(*ally);
+        DropOn(*card, to);
+        ASSERT_EQ(InHand(c.card), card) << "refused, back in the hand";
+        EXPECT_TRUE(card->isShowingRefusal());
+        EXPECT_GT(face->color.r - face->color.g, colour.r - colour.g + 0.2f) << "the face flashes red";
+        EXPECT_GT(card->effect->color.a, 0.5f) << "a red rim round the card";
+        EXPECT_GT(card->effect->color.r, 2 * card->effect->color.g);
+        float swing = 0;
+        for (float t = 0; t < 1; t += game->frameSeconds()) {
+            swing = std::max(swing, std::abs(face->transform().localPosition().x - rest.x));
+            game->Frame();
+        }
+        EXPECT_GT(swing, 0.03f) << "the face shakes from side to side";
+        EXPECT_FALSE(card->isShowingRefusal());
+        EXPECT_LT(glm::distance(face->transform().localPosition(), rest), 1e-4f) << "and rests in its place";
+        EXPECT_NEAR(face->color.r, colour.r, 1e-3f);
+        EXPECT_NEAR(face->color.g, colour.g, 1e-3f);
+        EXPECT_NEAR(face->color.b, colour.b, 1e-3f);
+        EXPECT_FLOAT_EQ(card->effect->color.a, 0);
+    }
+}
+
+TEST_F(BattleFinger, APlayedCardShowsNoRefusal) {
+    ReachBattle(CardType::Sword);
+    Card* sword = InHand(CardType::Sword);
+    ASSERT_NE(sword, nullptr);
+    Engine::Ref<Card> ref(sword);
+    DropOn(*sword, BodyOf(*referee->listPlayer.back()));
+    ASSERT_EQ(InHand(CardType::Sword), nullptr);
+    if (Card* still = ref.get()) {
+        EXPECT_FALSE(still->isShowingRefusal());
+    }
 }
 
 // A fresh profile's first battle, as a phone player meets it: the chicken lesson is understood, then

@@ -10,8 +10,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/ModelLibrary.h"
 #include "engine/visual/SpriteRenderer.h"
 #include "game/battle/hud/InfoUi.h"
 #include "game/battle/hud/UiController.h"
@@ -110,6 +113,45 @@ protected:
         }
         return out;
     }
+    // What a prop figure covers on screen: the box round its parts, projected.
+    static Engine::Rect FigureOf(const Engine::GameObject& go) {
+        const auto* figure = go.GetComponent<Engine::MeshRenderer>();
+        const Engine::ModelDesc* model = figure ? Engine::ModelLibrary::Find(figure->model) : nullptr;
+        if (!model) return {};
+        Engine::Vec3 lo(1e9f), hi(-1e9f);
+        for (const Engine::ModelPart& part : model->parts) {
+            // A turned part may reach its largest extent along any axis.
+            const bool turned = part.rotation != Engine::Vec3(0);
+            const Engine::Vec3 reach =
+                turned ? Engine::Vec3(0.5f * std::max({part.size.x, part.size.y, part.size.z}))
+                       : 0.5f * part.size;
+            lo = glm::min(lo, part.offset - reach);
+            hi = glm::max(hi, part.offset + reach);
+        }
+        Engine::Vec2 slo(1e9f), shi(-1e9f);
+        for (float x : {lo.x, hi.x})
+            for (float y : {lo.y, hi.y})
+                for (float z : {lo.z, hi.z}) {
+                    const Engine::Vec3 s = Engine::Camera::main()->WorldToScreenPoint(
+                        go.transform().TransformPoint(Engine::Vec3(x, y, z)));
+                    slo = glm::min(slo, Engine::Vec2(s.x, s.y));
+                    shi = glm::max(shi, Engine::Vec2(s.x, s.y));
+                }
+        return Engine::Rect::MinMax(slo, shi);
+    }
+    // What a hand card's face covers on screen.
+    static Engine::Rect FaceOf(const Card& card) {
+        const Engine::SpriteRenderer* face = card.card.get();
+        Engine::Vec2 lo(1e9f), hi(-1e9f);
+        for (Engine::Vec2 corner :
+             {Engine::Vec2(-1, -1), Engine::Vec2(1, -1), Engine::Vec2(-1, 1), Engine::Vec2(1, 1)}) {
+            const Engine::Vec3 s = Engine::Camera::main()->WorldToScreenPoint(
+                face->transform().TransformPoint(Engine::Vec3(corner * face->size * 0.5f, 0)));
+            lo = glm::min(lo, Engine::Vec2(s.x, s.y));
+            hi = glm::max(hi, Engine::Vec2(s.x, s.y));
+        }
+        return Engine::Rect::MinMax(lo, hi);
+    }
     static float PixelSize(const Engine::Text& text) {
         Engine::RectTransform* rect = Engine::RectTransform::Of(*text.gameObject());
         const float local = rect->rect().height;
@@ -167,6 +209,34 @@ TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
     }
 }
 
+// The offer of three more cards stands clear of the castle (its towers and flags), on a first
+// level and on a boss level.
+TEST_P(BattleHudLayout, TheVideoButtonStandsClearOfTheCastle) {
+    for (int level : {1, 4}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ReachBattle(level);
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                Engine::GameObject* go = game->Find("BtnAds3Cards");
+                return go && go->activeInHierarchy() && go->GetComponent<Engine::Button>()->interactable;
+            },
+            8));
+        Engine::GameObject* castle = Gameplay::Instance()->Level->castleSelected.get();
+        ASSERT_NE(castle, nullptr);
+        Engine::Transform* keep = castle->transform().Find("Intact/Keep");
+        ASSERT_NE(keep, nullptr);
+        const Engine::Rect walls = FigureOf(*keep->gameObject());
+        ASSERT_GT(walls.width, 0);
+        const auto shown = Shown({"BtnAds3Cards"});
+        ASSERT_EQ(shown.size(), 1u);
+        const Engine::Rect button = shown.front().second;
+        EXPECT_FALSE(Overlap(button, walls)) << Describe(button) << " over the castle " << Describe(walls);
+        EXPECT_GE(button.x, 0);
+        EXPECT_GE(button.y, 0);
+        EXPECT_LE(button.y + button.height, static_cast<float>(GetParam().height));
+    }
+}
+
 TEST_P(BattleHudLayout, TheLessonDoesNotStandOverTheFight) {
     ReachBattle(1);
     ASSERT_TRUE(game->RunUntil([&] { return Active("BtnUnderstand"); }, 8));
@@ -192,20 +262,40 @@ TEST_P(BattleHudLayout, TheHandStaysClearOfThePlayersArmy) {
     std::vector<Engine::Rect> allies;
     for (const auto& u : referee->listPlayer) allies.push_back(BodyOf(*u));
     for (const auto& ref : runner->listCard) {
-        Engine::SpriteRenderer* face = ref->card.get();
-        Engine::Vec2 lo(1e9f), hi(-1e9f);
-        for (Engine::Vec2 corner :
-             {Engine::Vec2(-1, -1), Engine::Vec2(1, -1), Engine::Vec2(-1, 1), Engine::Vec2(1, 1)}) {
-            const Engine::Vec3 s = Engine::Camera::main()->WorldToScreenPoint(
-                face->transform().TransformPoint(Engine::Vec3(corner * face->size * 0.5f, 0)));
-            lo = glm::min(lo, Engine::Vec2(s.x, s.y));
-            hi = glm::max(hi, Engine::Vec2(s.x, s.y));
-        }
-        const Engine::Rect card = Engine::Rect::MinMax(lo, hi);
+        const Engine::Rect card = FaceOf(*ref);
         for (const Engine::Rect& body : allies)
             EXPECT_FALSE(Overlap(card, body))
                 << ToString(ref->cardType) << " " << Describe(card) << " over an ally " << Describe(body);
     }
+}
+
+// Level 3 has a "+2" card lying on the track; the runner takes it past the traps, and in the battle view it
+// lies in the fan with the dealt cards, not above them over the army.
+TEST_P(BattleHudLayout, ACardTakenOnTheTrackLiesInTheFan) {
+    StartRun(3);
+    Engine::GameObject* lying = game->Find("CardPickup");
+    ASSERT_NE(lying, nullptr);
+    PlayerController* runner = PlayerController::Instance();
+    // Put on the runner's line past the traps (which may take a card), shortly before the runner
+    // gets there.
+    const Engine::Vec3 at = lying->transform().position() + Engine::Vec3(0, 0, 33);
+    ASSERT_TRUE(game->RunUntil([&] { return runner->transform().position().z > at.z - 3; }, 20));
+    lying->transform().SetPosition({runner->transform().position().x, at.y, at.z});
+    ASSERT_TRUE(game->RunUntil([&] { return referee->currentState() != GameState::Running; }, 90));
+    ASSERT_EQ(referee->currentState(), GameState::Strategy);
+    game->Seconds(3.5f);
+    const Card* taken = nullptr;
+    float lowestTop = 1e9f, highestTop = -1e9f, height = 0;
+    for (const auto& ref : runner->listCard) {
+        if (ref.get() == lying->GetComponent<Card>()) taken = ref.get();
+        const Engine::Rect face = FaceOf(*ref);
+        lowestTop = std::min(lowestTop, face.y + face.height);
+        highestTop = std::max(highestTop, face.y + face.height);
+        height = std::max(height, face.height);
+    }
+    ASSERT_NE(taken, nullptr) << "the runner took the card on the track";
+    ASSERT_GE(runner->listCard.size(), 2u);
+    EXPECT_LT(highestTop - lowestTop, 0.3f * height) << "every card's top is in the fan's band";
 }
 
 TEST_P(BattleHudLayout, OnTheTrackTheLessonWaitsAndTheCoinsShowWhole) {

@@ -131,11 +131,13 @@ TEST_F(CardPressTest, ReleaseStopsTheLiftWhereItIs) {
     const float y = card->transform().localPosition().y;
     EXPECT_GT(y, y0);
     EXPECT_LT(y, y0 + 0.5f);
-    const float alpha = card->effect->color.a;
-    EXPECT_LT(alpha, 1);
-    Advance(0.3f);
+    // Released over no unit, the card is refused: its glow gives way to the refusal's red rim,
+    // which fades out; the lift's fade-in does not go on.
+    EXPECT_TRUE(card->isShowingRefusal());
+    EXPECT_GT(card->effect->color.r, 2 * card->effect->color.g);
+    Advance(0.6f);
     EXPECT_FLOAT_EQ(card->transform().localPosition().y, y);
-    EXPECT_FLOAT_EQ(card->effect->color.a, alpha);
+    EXPECT_FLOAT_EQ(card->effect->color.a, 0);
 }
 
 TEST_F(CardPressTest, LeavingTheHandLeavesABurstForTwoSeconds) {

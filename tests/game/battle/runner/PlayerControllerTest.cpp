@@ -290,6 +290,7 @@ TEST_F(RunnerTest, CoinsKeysAndJumpPadsOnTheTrack) {
 TEST_F(RunnerTest, ACardOnTheTrackJoinsTheHand) {
     Deal({CardType::Plus_1});
     Card* lying = PlaceCard({0, 0.5f, 1}, CardType::Sword);
+    lying->card->transform().SetLocalPosition({0, 0.3f, 0});  // floating up and down on the track
     Engine::GameObject* shadow = lying->fakeShadow.get();
     StartRun();
     for (int i = 0; i < 100 && runner->listCard.size() < 2; ++i) Step();
@@ -298,7 +299,10 @@ TEST_F(RunnerTest, ACardOnTheTrackJoinsTheHand) {
     EXPECT_TRUE(lying->isCollect);
     EXPECT_FALSE(shadow->activeSelf());
     EXPECT_EQ(lying->transform().parent(), runner->cards.get());
-    EXPECT_EQ(lying->transform().GetChild(0)->localPosition(), Engine::Vec3(0, 1, 0));
+    // Its face lies on the card as a dealt card's does, so it takes its place in the fan and does
+    // not stand above it.
+    EXPECT_EQ(lying->transform().GetChild(0)->localPosition(),
+              runner->listCard[0]->transform().GetChild(0)->localPosition());
     EXPECT_FALSE(lying->card->gameObject()->GetComponent<Engine::Animator>()->enabled());
     EXPECT_EQ(runner->timeCollectCard, 1);
     EXPECT_EQ(recorder.Count("sfx card"), 1);
