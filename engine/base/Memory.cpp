@@ -1,6 +1,6 @@
 #include "engine/base/Memory.h"
 
-#include <cstdlib>  // defines __GLIBC__ on glibc, which the test below needs
+#include <cstdlib>  // defines __GLIBC__ on glibc, for the check below
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,12 +15,6 @@ void KeepHeapCompact() {
     mallopt(M_MMAP_THRESHOLD, 32 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024);
     mallopt(M_TOP_PAD, 0);
-#endif
-}
-
-void ReleaseFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
 #endif
 }
 

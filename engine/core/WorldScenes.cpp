@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Memory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scenes.h"
@@ -127,7 +126,6 @@ void World::FinishUnloads() {
     std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) {
         return s->unloading_ && !s->loaded_ && s.get() != active_ && s.get() != building_;
     });
-    ReleaseFreeMemory();
 }
 
 void World::MoveSubtreeToScene(GameObject& go, Scene* s) {

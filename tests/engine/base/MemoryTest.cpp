@@ -19,7 +19,6 @@ TEST(Memory, BigBlocksFreedBetweenLongLivedSmallOnesAreGivenBack) {
     GTEST_SKIP() << "only glibc's own allocator takes these settings";
 #else
     Engine::KeepHeapCompact();
-    Engine::ReleaseFreeMemory();
     const auto held = [] {
         const struct mallinfo2 m = mallinfo2();
         return m.arena + m.hblkhd;  // what the allocator holds from the system, in use or not
@@ -40,7 +39,6 @@ TEST(Memory, BigBlocksFreedBetweenLongLivedSmallOnesAreGivenBack) {
     }
     EXPECT_GE(held() - before, kCount * kBig);
     for (char* b : big) std::free(b);
-    Engine::ReleaseFreeMemory();
     EXPECT_LT(held() - before, kCount * kBig / 10) << "the freed big blocks are still held";
     for (char* s : small) std::free(s);
 #endif
