@@ -222,11 +222,7 @@ void Animator::Advance(float seconds) {
 
 bool Animator::FireEvents(double from, double to, bool includeFrom) {
     if (!clip_ || clip_->events().empty()) return true;
-    // Handlers may replace the controller or destroy this animator: hold on to both.
-    const std::shared_ptr<const AnimatorController> keep = controller_;
     const AnimationClip& clip = *clip_;
-    const Ref<Animator> self(this);
-    const uint64_t generation = generation_;
     const double length = clip.length > 0 ? clip.length : 0;
     const bool loop = clip.loop && length > 0;
 
@@ -236,10 +232,26 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
         last = static_cast<long long>(std::floor(to / length));
         first = std::max(first, last - kMaxPassesPerUpdate + 1);
     }
+    auto due = [&](long long pass, const AnimationEvent& e) {
+        const double at = pass * length + std::clamp(static_cast<double>(e.time), 0.0, length);
+        return !(at > to || at < from || (at == from && !includeFrom));
+    };
+    // Most frames fall between two events: nothing to hold on to then.
+    bool any = false;
+    for (long long pass = first; pass <= last && !any; ++pass)
+        for (const AnimationEvent& e : clip.events())
+            if (due(pass, e)) {
+                any = true;
+                break;
+            }
+    if (!any) return true;
+    // Handlers may replace the controller or destroy this animator: hold on to both.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const Ref<Animator> self(this);
+    const uint64_t generation = generation_;
     for (long long pass = first; pass <= last; ++pass) {
         for (const AnimationEvent& e : clip.events()) {
-            const double at = pass * length + std::clamp(static_cast<double>(e.time), 0.0, length);
-            if (at > to || at < from || (at == from && !includeFrom)) continue;
+            if (!due(pass, e)) continue;
             Dispatch(e);
             if (!self || generation_ != generation || !isActiveAndEnabled()) return false;
         }

@@ -22,14 +22,18 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::SetLocalRotation(Quat q) {
-    localRotation_ = glm::normalize(q);
+    const Quat r = glm::normalize(q);
+    if (Same(r, localRotation_)) return;
+    localRotation_ = r;
     TurnedOrScaled();
 }
 Vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
-    localRotation_ = Euler(degrees);
+    const Quat r = Euler(degrees);
+    if (Same(r, localRotation_)) return;
+    localRotation_ = r;
     TurnedOrScaled();
 }
 
@@ -37,7 +41,9 @@ Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (Same(p, localPosition_)) return;
+    localPosition_ = p;
     if (watch_) ++watchedMoves_;
     Moved();
 }
@@ -45,7 +51,9 @@ Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::SetRotation(Quat world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    const Quat r = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    if (Same(r, localRotation_)) return;
+    localRotation_ = r;
     TurnedOrScaled();
 }
 void Transform::SetPositionAndRotation(Vec3 world, Quat rotation) {

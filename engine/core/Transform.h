@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (Same(p, localPosition_)) return;
         localPosition_ = p;
         if (watch_) ++watchedMoves_;
         Moved();
@@ -26,6 +28,7 @@ public:
     void SetLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (Same(s, localScale_)) return;
         localScale_ = s;
         TurnedOrScaled();
     }
@@ -107,6 +110,13 @@ private:
     std::vector<Transform*> children_;
 
     static constexpr uint8_t kWatchPosition = 1, kWatchPose = 2;
+    // Setting a value a transform already holds, bit for bit, changes nothing: no world matrix
+    // goes out of date and no cache of poses hears of it (a canvas placed every frame, a unit
+    // turned to the target it already faces).
+    template <class T>
+    static bool Same(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void TurnedOrScaled() {
         if (watch_ & kWatchPose) ++watchedMoves_;
         Moved();

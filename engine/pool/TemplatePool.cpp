@@ -1,6 +1,7 @@
 #include "engine/pool/TemplatePool.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Shelf {
     Ref<const GameObject> original;
     std::vector<Ref<GameObject>> waiting;
     int made = 0;
+    std::optional<int> idleLimit;  // this template's own, over the pool's
 };
 
 // Per-world bookkeeping. Keyed by address but always checked through a Ref, so an address reused
@@ -38,7 +40,7 @@ struct PoolState {
     // The shelf of this template; a shelf left by a destroyed template at the same address starts over.
     Shelf& ShelfOf(const GameObject& original) {
         Shelf& shelf = shelves[&original];
-        if (shelf.original.get() != &original) shelf = Shelf{Ref<const GameObject>(&original), {}, 0};
+        if (shelf.original.get() != &original) shelf = Shelf{Ref<const GameObject>(&original), {}, 0, {}};
         return shelf;
     }
 
@@ -145,9 +147,11 @@ void TemplatePool::Despawn(GameObject* instance) {
         Destroy(instance);
         return;
     }
-    auto& waiting = s.ShelfOf(*original).waiting;
+    Shelf& shelf = s.ShelfOf(*original);
+    auto& waiting = shelf.waiting;
     std::erase_if(waiting, [](const Ref<GameObject>& r) { return !r; });
-    if (s.idleLimit >= 0 && static_cast<int>(waiting.size()) >= s.idleLimit) {
+    const int limit = shelf.idleLimit.value_or(s.idleLimit);
+    if (limit >= 0 && static_cast<int>(waiting.size()) >= limit) {
         s.links.erase(instance);
         instance->SetActive(false);
         Destroy(instance);
@@ -165,6 +169,10 @@ void TemplatePool::Despawn(Component* instanceComponent) {
 
 void TemplatePool::SetIdleLimit(int count) {
     State().idleLimit = count;
+}
+
+void TemplatePool::SetIdleLimit(const GameObject& original, int count) {
+    State().ShelfOf(original).idleLimit = count;
 }
 
 int TemplatePool::IdleLimit() {

@@ -31,6 +31,9 @@ public:
     // At most `count` copies of each template wait for reuse (below 0: no bound, the default); a
     // copy given back beyond that is destroyed, so a rare crowd does not stay parked for good.
     static void SetIdleLimit(int count);
+    // The same for the copies of one template, over the bound for all (below 0: no bound): what
+    // comes and goes all through a fight, like a hit's blast, keeps its high-water mark.
+    static void SetIdleLimit(const GameObject& original, int count);
     static int IdleLimit();
 
     // Whether the pool spawned this object and has not taken it back.

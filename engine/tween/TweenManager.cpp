@@ -82,8 +82,13 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Tweens added by callbacks wait for the next update, so only the ones there now take part.
     // Those that end during this step go last, in the order in which they fall due.
     const size_t count = top_.size();
+    // Borrowed for this update (an update started from a callback gets empty ones).
     std::vector<size_t> running;
     std::vector<std::pair<float, size_t>> ending;
+    running.swap(running_);
+    ending.swap(ending_);
+    running.clear();
+    ending.clear();
     running.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         TweenCore* t = top_[i].get();
@@ -113,6 +118,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         t->Advance(t->unscaled ? unscaledDt : scaledDt);
         if (!t->killed && t->IsComplete() && t->autoKill) Finish(*t, false);
     }
+    running.swap(running_);
+    ending.swap(ending_);
 }
 
 void TweenManager::Finish(TweenCore& t, bool complete) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
@@ -65,6 +66,9 @@ private:
     std::unordered_map<uint64_t, TweenCore*> byId_;
     uint64_t nextId_ = 1;
     int busy_ = 0;
+    // The order of one update, kept between frames so that an update allocates nothing.
+    std::vector<size_t> running_;
+    std::vector<std::pair<float, size_t>> ending_;
     std::shared_ptr<TweenManager*> home_ = std::make_shared<TweenManager*>(this);
 };
 

@@ -22,6 +22,10 @@ Pool* Pool::Current() {
 void Pool::Install() {
     BattleLinks::Get().unitPool.Install(&link_);
     Engine::TemplatePool::SetIdleLimit(kIdleCopiesPerTemplate);
+    // Shots burst all through a fight: their blasts keep as many copies as were ever out at once,
+    // or every blast given back would be thrown away and the next one made anew.
+    if (const Engine::ParticleBurst* blast = particleExplosion.get())
+        Engine::TemplatePool::SetIdleLimit(*blast->gameObject(), -1);
 }
 
 PlayerBase* Pool::Template(TypeChar type, bool isBot) const {

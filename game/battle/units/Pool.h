@@ -31,7 +31,8 @@ public:
     static Pool* Current();
     // Makes this the battle's unit pool in the current world, and bounds what the template pool
     // keeps waiting: a level's crowd of one kind (an army multiplied, a wave of effects) is not
-    // parked for good, so a long session does not grow with the biggest crowd seen so far.
+    // parked for good, so a long session does not grow with the biggest crowd seen so far. The
+    // shots' blasts are the exception: they keep what the busiest moment of a fight needed.
     void Install();
     static constexpr int kIdleCopiesPerTemplate = 1;
 

@@ -71,6 +71,52 @@ TEST(FightEffectsTest, ALongMeleeMakesNoNewObjectsAfterItsFirstSeconds) {
     EXPECT_EQ(Engine::World::Current().objectsMade(), made);
 }
 
+// Bullets, their trails and hit blasts come from pools too: a long fight of shooters (arrows,
+// rifle shots, cannon balls, fire) makes no new objects once the first volleys have filled them,
+// and every unit has its attack interval from its spawn (no burst of shots at the start).
+struct ShooterFight {
+    const char* name;
+    std::vector<TypeChar> allies, enemies;
+};
+
+class ShooterFightTest : public ::testing::TestWithParam<ShooterFight> {};
+
+TEST_P(ShooterFightTest, ALongFightMakesNoNewObjectsAfterItsFirstSeconds) {
+    Testing::ProfileSandbox sandbox;
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    ASSERT_NE(sim, nullptr) << error;
+    sim->StartArmies(300, GetParam().allies, GetParam().enemies, 1000);
+    sim->Step();
+    // Before the first stat assignment (a second in), every shooter already has its interval.
+    int withoutInterval = 0;
+    for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
+        for (const auto& ref : *side)
+            if (PlayerBase* u = ref.get()) withoutInterval += !(u->attackCoolDown > 0);
+    EXPECT_EQ(withoutInterval, 0);
+    for (int i = 0; i < 300; ++i) sim->Step();
+    const uint64_t made = Engine::World::Current().objectsMade();
+    auto health = [&] {
+        double total = 0;
+        for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
+            for (const auto& ref : *side)
+                if (PlayerBase* u = ref.get()) total += u->currentHealth;
+        return total;
+    };
+    const double before = health();
+    for (int i = 0; i < 400; ++i) sim->Step();
+    EXPECT_LT(health(), before);  // the shooting went on
+    EXPECT_EQ(Engine::World::Current().objectsMade(), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShooterFightTest,
+    ::testing::Values(ShooterFight{"ArchersAndRifles", {TypeChar::Archer}, {TypeChar::Rifle}},
+                      ShooterFight{"CannonsAndDragons",
+                                   {TypeChar::Dragon, TypeChar::Human},
+                                   {TypeChar::Cannon, TypeChar::Zombie}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 class BattleSimTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(BattleSimTest, LevelIsFoughtToItsEnd) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Core.h"
@@ -142,6 +143,46 @@ TEST_F(TransformTest, SiblingOrderAndFind) {
     GameObject* other = GameObject::Create("other");
     other->transform().SetAsFirstSibling();
     EXPECT_EQ(root->scene()->rootObjects().front(), other);
+}
+
+// Setting what a transform already holds leaves its change clock and its children's cached
+// matrices alone; any real change, even a small one, still reaches them.
+TEST_F(TransformTest, SettingTheSameValueChangesNothingAndAnyChangeReachesTheChildren) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    Transform& p = parent->transform();
+    Transform& c = child->transform();
+    c.SetLocalPosition({0, 0, 1});
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;  // one value or, with true, a slightly different one
+    };
+    const Case cases[] = {
+        {"position", [&](bool other) { p.SetPosition(Vec3(1, 2, other ? 3.001f : 3)); }},
+        {"local position", [&](bool other) { p.SetLocalPosition(Vec3(other ? 0.001f : 0, 1, 0)); }},
+        {"rotation", [&](bool other) { p.SetRotation(Euler(Vec3(0, other ? 31 : 30, 0))); }},
+        {"local rotation", [&](bool other) { p.SetLocalRotation(Euler(Vec3(other ? 11 : 10, 0, 0))); }},
+        {"euler angles", [&](bool other) { p.SetLocalEulerAngles(Vec3(0, 0, other ? 90 : 40)); }},
+        {"scale", [&](bool other) { p.SetLocalScale(Vec3(other ? 2 : 1.5f, 1, 1)); }},
+    };
+    for (const Case& k : cases) {
+        k.set(false);
+        const Mat4 before = c.localToWorldMatrix();  // now cached
+        const uint64_t parentAt = p.changedAt(), childAt = c.changedAt();
+        k.set(false);
+        EXPECT_EQ(p.changedAt(), parentAt) << k.what;
+        EXPECT_EQ(c.changedAt(), childAt) << k.what;
+        EXPECT_EQ(c.localToWorldMatrix(), before) << k.what;
+        k.set(true);
+        EXPECT_GT(p.changedAt(), parentAt) << k.what;
+        EXPECT_GT(c.changedAt(), childAt) << k.what << ": the child hears of it";
+        EXPECT_NE(c.localToWorldMatrix(), before) << k.what;
+    }
+    // A signed zero is another value: an angle read back from it can differ by half a turn.
+    p.SetLocalPosition(Vec3(0, 0, 0));
+    const uint64_t at = p.changedAt();
+    p.SetLocalPosition(Vec3(-0.f, 0, 0));
+    EXPECT_GT(p.changedAt(), at);
 }
 
 }  // namespace

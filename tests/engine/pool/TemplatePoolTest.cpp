@@ -104,6 +104,28 @@ TEST_F(TemplatePoolTest, CopiesGivenBackBeyondTheIdleLimitAreDestroyed) {
     EXPECT_EQ(TemplatePool::InstanceCount(*tmpl), 5);
 }
 
+// One template may keep its own bound over the pool's: unbounded, every copy waits; tighter, it
+// keeps fewer; the others keep the pool's bound.
+TEST_F(TemplatePoolTest, ATemplatesOwnIdleLimitOverridesThePools) {
+    TemplatePool::SetIdleLimit(1);
+    GameObject* blast = MakeTemplate();
+    GameObject* single = MakeTemplate();
+    TemplatePool::SetIdleLimit(*blast, -1);
+    TemplatePool::SetIdleLimit(*single, 0);
+    for (GameObject* t : {tmpl, blast, single}) {
+        std::vector<GameObject*> out;
+        for (int i = 0; i < 4; ++i) out.push_back(TemplatePool::Spawn(*t));
+        for (GameObject* go : out) TemplatePool::Despawn(go);
+    }
+    EXPECT_EQ(TemplatePool::DespawnedCount(*tmpl), 1);
+    EXPECT_EQ(TemplatePool::DespawnedCount(*blast), 4);
+    EXPECT_EQ(TemplatePool::DespawnedCount(*single), 0);
+    // A second round of the unbounded one reuses all four: nothing new is made.
+    std::vector<GameObject*> again;
+    for (int i = 0; i < 4; ++i) again.push_back(TemplatePool::Spawn(*blast));
+    EXPECT_EQ(TemplatePool::InstanceCount(*blast), 4);
+}
+
 TEST_F(TemplatePoolTest, ForeignObjectIsDestroyedAndDoubleDespawnIgnored) {
     GameObject* stranger = GameObject::Create("stranger");
     Ref<GameObject> ref = stranger;
