@@ -26,6 +26,7 @@
 #include "game/battle/runner/PlayerController.h"
 #include "game/profile/Profile.h"
 #include "tests/content/MetaScreensSupport.h"
+#include "tests/content/battle/LevelStartSupport.h"
 
 using namespace Vexlore;
 using Vexlore::Testing::MetaScreensTest;
@@ -63,19 +64,9 @@ protected:
         Boot([level, size] {
             Engine::Screen::SetResolution(size.width, size.height);
             Profile::SetLevel(level);
-            if (level > 1) {
-                Profile::SetIsTutorialSelectCard(true);
-                Profile::SetIsTutorialUpgradeHero(true);
-                Profile::SetIsTutorialUpgradeCard(true);
-            }
+            if (level > 1) Testing::SkipLessons();
         });
-        ASSERT_TRUE(game->RunUntil(
-            [] {
-                Gameplay* g = Gameplay::Instance();
-                return g && g->Level && g->Level->rosterDone() && UiController::Instance() &&
-                       UiController::Instance()->screensReady() && PlayerController::Instance();
-            },
-            20));
+        ASSERT_TRUE(game->RunUntil(Testing::LevelIsUp, 20));
         CloseDailyIfShown();  // the login calendar comes up first from level 3
         referee = GameController::Instance();
         const Engine::Vec2 from(0.5f * size.width, 0.73f * size.height);
