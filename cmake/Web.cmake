@@ -19,8 +19,12 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 set(VEX_CRYPTO_LIB "")
 
 # The game catches exceptions (bad files, bad saves), so the browser build keeps them.
-# Routines hand over to each other by symmetric transfer, which needs wasm tail calls.
+# Routines hand over to each other by symmetric transfer, which needs wasm tail calls. Only those
+# (must-tail) calls become tail calls: this emscripten's compiler lets an ordinary tail call free
+# the stack copy of a by-value argument while the callee still reads it (a pick ray's origin was
+# overwritten by the collider shape built next to it, so no hand card could be picked).
 # The cipher builds its tables at compile time, past clang's default step limit.
-add_compile_options(-fexceptions -mtail-call -fconstexpr-steps=50000000 -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -fconstexpr-steps=50000000
+                    -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 

@@ -22,7 +22,7 @@ struct Detail {
 };
 constexpr Detail kDetails[kModelDetails] = {{8, 4, 0}, {6, 2, 0.1f}, {4, 2, 0.2f}};
 // A round part's facets per level: its rim reads as a circle, not an octagon, up close.
-constexpr int kRoundSegments[kModelDetails] = {32, 20, 12};
+constexpr int kRoundSegments[kModelDetails] = {32, 12, 8};
 
 struct Shape {
     std::vector<Vec3> positions, normals;

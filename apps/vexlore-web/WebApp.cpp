@@ -24,6 +24,12 @@ EM_JS(void, vex_install_page_hide, (), {
         'pagehide', function() { Module['_vex_web_page_hide'](); });
 });
 
+// A page cannot end its process, and a script may not close a tab it did not open: a game the
+// player quit shows the page's own "closed" screen (index.html), and a tap on it starts it again.
+EM_JS(void, vex_show_closed, (), {
+    if (window.vexShowClosed) window.vexShowClosed();
+});
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vex_web_page_hide() {
@@ -69,12 +75,28 @@ void WebApp::Frame(void* self) {
     } else {
         loop.Frame(dt);
     }
+    if (Engine::World::Current().isQuitting()) {
+        app->Close();
+        return;
+    }
     app->ReportState();
     WebStorage::SyncIfChanged();
 }
 
+void WebApp::Close() {
+    // The game wrote its save as it quit; the storage takes the folder as it stands, the loop and
+    // the sound stop, and the page says so instead of showing the last frame, frozen.
+    closed_ = true;
+    std::printf("vexlore: the game was closed by the player\n");
+    WebStorage::SyncNow();
+    WebAudio::SetSuspended(true);
+    emscripten_cancel_main_loop();
+    vex_show_closed();
+}
+
 void WebApp::OnVisibility(bool hidden, void* self) {
     auto* app = static_cast<WebApp*>(self);
+    if (app->closed_) return;
     WebAudio::SetSuspended(hidden);
     if (hidden) {
         WebStorage::SyncNow();

@@ -21,11 +21,14 @@ public:
 private:
     static void Frame(void* self);
     static void OnVisibility(bool hidden, void* self);
+    // The player quit: the frames stop and the page shows that the game is closed.
+    void Close();
     void ReportState();
 
     GameLoop loop_;
     WebCanvas canvas_;
     double lastTime_ = 0;
     bool benchPrinted_ = false;
+    bool closed_ = false;
     std::string lastState_;
 };

@@ -23,6 +23,11 @@ EM_JS(void, vex_install_back_button, (), {
     history.pushState({vexlore : true}, "");
     window.addEventListener(
         'popstate', function() {
+            // A closed game keeps no entry of its own: this back leaves the page, as elsewhere.
+            if (window.vexClosed) {
+                history.back();
+                return;
+            }
             history.pushState({vexlore : true}, "");
             Module['_vex_web_back']();
         });

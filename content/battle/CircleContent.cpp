@@ -192,13 +192,16 @@ void BuildBattleHud(Gameplay& gameplay, MagicCircle* circle, Engine::Transform* 
     Label("Right", &arrows->transform(), ">", 60, {80, 60}, {260, 0});
     controller->startGO = start;
 
-    // Just above the player's army, the finger at the text's side so that it covers no unit.
+    // Just above the player's army, the finger at the text's side so that it covers no unit. The
+    // line is about 610 units wide at this size: the finger sits just before its first letter and
+    // the two together are centred. The army keeps its share of the screen's height on a taller
+    // phone, so the hint keeps its share too (750 of 1920) rather than its distance from the bottom.
     Engine::GameObject* hint = Engine::CreateWidget("DragHint", &canvas->transform());
-    Anchor(*hint, {0.5f, 0}, {0.5f, 0}, {0, 750}, {900, 80});
-    Label("Text", &hint->transform(), "Drag a card onto your army", 44, {760, 70}, {30, 0},
+    Anchor(*hint, {0.5f, 750.f / 1920.f}, {0.5f, 0}, {0, 0}, {900, 80});
+    Label("Text", &hint->transform(), "Drag a card onto your army", 44, {760, 70}, {45, 0},
           {1, 0.95f, 0.6f, 1});
     Engine::Image* finger =
-        MakeImage("Finger", &hint->transform(), Engine::Color{1, 1, 1, 1}, {90, 90}, {-400, 0});
+        MakeImage("Finger", &hint->transform(), Engine::Color{1, 1, 1, 1}, {90, 90}, {-318, 0});
     finger->sprite = GamePictures::kHand;
     finger->raycastTarget = false;
     hint->SetActive(false);

@@ -30,6 +30,9 @@ using namespace PanelUi;
 using Engine::Vec2;
 
 constexpr float kBarHeight = 220, kBannerLift = 200;
+// A tab's panel reaches up to just under the currency pills, so that the home screen's side buttons
+// (DAILY, MISSIONS) stay whole under it and do not show above its edge.
+constexpr float kPanelTopGap = 110;
 constexpr int kLoadoutSlots = 4;
 constexpr float kScrollWidth = 1040;
 const Vec2 kTileSize{230, 300};
@@ -184,7 +187,7 @@ void BuildLevelBar(PanelCollection& collection, Engine::Transform* panel) {
 }  // namespace
 
 void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
-    const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kBarHeight;
+    const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kPanelTopGap;
     Engine::Image* panel = Box("PanelCollection", hudRoot, Engine::Color(kPanel.r, kPanel.g, kPanel.b, 1),
                                Vec2(0, (bottom + top) / 2 - 960), Vec2(1080, top - bottom));
     Engine::Transform* p = &panel->transform();
@@ -256,9 +259,13 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         Label("Price", &button->transform(), std::to_string(s.price), 34, Vec2(20, -32), Vec2(140, 44))
             ->color = Engine::Color(0.1f, 0.1f, 0.15f, 1);
         Engine::Ref<PanelCollection> ref(collection);
+        Engine::Ref<Engine::Button> self(button);
         const bool ten = s.price == 950;
-        button->onClick.AddListener([ref, ten] {
-            if (ref) ten ? ref->SummonTen() : ref->SummonOne();
+        // A summon the player cannot pay for shakes the button.
+        button->onClick.AddListener([ref, self, ten] {
+            if (!ref) return;
+            const bool done = ten ? ref->SummonTen() : ref->SummonOne();
+            if (!done && self) PanelUtil::ShakeRefused(*self);
         });
         (ten ? collection->x10 : collection->x1) = button;
     }

@@ -247,11 +247,13 @@ CardResultUI* ResultTile(Engine::Transform* parent) {
     Engine::Image* bg = Box("Bg", &go->transform(), kCardFace, Vec2(0), Vec2(190, 270));
     bg->sprite = Kit::kTile;
     bg->raycastTarget = false;
-    Engine::Image* pic = Picture("Avatar", &go->transform(), kWhite, Vec2(0, 30), Vec2(160, 160));
+    // The picture, the name under it, and a talent's line of text (three short lines) under that, all
+    // inside the tile; a card shows its progress bar where a talent shows its text.
+    Engine::Image* pic = Picture("Avatar", &go->transform(), kWhite, Vec2(0, 40), Vec2(150, 150));
     pic->sprite = "rounded:0.15";
     tile->avt = pic;
-    tile->txtName = Label("Name", &go->transform(), "", 24, Vec2(0, -66), Vec2(186, 30));
-    tile->txtDesc = Label("Desc", &go->transform(), "", 20, Vec2(0, -104), Vec2(180, 56));
+    tile->txtName = Label("Name", &go->transform(), "", 24, Vec2(0, -55), Vec2(186, 30));
+    tile->txtDesc = Label("Desc", &go->transform(), "", 17, Vec2(0, -101), Vec2(180, 62));
     tile->fill = Bar("Process", &go->transform(), kGreen, Vec2(-10, 24), Vec2(150, 30), kBottom);
     tile->objProcess = tile->fill->transform().parent()->gameObject();
     tile->txtProcess = Label("ProcessTxt", &go->transform(), "", 22, Vec2(-10, 24), Vec2(150, 30), kBottom);

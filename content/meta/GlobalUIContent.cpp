@@ -36,6 +36,9 @@ using namespace MetaUi;
 using Engine::Vec2;
 
 constexpr float kBarHeight = 220;
+// A tab's panel reaches up to just under the currency pills, so that the home screen's side buttons
+// (DAILY, MISSIONS) stay whole under it and do not show above its edge.
+constexpr float kPanelTopGap = 110;
 // How far the bottom menu rises over a banner (BottomMenuAdjuster's bannerHeight).
 constexpr float kBannerLift = 200;
 
@@ -141,7 +144,7 @@ void BuildTabBar(GlobalUI& hud, Engine::Transform* hudRoot, std::vector<ButtonBo
 // A tab's panel: a container between the top bar and the tab bar, clear of the tab bar also when
 // a banner lifts it.
 Engine::GameObject* TabPanel(const std::string& name, const std::string& title, Engine::Transform* hudRoot) {
-    const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kBarHeight;
+    const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kPanelTopGap;
     Engine::Image* panel =
         Box(name, hudRoot, kPanel, Vec2(0, (bottom + top) / 2 - 960), Vec2(1080, top - bottom));
     panel->sprite = Kit::kPanel;

@@ -131,12 +131,14 @@ void BuildHomeUI(Engine::Scene& scene) {
 
     // Level 1: the chicken card, confirmed at the castle. The hint lets the pointer through.
     // The hint rides on its button, so both show at the castle and neither stays up through the run;
-    // the button stands between the two armies, the hint between the enemies and the castle.
+    // the button stands between the two armies, the hint between the enemies and the castle. The
+    // armies keep their share of the screen's height on a taller phone, so the button keeps its
+    // share too (930 of 1920) rather than its distance from the bottom.
     Engine::GameObject* chicken = Fill("PanelTutorialChicken", root);
     home->btnUnderstandTutorialChicken = MakeButton("BtnUnderstand", &chicken->transform(), "GOT IT", kBlue,
-                                                    Vec2(0, 930), Vec2(320, 110), kBottom);
+                                                    Vec2(0), Vec2(320, 110), Vec2(0.5f, 930.f / 1920.f));
     Label("ChickenHint", &home->btnUnderstandTutorialChicken->transform(), "Your first card: a CHICKEN!", 48,
-          Vec2(0, 330), Vec2(900, 80), kCenter);
+          Vec2(0, 345), Vec2(900, 80), kCenter);
     chicken->SetActive(false);
     home->panelTutorialChicken = chicken;
 }

@@ -1,12 +1,12 @@
 // The web build played as a phone player would, in Debian's headless chromium:
-//   node web/test/web-test.mjs [BUILD_DIR] [--battle]   (default build-web; pictures in BUILD_DIR/web-test/)
+//   node web/test/web-test.mjs [BUILD_DIR]   (default build-web; pictures in BUILD_DIR/web-test/)
 // A fresh browser profile, a phone viewport with touch, the page served on 127.0.0.1 only. The
-// consent dialog is answered by a tap; a touch drag starts level 1 and a finger steers the runner
-// to the battle. With --battle the cards are then dragged onto the units and the fight must be
-// won (level 2 next); in this browser a finger does not take a hand card yet, so that part stays
-// out of CI until it does. Then the profile must be in the browser's storage without the page
-// going away (the tab is crashed), a reload must go on with the same profile, and a save that no
-// longer reads is kept aside.
+// consent dialog is answered by a tap; a touch drag starts level 1, a finger steers the runner
+// to the battle, drags the hand's cards onto the units, and the fight must be won (level 2
+// next). Then the profile must be in the browser's storage without the page going away (the tab
+// is crashed), a reload must go on with the same profile, and a save that no longer reads is
+// kept aside. Last the phone's back asks "Quit the game?", and "Yes" leaves a still "closed"
+// page whose tap starts the game again. (--battle, once needed for the fight, is still taken.)
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { launch } from './browser.mjs';
@@ -14,7 +14,6 @@ import { Finger, ask, closeAds, colourCount, dataFiles, openGame, phone, press, 
 import { serve } from './server.mjs';
 
 const args = process.argv.slice(2);
-const battle = args.includes('--battle');
 const buildDir = resolve(args.find((a) => !a.startsWith('--')) || 'build-web');
 const outDir = join(buildDir, 'web-test');
 mkdirSync(outDir, { recursive: true });
@@ -135,23 +134,21 @@ try {
         'the run ended in the battle view');
   await sleep(2500);
   await shot(page, 'battle-view.png');
-  if (battle) {
-    const dropped = await playHand(page);
-    check(dropped > 0, `cards dragged from the hand onto the units were played (${dropped})`);
-    check(await waitFor('the fight', async () => ['Combat', 'End'].includes(await state(page)), 20_000).catch(() => false),
-          'the fight started');
-    await sleep(1500);
-    await shot(page, 'battle.png');
-    await waitFor('the end of the fight', async () => (await state(page)) === 'End', 180_000);
+  const dropped = await playHand(page);
+  check(dropped > 0, `cards dragged from the hand onto the units were played (${dropped})`);
+  check(await waitFor('the fight', async () => ['Combat', 'End'].includes(await state(page)), 20_000).catch(() => false),
+        'the fight started');
+  await sleep(1500);
+  await shot(page, 'battle.png');
+  await waitFor('the end of the fight', async () => (await state(page)) === 'End', 180_000);
 
-    // 5. The win: level 2 is next and the win screen shows.
-    const won = await waitFor('the level counter', async () => (await ask(page, 'vex_web_profile'))?.level === 2, 20_000)
-      .catch(() => false);
-    check(won, 'level 1 was won: the level counter moved to 2');
-    await sleep(4000);
-    await shot(page, 'win.png');
-    await pageStayedPut(page, 'after the battle');
-  }
+  // 5. The win: level 2 is next and the win screen shows.
+  const won = await waitFor('the level counter', async () => (await ask(page, 'vex_web_profile'))?.level === 2, 20_000)
+    .catch(() => false);
+  check(won, 'level 1 was won: the level counter moved to 2');
+  await sleep(4000);
+  await shot(page, 'win.png');
+  await pageStayedPut(page, 'after the battle');
   const profile = await ask(page, 'vex_web_profile');
   check(profile && profile.firstTime, `the profile: ${JSON.stringify(profile)}`);
   await waitFor('the storage to settle', async () => !(await ask(page, 'vex_web_storage')).pending, 20_000);
@@ -200,6 +197,41 @@ try {
   check(fromBackup.firstTime === profile.firstTime, `the same profile went on from its backup: ${JSON.stringify(fromBackup)}`);
   await waitFor('the storage to settle', async () => !(await ask(third.page, 'vex_web_storage')).pending, 20_000);
   check(third.lines.some((l) => l.includes('Kept the unreadable save file')), 'the console said so');
+
+  // 9. The phone's back at home asks "Quit the game?"; "Yes" closes the game, and the page stays
+  // still and says so (a page cannot end its process); a tap on it starts the game again.
+  await closeAds(third.page, 6, log);
+  let asked = null;
+  for (let attempt = 0; attempt < 4 && !asked; ++attempt) {
+    await third.page.evaluate(() => history.back());
+    asked = await waitFor('"Quit the game?"', async () => (await ask(third.page, 'vex_web_buttons'))
+      .find((b) => b.name === 'BtnYes'), 4000).catch(() => null);
+    if (!asked) await closeAds(third.page, 2, log);
+  }
+  check(asked, 'the back gesture at home asked "Quit the game?"');
+  await shot(third.page, 'quit.png');
+  const errorsBefore = third.lines.filter((l) => l.startsWith('page error')).length;
+  if (asked) await tap(third.page, asked);
+  const closedShown = await waitFor('the closed page', () => third.page.evaluate(() => {
+    const closed = document.getElementById('closed'), canvas = document.getElementById('canvas');
+    return getComputedStyle(closed).display !== 'none' && getComputedStyle(canvas).display === 'none';
+  }), 10_000).catch(() => false);
+  check(closedShown && third.lines.includes('vexlore: the game was closed by the player'),
+        '"Yes" closed the game: the page shows it is closed');
+  await sleep(1000);
+  await shot(third.page, 'closed.png');
+  check(third.lines.filter((l) => l.startsWith('page error')).length === errorsBefore, 'no page error after closing');
+  third.lines.length = 0;
+  const box = await third.page.evaluate(() => {
+    const r = document.getElementById('closed').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await third.page.touchscreen.tap(box.x, box.y);
+  await waitFor('the game after the closed page', () => started(third.lines), 30_000);
+  await waitFor('the profile', async () => (await ask(third.page, 'vex_web_profile'))?.level, 30_000);
+  const again = await ask(third.page, 'vex_web_profile');
+  check(again.level === profile.level && again.firstTime === profile.firstTime,
+        `a tap on the closed page started the game again with the profile: ${JSON.stringify(again)}`);
 } catch (e) {
   check(false, e.message);
 } finally {

@@ -18,6 +18,7 @@
 #include "game/battle/runner/PlayerController.h"
 #include "game/profile/Profile.h"
 #include "tests/content/MetaScreensSupport.h"
+#include "tests/content/battle/LevelStartSupport.h"
 
 using namespace Vexlore;
 using Vexlore::Testing::MetaScreensTest;
@@ -30,17 +31,9 @@ protected:
     void ReachBattle(CardType card) {
         Boot([] {
             Profile::SetLevel(3);
-            Profile::SetIsTutorialSelectCard(true);
-            Profile::SetIsTutorialUpgradeHero(true);
-            Profile::SetIsTutorialUpgradeCard(true);
+            Testing::SkipLessons();
         });
-        ASSERT_TRUE(game->RunUntil(
-            [] {
-                Gameplay* g = Gameplay::Instance();
-                return g && g->Level && g->Level->rosterDone() && UiController::Instance() &&
-                       UiController::Instance()->screensReady() && PlayerController::Instance();
-            },
-            20));
+        ASSERT_TRUE(game->RunUntil(Testing::LevelIsUp, 20));
         CloseDailyIfShown();  // the login calendar comes up first from level 3
         referee = GameController::Instance();
         const Engine::Vec2 from(540, 1400);

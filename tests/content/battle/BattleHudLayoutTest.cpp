@@ -26,6 +26,7 @@
 #include "game/battle/runner/PlayerController.h"
 #include "game/profile/Profile.h"
 #include "tests/content/MetaScreensSupport.h"
+#include "tests/content/battle/LevelStartSupport.h"
 
 using namespace Vexlore;
 using Vexlore::Testing::MetaScreensTest;
@@ -63,19 +64,9 @@ protected:
         Boot([level, size] {
             Engine::Screen::SetResolution(size.width, size.height);
             Profile::SetLevel(level);
-            if (level > 1) {
-                Profile::SetIsTutorialSelectCard(true);
-                Profile::SetIsTutorialUpgradeHero(true);
-                Profile::SetIsTutorialUpgradeCard(true);
-            }
+            if (level > 1) Testing::SkipLessons();
         });
-        ASSERT_TRUE(game->RunUntil(
-            [] {
-                Gameplay* g = Gameplay::Instance();
-                return g && g->Level && g->Level->rosterDone() && UiController::Instance() &&
-                       UiController::Instance()->screensReady() && PlayerController::Instance();
-            },
-            20));
+        ASSERT_TRUE(game->RunUntil(Testing::LevelIsUp, 20));
         CloseDailyIfShown();  // the login calendar comes up first from level 3
         referee = GameController::Instance();
         const Engine::Vec2 from(0.5f * size.width, 0.73f * size.height);
@@ -108,10 +99,26 @@ protected:
         for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
             for (const auto& u : *side)
                 if (u && !u->isDead())
-                    out.emplace_back((u->isBot ? "enemy " : "ally ") + ToString(u->typeChar), BodyOf(*u));
+                    out.emplace_back((u->isBot ? "enemy " : "ally ") + ToString(u->typeChar), WithLabel(*u));
         return out;
     }
     // The named HUD pieces on screen now.
+    // The body and the power label over it: text over the label would not read.
+    static Engine::Rect WithLabel(const PlayerBase& u) {
+        Engine::Rect r = BodyOf(u);
+        const InfoUi* info = u.curInfoUi.get();
+        const CharPower* label = info ? info->power.get() : nullptr;
+        const Engine::Image* pill = label ? label->imgPower.get() : nullptr;
+        if (pill && pill->gameObject()->activeInHierarchy())
+            if (Engine::RectTransform* rect = Engine::RectTransform::Of(*pill->gameObject())) {
+                const Engine::Rect p = rect->ScreenRect();
+                r = Engine::Rect::MinMax(glm::min(Engine::Vec2(r.x, r.y), Engine::Vec2(p.x, p.y)),
+                                         glm::max(Engine::Vec2(r.x + r.width, r.y + r.height),
+                                                  Engine::Vec2(p.x + p.width, p.y + p.height)));
+            }
+        return r;
+    }
+
     std::vector<std::pair<std::string, Engine::Rect>> Shown(const std::vector<std::string>& names) const {
         std::vector<std::pair<std::string, Engine::Rect>> out;
         for (const std::string& name : names) {
@@ -167,6 +174,8 @@ protected:
         return local > 0 ? text.fontSize * rect->ScreenRect().height / local : 0;
     }
 
+    void ExpectTheLessonScreenClear();
+
     GameController* referee = nullptr;
 };
 
@@ -196,7 +205,8 @@ TEST_P(BattleHudLayout, UnitLabelsReadAndCarryAHealthBarInTheSidesColour) {
     EXPECT_GE(labels, 4);
 }
 
-TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
+// The lesson's pieces clear of every unit (and its label), of each other and of the screen's edges.
+void BattleHudLayout::ExpectTheLessonScreenClear() {
     ReachBattle(1);
     // The lesson's confirm button comes 2 s after the runner has turned; the video button too.
     ASSERT_TRUE(game->RunUntil([&] { return Active("BtnUnderstand") && Active("BtnAds3Cards"); }, 8));
@@ -216,6 +226,17 @@ TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
         EXPECT_GE(rect.y, 0);
         EXPECT_LE(rect.y + rect.height, static_cast<float>(GetParam().height));
     }
+}
+
+TEST_P(BattleHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
+    ExpectTheLessonScreenClear();
+}
+
+// The browser's canvas on a 360 x 740 phone at twice the density: a taller screen than 9:16.
+class TallPhoneHudLayout : public BattleHudLayout {};
+
+TEST_P(TallPhoneHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
+    ExpectTheLessonScreenClear();
 }
 
 // The offer of three more cards stands clear of the castle (its towers and flags), on a first
@@ -322,11 +343,13 @@ TEST_P(BattleHudLayout, OnTheTrackTheLessonWaitsAndTheCoinsShowWhole) {
     EXPECT_GE(r.x, 0);
 }
 
+std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& size) {
+    return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, BattleHudLayout,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}), SizeName);
+INSTANTIATE_TEST_SUITE_P(BrowserCanvas, TallPhoneHudLayout, ::testing::Values(ScreenSize{720, 1480}),
+                         SizeName);
 
 }  // namespace
