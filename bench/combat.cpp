@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/battle/BattleSim.h"
@@ -46,6 +47,15 @@ int CheckedSteps() {
     return set && *set ? atoi(set) : 20;
 }
 
+// Under `perf record -D -1 --control fifo:CTL`, with VEX_PERF_CONTROL=CTL, only the timed steps
+// are sampled, not the armies' set-up.
+void PerfControl(const char* command) {
+    const char* path = getenv("VEX_PERF_CONTROL");
+    if (!path || !*path) return;
+    std::ofstream control(path);
+    control << command << '\n';
+}
+
 void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     ScratchFolder scratch;
     Engine::LogCapture quiet;
@@ -67,7 +77,9 @@ void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     for (int i = 0; i < 100; ++i) sim->Step();
     const uint64_t madeBefore = Engine::World::Current().objectsMade();
     const float secondsBefore = Engine::World::Current().time().time;
+    PerfControl("enable");
     for (auto _ : state) sim->Step();
+    PerfControl("disable");
     const uint64_t made = Engine::World::Current().objectsMade() - madeBefore;
     const float seconds = Engine::World::Current().time().time - secondsBefore;
     GameController* battle = sim->battle();

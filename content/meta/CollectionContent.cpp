@@ -259,9 +259,13 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         Label("Price", &button->transform(), std::to_string(s.price), 34, Vec2(20, -32), Vec2(140, 44))
             ->color = Engine::Color(0.1f, 0.1f, 0.15f, 1);
         Engine::Ref<PanelCollection> ref(collection);
+        Engine::Ref<Engine::Button> self(button);
         const bool ten = s.price == 950;
-        button->onClick.AddListener([ref, ten] {
-            if (ref) ten ? ref->SummonTen() : ref->SummonOne();
+        // A summon the player cannot pay for shakes the button.
+        button->onClick.AddListener([ref, self, ten] {
+            if (!ref) return;
+            const bool done = ten ? ref->SummonTen() : ref->SummonOne();
+            if (!done && self) PanelUtil::ShakeRefused(*self);
         });
         (ten ? collection->x10 : collection->x1) = button;
     }

@@ -151,10 +151,20 @@ void BuildLuckyPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
         wedge->type = Engine::Image::Type::Filled;
         wedge->fillMethod = Engine::FillMethod::Radial360;
         wedge->fillAmount = 1.f / 6.f;
+        // From the top, clockwise, turned back by half a sector: the wedge is centred on its arm,
+        // under the prize's label.
+        wedge->fillOrigin = 2;
+        wedge->fillClockwise = true;
         wedge->raycastTarget = false;
-        wedge->transform().SetLocalEulerAngles(Engine::Vec3(0, 0, -30));
-        Engine::Color iconColor = std::string(s.glyph) == "G" ? kGem : kGold;
-        Icon("Icon", &arm->transform(), s.glyph, iconColor, Vec2(0, 250), 80);
+        wedge->transform().SetLocalEulerAngles(Engine::Vec3(0, 0, 30));
+        if (std::string(s.glyph) == "*") {
+            Engine::Image* star = Box("Icon", &arm->transform(), kGold, Vec2(0, 230), Vec2(130, 130));
+            star->sprite = "glyph:U+2605";
+            star->raycastTarget = false;
+        } else {
+            Icon("Icon", &arm->transform(), s.glyph, std::string(s.glyph) == "G" ? kGem : kGold, Vec2(0, 250),
+                 80);
+        }
         Label("Amount", &arm->transform(), s.text, 44, Vec2(0, 170), Vec2(200, 60));
     }
     Engine::Image* hub = Box("Hub", &wheelRoot->transform(), kPanel, Vec2(0), Vec2(140, 140));
@@ -169,9 +179,10 @@ void BuildLuckyPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     wheel->btnTurnAd =
         MakeButton("BtnSpinAd", box, "SPIN (video)", kBlue, Vec2(0, 110), Vec2(440, 140), kBottom);
     Engine::GameObject* countdown = Node("CountdownLucky", box, Vec2(0, 280), Vec2(800, 50), kBottom);
-    Label("Next", &countdown->transform(), "Free spins in", 34, Vec2(-110, 0), Vec2(300, 50))->alignment =
+    // The words end, and the time starts, a little either side of the middle.
+    Label("Next", &countdown->transform(), "Free spins in", 34, Vec2(-160, 0), Vec2(300, 50))->alignment =
         Engine::TextAnchor::MiddleRight;
-    hud.txtCountdownTimeLucky = Label("Time", &countdown->transform(), "", 34, Vec2(110, 0), Vec2(300, 50));
+    hud.txtCountdownTimeLucky = Label("Time", &countdown->transform(), "", 34, Vec2(160, 0), Vec2(300, 50));
     hud.txtCountdownTimeLucky->alignment = Engine::TextAnchor::MiddleLeft;
     wheel->countdownParent = countdown;
 

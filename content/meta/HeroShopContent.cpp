@@ -19,6 +19,7 @@
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/PanelHero.h"
 #include "game/meta/PanelShop.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/StatInfo.h"
 #include "game/meta/TalentDetail.h"
 
@@ -236,8 +237,10 @@ void BuildHeroPanel(Engine::GameObject& panelGo) {
     hero->x1->onClick.AddListener([ref] {
         if (ref) ref->SummonOne();
     });
-    hero->x10->onClick.AddListener([ref] {
-        if (ref) ref->SummonTen();
+    // Ten summons without the souls for them do nothing but shake the button.
+    Engine::Ref<Engine::Button> ten(hero->x10.get());
+    hero->x10->onClick.AddListener([ref, ten] {
+        if (ref && !ref->SummonTen() && ten) PanelUtil::ShakeRefused(*ten);
     });
     BuildHeroDetails(p);
 }

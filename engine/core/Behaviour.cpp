@@ -23,6 +23,22 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy();
 }
 
+void Behaviour::SendTrigger(Collider& other, bool enter) {
+    if (!HearsTrigger(enter)) return;
+    const bool outer = emptyCallbackRan_;
+    emptyCallbackRan_ = false;
+    if (enter)
+        OnTriggerEnter(other);
+    else
+        OnTriggerExit(other);
+    // Only the empty default sets the flag, so the behaviour is still there to be marked.
+    if (emptyCallbackRan_) {
+        emptyCallbacks_ |= TriggerBit(enter);
+        if (gameObject()) gameObject()->world().NoteEmptyCallback(*this, TriggerBit(enter));
+    }
+    emptyCallbackRan_ = outer;
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || !gameObject()->activeInHierarchy()) {
         Log::Warning("Routine not started: object '" + (gameObject() ? gameObject()->name : std::string()) +

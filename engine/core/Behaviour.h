@@ -43,8 +43,9 @@ public:
     virtual void LateUpdate() { emptyCallbackRan_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    // Left as they are here, the contacts skip the type's behaviours after the first call.
+    virtual void OnTriggerEnter(Collider&) { emptyCallbackRan_ = true; }
+    virtual void OnTriggerExit(Collider&) { emptyCallbackRan_ = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     // Named events of the animation clip playing on this object.
@@ -67,6 +68,12 @@ public:
 
     bool started() const { return started_; }
 
+    // Whether the type does something in OnTriggerEnter (enter) or OnTriggerExit; true until a
+    // call has shown otherwise.
+    bool HearsTrigger(bool enter) const { return !(emptyCallbacks_ & TriggerBit(enter)); }
+    // Calls OnTriggerEnter or OnTriggerExit, and notes a type that does nothing there.
+    void SendTrigger(Collider& other, bool enter);
+
 private:
     friend class World;
     friend class RoutineScheduler;
@@ -84,7 +91,8 @@ private:
     // Index in each pass list of the world (Update, FixedUpdate, LateUpdate); -1 when out of it,
     // -2 while waiting to be merged in.
     int passSlot_[3] = {-1, -1, -1};
-    uint8_t emptyCallbacks_ = 0;  // bit k: the type does nothing in pass k
+    uint8_t emptyCallbacks_ = 0;  // bit k: the type does nothing in pass k; then the trigger bits
+    static constexpr uint8_t TriggerBit(bool enter) { return enter ? 1u << 3 : 1u << 4; }
 
     static inline bool emptyCallbackRan_ = false;
 };

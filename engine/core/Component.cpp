@@ -6,8 +6,4 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-
 }  // namespace Engine

@@ -21,7 +21,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     // Called on the copy once the whole hierarchy has been copied, before Awake. Override it to
     // point references into the original's hierarchy at their copies: map.Remap(target).
@@ -48,6 +48,7 @@ private:
     }
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept here to save a load on every read
     Cloner cloner_ = nullptr;
     bool markedForDestroy_ = false;
     bool destroying_ = false;

@@ -20,6 +20,7 @@ GameObject* GameObject::CreateTemplate(std::string name) {
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -37,6 +38,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->transform_ = transform_;
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->OnComponentAttached(c);

@@ -17,6 +17,16 @@ class World;
 // A named node of the scene graph: a transform plus components. Owned by the world; create with
 // Create (scene object) or CreateTemplate (outside every scene), remove with Destroy.
 class GameObject final : public Object {
+    // What the passes and the physics read of every object comes first, right after the object's
+    // own header, so that it shares a cache line with it.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool markedForDestroy_ = false;
+    bool destroying_ = false;
+    int slot_ = -1;  // index in the world's object list
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+
 public:
     // A new active object at the root of the active scene (or the scene being built), or under
     // `parent` in the parent's scene.
@@ -114,14 +124,7 @@ private:
     }
 
     World* world_;
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     Scene* scene_ = nullptr;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool markedForDestroy_ = false;
-    bool destroying_ = false;
-    int slot_ = -1;  // index in the world's object list
 };
 
 template <class T>

@@ -82,14 +82,17 @@ public:
             made = new T(*this);
         else
             made = new T();
-        extensions_.push_back(Ext{typeid(T), std::unique_ptr<void, void (*)(void*)>(
-                                                 made, [](void* p) { delete static_cast<T*>(p); })});
+        extensions_.push_back(Ext{&typeid(T), std::unique_ptr<void, void (*)(void*)>(
+                                                  made, [](void* p) { delete static_cast<T*>(p); })});
         return *made;
     }
     template <class T>
     T* FindExtension() {
+        // The same type_info object first: comparing two different ones may compare their names.
         for (auto& e : extensions_)
-            if (e.type == typeid(T)) return static_cast<T*>(e.ptr.get());
+            if (e.type == &typeid(T)) return static_cast<T*>(e.ptr.get());
+        for (auto& e : extensions_)
+            if (*e.type == typeid(T)) return static_cast<T*>(e.ptr.get());
         return nullptr;
     }
 
@@ -115,6 +118,8 @@ public:
     void BeginDeferAwake() { ++deferDepth_; }
     void EndDeferAwake();
     void UnregisterBehaviour(Behaviour& b);
+    // The type of `b` does nothing in the callback of `bit` (its behaviours made later know it).
+    void NoteEmptyCallback(const Behaviour& b, uint8_t bit);
     void ReleaseObjectSlot(GameObject& go);
 
     Scene* CreationScene();
@@ -162,7 +167,7 @@ private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
 
     struct Ext {
-        std::type_index type;
+        const std::type_info* type;
         std::unique_ptr<void, void (*)(void*)> ptr;
     };
     struct System {

@@ -47,6 +47,10 @@ void World::OnComponentAttached(Component& c) {
     RefreshBehaviour(*b);
 }
 
+void World::NoteEmptyCallback(const Behaviour& b, uint8_t bit) {
+    emptyCallbacksByType_[std::type_index(typeid(b))] |= bit;
+}
+
 void World::UnregisterBehaviour(Behaviour& b) {
     if (b.slot_ < 0 || tearingDown_) return;
     for (int k = 0; k < kPassCount; ++k)

@@ -76,23 +76,32 @@ bool ContactTracker::Touching(const Collider& a, const Collider& b) const {
 namespace {
 // The behaviours that hear about `self`'s contacts: those on its object and, when its body sits
 // on a parent, those on the body's object too.
-void Send(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
-    std::vector<Ref<GameObject>> targets{Ref<GameObject>(self->gameObject())};
-    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject())
-        targets.emplace_back(body->gameObject());
-    for (const auto& go : targets) {
-        if (!go) continue;
-        std::vector<Ref<Behaviour>> listeners;
-        for (Behaviour* b : go->GetComponents<Behaviour>()) listeners.emplace_back(b);
-        for (const auto& b : listeners) {
-            if (!other || !self) return;
-            if (!b || !b->isActiveAndEnabled()) continue;
-            if (enter)
-                b->OnTriggerEnter(*other.get());
-            else
-                b->OnTriggerExit(*other.get());
-        }
+// The behaviours of `go` as they stand before the first call; those of a type known to do
+// nothing in the callback are left out, as a call would change nothing. Most objects have none.
+void Listeners(const GameObject& go, bool enter, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& comp : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->HearsTrigger(enter)) out.emplace_back(b);
+}
+
+// Returns false when `self` or `other` went during the calls.
+bool SendTo(const GameObject& go, const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    std::vector<Ref<Behaviour>> listeners;
+    Listeners(go, enter, listeners);
+    for (const auto& b : listeners) {
+        if (!other || !self) return false;
+        if (!b || !b->isActiveAndEnabled()) continue;
+        b->SendTrigger(*other.get(), enter);
     }
+    return true;
+}
+
+void Send(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    GameObject* own = self->gameObject();
+    Ref<GameObject> bodyObject;
+    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != own)
+        bodyObject = body->gameObject();
+    if (!SendTo(*own, self, other, enter)) return;
+    if (GameObject* go = bodyObject.get()) SendTo(*go, self, other, enter);
 }
 }  // namespace
 

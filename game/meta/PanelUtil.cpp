@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/DataContainer.h"
 #include "game/data/DataHero.h"
 
@@ -45,6 +46,25 @@ void PressBounce(const Engine::Ref<Engine::Button>& button) {
             if (b) Engine::Tweens::DOScale(b->transform(), 1.f, 0.1f);
         });
     });
+}
+
+void ShakeRefused(Engine::Button& button) {
+    Engine::RectTransform* rect = Engine::RectTransform::Of(*button.gameObject());
+    if (!rect) return;
+    // Keyed on the button, so that it leaves the press bounce on the transform alone.
+    Engine::Tweens::Kill(&button, true);
+    Engine::Ref<Engine::RectTransform> ref(rect);
+    Engine::Tweens::Punch([ref] { return ref ? ref->anchoredPosition() : Engine::Vec2(0); },
+                          [ref](const Engine::Vec2& at) {
+                              if (ref) ref->SetAnchoredPosition(at);
+                          },
+                          Engine::Vec2(kRefusedShake, 0), kRefusedShakeTime, 5, 1)
+        .SetTarget(&button)
+        .SetLink(button.gameObject());
+}
+
+bool IsShakingRefused(const Engine::Button& button) {
+    return Engine::Tweens::IsTweening(&button);
 }
 
 }  // namespace Vexlore::PanelUtil

@@ -38,5 +38,11 @@ void ShowOverlay(const Engine::Ref<Engine::Button>& button, bool shown);
 void Enable(const Engine::Ref<Engine::Button>& button, bool enabled);
 // The shared press bounce: the button shrinks to 0.8 and back over 0.2 s when pressed.
 void PressBounce(const Engine::Ref<Engine::Button>& button);
+// A press that was refused (the player cannot pay): the button shakes from side to side and comes
+// back to its place. A second refusal while it shakes starts again from that place.
+void ShakeRefused(Engine::Button& button);
+bool IsShakingRefused(const Engine::Button& button);
+constexpr float kRefusedShake = 22;  // canvas units to each side
+constexpr float kRefusedShakeTime = 0.4f;
 
 }  // namespace Vexlore::PanelUtil

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageFill.h"
 #include "engine/ui/Text.h"
 #include "game/core/navigation/SceneManager.h"
 #include "game/core/sound/Preference.h"
@@ -191,6 +193,38 @@ TEST_F(DailyScreensTest, TheCalendarClaimsOnceADay) {
     ProfileTime::SetClock({});
 }
 
+// What the sector under the wheel's pointer shows: the amount on the sector whose wedge is at the
+// top. Each sector's wedge must be centred on its own label.
+std::string SectorUnderThePointer(LuckyWheel& wheel) {
+    std::string shown = "none";
+    float best = -2;
+    for (Engine::Transform* arm : wheel.Circle->transform().children()) {
+        Engine::Transform* wedgeAt = arm->Find("Wedge");
+        Engine::Transform* label = arm->Find("Amount");
+        if (!wedgeAt || !label) continue;
+        const auto* wedge = wedgeAt->gameObject()->GetComponent<Engine::Image>();
+        Engine::Vec2 centre(0);
+        const auto fan = Engine::FillPolygon(wedge->fillMethod, wedge->fillOrigin, wedge->fillAmount,
+                                             wedge->fillClockwise);
+        for (Engine::Vec2 p : fan) centre += p - Engine::Vec2(0.5f);
+        const Engine::Vec3 world = wedgeAt->TransformDirection(Engine::Vec3(centre, 0));
+        const Engine::Vec3 toLabel = label->position() - wheel.Circle->transform().position();
+        // The wedge lies round its label: the same way from the hub.
+        EXPECT_GT(glm::dot(glm::normalize(Engine::Vec2(world)), glm::normalize(Engine::Vec2(toLabel))), 0.99f)
+            << arm->gameObject()->name;
+        const float up = glm::normalize(Engine::Vec2(world)).y;
+        if (up > best) {
+            best = up;
+            shown = label->gameObject()->GetComponent<Engine::Text>()->text;
+        }
+    }
+    return shown;
+}
+
+std::string ShortAmount(int amount) {
+    return amount >= 1000 ? std::to_string(amount / 1000) + "K" : std::to_string(amount);
+}
+
 TEST_F(DailyScreensTest, TheWheelSpinsTwiceFreeThenForAVideo) {
     BootAt(4, [] { Profile::SetCheckTimeSpinWheel(2); });
     ClaimTodayIfShown();
@@ -217,6 +251,7 @@ TEST_F(DailyScreensTest, TheWheelSpinsTwiceFreeThenForAVideo) {
             LuckyWheelRules::PrizeAt(static_cast<int>(std::lround(rest > 0 ? rest - 360 : rest)));
         ASSERT_TRUE(prize.has_value()) << rest;
         EXPECT_EQ(hud->amountLuckey, prize->amount);
+        EXPECT_EQ(SectorUnderThePointer(*wheel), ShortAmount(prize->amount)) << "the prize the wheel shows";
         const int before = prize->isMoney ? Profile::CoinAmount() : Profile::GemAmount();
         ASSERT_TRUE(game->TapWidget(spin == 0 ? "BtnClaimLucky" : "BtnClaimLuckyAd"));
         ASSERT_TRUE(game->RunUntil([&] { return !Active("PanelRewardLucky"); }, 5));

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/CardHeroUI.h"
 #include "game/meta/CardResultUI.h"
 #include "game/meta/PanelInfoCard.h"
 #include "game/meta/PanelSummonCard.h"
+#include "game/meta/PanelUtil.h"
 #include "game/meta/StatInfo.h"
 #include "game/meta/TalentDetail.h"
 #include "tests/content/CollectionSupport.h"
@@ -55,11 +59,26 @@ TEST_F(CollectionScreensTest, TenTalentSummonsNeed950SoulsAndKeepTheSinglePrice)
     PanelHero* hero = Hero();
     EXPECT_FALSE(hero->SummonTen());
     EXPECT_EQ(Profile::SoulAmount(), 949);
+    // Tapped without the souls, the button says no by shaking, and comes back to its place.
+    Engine::RectTransform* rect = Engine::RectTransform::Of(*hero->x10->gameObject());
+    const Engine::Vec2 place = rect->anchoredPosition();
+    ASSERT_TRUE(game->TapWidget("BtnTalent10"));
+    EXPECT_EQ(Profile::SoulAmount(), 949);
+    EXPECT_TRUE(PanelUtil::IsShakingRefused(*hero->x10));
+    float swing = 0;
+    for (float t = 0; t < 0.6f; t += game->frameSeconds()) {
+        swing = std::max(swing, std::abs(rect->anchoredPosition().x - place.x));
+        game->Frame();
+    }
+    EXPECT_GT(swing, 5.f);
+    EXPECT_FALSE(PanelUtil::IsShakingRefused(*hero->x10));
+    EXPECT_EQ(rect->anchoredPosition(), place);
     Profile::SetSoulAmount(950);
     const int rolled = Profile::CountStatRolled();
     ASSERT_TRUE(game->TapWidget("BtnTalent10"));
     EXPECT_EQ(Profile::SoulAmount(), 0);
     EXPECT_EQ(Profile::CountStatRolled(), rolled);
+    EXPECT_FALSE(PanelUtil::IsShakingRefused(*hero->x10)) << "a summon that is paid for does not shake";
     ASSERT_EQ(hero->listResult.size(), 10u);
     // One result tile per draw, at once; a talent drawn n times gained n levels.
     EXPECT_EQ(Results(*game)->Tiles().size(), 10u);

@@ -90,6 +90,34 @@ TEST(GameWindow, ANewPlayerSeesTheConsentDialogAndATapOnAcceptLeadsHome) {
 
 // The back key of the window at home, as a player presses it: "Quit the game?" comes up; "No"
 // leaves the game running, and the second time "Yes" ends it.
+// A bench run of a million frames stops when the system asks it to (SIGTERM), and still sums up
+// the frames it drew.
+TEST(GameWindow, ABenchRunStopsOnSigtermAndSumsUpItsFrames) {
+    if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
+        GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
+    const fs::path dir = fs::temp_directory_path() / ("vexlore_term_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
+    const std::string run =
+        "'" + app + "' --data-dir '" + (dir / "data").string() + "' --bench-frames 1000000 --bench-units 100";
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + xvfb +
+                            "' -a -s '-screen 0 540x960x24' sh -c \"" + run +
+                            " & p=\\$!; sleep 6; kill -TERM \\$p; wait \\$p; echo exit=\\$?\" > '" +
+                            (dir / "log.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::stringstream log;
+    log << std::ifstream(dir / "log.txt").rdbuf();
+    EXPECT_NE(log.str().find("exit=0"), std::string::npos) << log.str();
+    const size_t at = log.str().find("frames ");
+    ASSERT_NE(at, std::string::npos) << log.str();
+    const long frames = std::stol(log.str().substr(at + 7));
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 1000000) << "stopped early";
+    EXPECT_NE(log.str().find("update: median"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 TEST(GameWindow, TheBackKeyAtHomeAsksToQuitAndYesEndsTheGame) {
     if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
         GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";

@@ -63,9 +63,10 @@ async function playHand(page) {
   let dropped = 0, pictured = false, held = false;
   for (let tries = 0; tries < 30 && (await state(page)) === 'Strategy'; ++tries) {
     // A lesson over the battle ("Your first card: …") is understood first.
+    const shown = (await ask(page, 'vex_web_buttons')) || [];
+    if (!pictured && shown.some((b) => b.name === 'BtnUnderstand')) { pictured = true; await shot(page, 'lesson.png'); }
     const lesson = await press(page, ['BtnUnderstand']);
     if (lesson) {
-      if (!pictured) { pictured = true; await shot(page, 'lesson.png'); }
       log.push(`test: pressed ${lesson}`);
       await sleep(800);
       continue;

@@ -4,7 +4,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/battle/hud/InfoUi.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/units/AnimationAttackEvent.h"
 
@@ -81,7 +80,7 @@ void SlimeKing::Split() {
         child->hasSplit_ = false;
         // 4.
         child->Init();
-        if (InfoUi* info = child->curInfoUi.get()) info->ShowPowerLabel(true);
+        child->ShowPowerLabelNow();
         children_.emplace_back(child);
         // 5.
         const float dx = Engine::Random::Range(-childRndPos * parentScale.x, childRndPos * parentScale.x);

@@ -245,7 +245,7 @@ Engine::Routine PlayerBase::CreateInfoUi() {
     creatingInfoUi_ = true;
     while (!Gameplay::Instance()) co_await Engine::NextFrame();
     creatingInfoUi_ = false;
-    if (curInfoUi) co_return;
+    if (curInfoUi || !WidgetWanted()) co_return;
     Engine::GameObject* templ = BattleLinks::Get().prefabInfoUI.get();
     if (!templ) co_return;
     Gameplay* gameplay = Gameplay::Instance();
@@ -260,6 +260,20 @@ Engine::Routine PlayerBase::CreateInfoUi() {
     info->target = infoUiPos;
     curInfoUi = info;
     if (CharPower* label = info->power.get()) label->SetEnemy(isBot);
+}
+
+bool PlayerBase::WidgetWanted() const {
+    if (widgetAsked_) return true;
+    const GameController* battle = GameController::Instance();
+    if (!battle) return true;
+    const GameState state = battle->currentState();
+    return state != GameState::Combat && state != GameState::End;
+}
+
+void PlayerBase::ShowPowerLabelNow() {
+    widgetAsked_ = true;
+    if (!curInfoUi && !creatingInfoUi_ && gameObject()->activeInHierarchy()) StartRoutine(CreateInfoUi());
+    if (InfoUi* info = curInfoUi.get()) info->ShowPowerLabel(true);
 }
 
 Engine::Routine PlayerBase::SetHealText() {

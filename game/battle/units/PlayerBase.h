@@ -224,6 +224,9 @@ public:
     Engine::Routine CoTakeDamage(Engine::Ref<PlayerBase> enemy);
     // Starts the power label routine.
     void RefreshPowerLabel();
+    // Shows the power label over this unit, making its widget first if it has none (a unit that
+    // joins a fight already on gets no widget otherwise).
+    void ShowPowerLabelNow();
 
     // Plays a state on the body animator, if there is one.
     void PlayAnim(const std::string& state);
@@ -247,6 +250,10 @@ private:
     bool subscribedCombat_ = false;
     Engine::Ref<AnimationAttackEvent> attackSource_;  // where Attack is subscribed
     bool creatingInfoUi_ = false;
+    bool widgetAsked_ = false;
+    // Labels show from the strategy phase on: a unit made once combat is on has no use for a
+    // widget unless its label is asked for.
+    bool WidgetWanted() const;
     bool spiderCounted_ = false;
 };
 

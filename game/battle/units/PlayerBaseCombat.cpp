@@ -34,7 +34,8 @@ PlayerBase* PlayerBase::FindClosetEnemy() {
     // The same answer as walking the list in order and keeping each strictly nearer unit, through
     // a grid of the opposing side.
     PlayerBase* found = SideIndex::Nearest(*enemies, transform().position(), kSearchBound);
-    if (found) target = found;
+    // Most steps find the same unit again; a handle is only rebuilt when the answer changed.
+    if (found && target.get() != found) target = found;
     return found;
 }
 
@@ -53,7 +54,8 @@ void PlayerBase::FixedUpdate() {
     Engine::Rigidbody* body = rb.get();
     if (InCombat() && !isDead()) {
         timerAttack += Engine::Time::fixedDeltaTime();
-        targetEnemyBase = FindClosetEnemy();
+        PlayerBase* closest = FindClosetEnemy();
+        if (targetEnemyBase.get() != closest) targetEnemyBase = closest;
         if (PlayerBase* foe = targetEnemyBase.get()) {
             const Engine::Vec3 here = transform().position();
             const Engine::Vec3 there = foe->transform().position();

@@ -208,3 +208,56 @@ TEST_F(TriggerContact, MovingBodyEntersByItsOwnVelocity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hears only exits; its enter is the engine's empty one.
+class ExitOnly : public Engine::Behaviour {
+public:
+    explicit ExitOnly(Events* events) : events_(events) {}
+    void OnTriggerExit(Collider& other) override {
+        events_->push_back("exit-only-" + other.gameObject()->name);
+    }
+
+private:
+    Events* events_;
+};
+
+// Hears nothing.
+class Deaf : public Engine::Behaviour {};
+
+}  // namespace
+
+// Behaviours whose type leaves a trigger callback empty are skipped from then on, without
+// keeping the others on the object, or the other callback, from being called.
+TEST_F(TriggerContact, EmptyCallbacksAreSkippedWithoutLosingTheListeners) {
+    GameObject* go = mover->gameObject();
+    auto* deaf = go->AddComponent<Deaf>();
+    auto* exitOnly = go->AddComponent<ExitOnly>(&events);
+    for (int round = 0; round < 2; ++round) {
+        MoveTo({0, 0, 0});
+        Step();
+        EXPECT_EQ(events, (Events{"zone+mover", "mover+zone"})) << "round " << round;
+        events.clear();
+        MoveTo({5, 0, 0});
+        Step();
+        EXPECT_EQ(events, (Events{"zone-mover", "mover-zone", "exit-only-zone"})) << "round " << round;
+        events.clear();
+    }
+    EXPECT_FALSE(deaf->HearsTrigger(true));
+    EXPECT_FALSE(deaf->HearsTrigger(false));
+    EXPECT_FALSE(exitOnly->HearsTrigger(true));
+    EXPECT_TRUE(exitOnly->HearsTrigger(false));
+    // A behaviour of a type already found deaf is known to be so from the start; a listener
+    // added later still hears its first contact.
+    auto* later = zone->gameObject()->AddComponent<Deaf>();
+    EXPECT_FALSE(later->HearsTrigger(true));
+    auto* laterExit = zone->gameObject()->AddComponent<ExitOnly>(&events);
+    EXPECT_TRUE(laterExit->HearsTrigger(false));
+    MoveTo({0, 0, 0});
+    Step();
+    MoveTo({5, 0, 0});
+    Step();
+    EXPECT_EQ(events, (Events{"zone+mover", "mover+zone", "zone-mover", "exit-only-mover", "mover-zone",
+                              "exit-only-zone"}));
+}

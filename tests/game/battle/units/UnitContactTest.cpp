@@ -117,6 +117,24 @@ TEST_F(UnitContactTest, TheWidgetShowsThePowerOnceTheStrategyBegins) {
     EXPECT_FALSE(info->PowerLabelShown()) << "a dead unit's label goes";
 }
 
+// Labels show from the strategy phase on, so a unit that joins a fight already on gets no widget
+// (a crowd of them would cost six objects each for nothing), unless its label is asked for.
+TEST_F(UnitContactTest, AUnitJoiningTheFightGetsNoWidgetUnlessItsLabelIsAskedFor) {
+    BattleLinks::Get().prefabInfoUI = UnitTemplateBuilder::BuildInfoUiTemplate();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    gameplay->battleUi = Engine::GameObject::Create("BattleUi", &canvas->transform());
+    PlayerBase* early = Spawn(Ally(), {0, 0, -5});
+    battle->ChangeState(GameState::Combat);
+    PlayerBase* late = Spawn(Enemy(), {0, 0, 5});
+    Advance(1.1f);  // the first stat assignment refreshes the labels
+    EXPECT_TRUE(early->curInfoUi);
+    EXPECT_FALSE(late->curInfoUi);
+    late->ShowPowerLabelNow();
+    ASSERT_TRUE(late->curInfoUi);
+    EXPECT_TRUE(late->curInfoUi->PowerLabelShown());
+    EXPECT_EQ(late->curInfoUi->target.get(), late->infoUiPos.get());
+}
+
 // A hidden label does not follow its unit (nothing of it shows); shown, it is over the unit at
 // once and follows it from then on.
 TEST_F(UnitContactTest, TheWidgetFollowsItsUnitOnlyWhileItsLabelShows) {
