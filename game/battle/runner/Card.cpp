@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Objects.h"
 #include "engine/tween/TransformTweens.h"
@@ -93,11 +94,83 @@ void Card::RefreshFace() {
     text->text = FaceLabel(name);
 }
 
-void Card::SetLabelCovered(bool covered) {
+namespace {
+// About how wide a bold character is, in character sizes (the face's font, a little over).
+float BoldAdvance(unsigned char c) {
+    if (c >= 0x80) return 0.8f;  // a character outside ASCII, of any width
+    switch (c) {
+        case 'i':
+        case 'j':
+        case 'l':
+        case 'I':
+        case 'J':
+        case '.':
+        case ',':
+        case '\'':
+        case ' ':
+            return 0.4f;
+        case 'f':
+        case 't':
+        case 'r':
+        case '-':
+        case '(':
+        case ')':
+            return 0.52f;
+        case 'm':
+        case 'w':
+            return 1.1f;
+        case 'M':
+        case 'W':
+            return 1.2f;
+        default:
+            break;
+    }
+    if (c >= 'A' && c <= 'Z') return 0.85f;
+    if (c == '+' || c == '=') return 0.9f;
+    return 0.73f;
+}
+}  // namespace
+
+float Card::LabelWidth(const std::string& text, float characterSize) {
+    // Size tags scale what follows; a line's width is the sum of its characters'.
+    float longest = 0, line = 0, scale = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 6, "<size=") == 0) {
+            scale = std::max(0.f, std::strtof(text.c_str() + i + 6, nullptr)) / 100.f;
+            i = text.find('>', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (text.compare(i, 7, "</size>") == 0) {
+            scale = 1;
+            i += 6;
+            continue;
+        }
+        if (text[i] == '\n') {
+            longest = std::max(longest, line);
+            line = 0;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((c & 0xC0) != 0x80) line += BoldAdvance(c) * characterSize * scale;
+    }
+    return std::max(longest, line);
+}
+
+void Card::SetLabelCovered(bool covered, float shown) {
     Engine::TextMesh* text = label.get();
     if (!text) return;
     // The left edge of the face, just inside it (the face is 0.6 wide).
     constexpr float kLeftEdge = -0.26f;
+    // What the next card leaves of the label's line, with a margin for its tilt.
+    constexpr float kCoverMargin = 0.1f;
+    if (labelSize_ <= 0) labelSize_ = text->characterSize;
+    text->characterSize = labelSize_;
+    if (covered && shown > 0) {
+        const float room = shown - kCoverMargin, width = LabelWidth(text->text, labelSize_);
+        if (room > 0 && width > room) text->characterSize = labelSize_ * room / width;
+    }
     text->anchor = covered ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleCenter;
     // Only a label on an object of its own is moved: one on the face itself would take the face
     // (and what the finger presses) with it.

@@ -72,8 +72,12 @@ public:
     // Writes the name and count on the face and tints it by the card's evolution tier.
     void RefreshFace();
     // Where the label stands: centred on a card that shows whole (the top one of the fan), from
-    // the left edge on one that the next card half covers.
-    void SetLabelCovered(bool covered);
+    // the left edge on one that the next card half covers. `shown` is how much of a covered card's
+    // width (in its own units) the next card leaves in sight: a name longer than that is set
+    // smaller, so that it is not cut off ("Poison" read "Poisor").
+    void SetLabelCovered(bool covered, float shown = 0);
+    // About how wide a label's longest line is at a character size (bold, the face's font).
+    static float LabelWidth(const std::string& text, float characterSize);
     // Face colour of an evolution tier (0 = levels 1..5).
     static Engine::Color TierColor(int tier);
     // A card name set for the face: a word a line past kFaceLineChars, smaller when one word alone
@@ -96,6 +100,7 @@ private:
     // What the refusal animates away from and gives back: the face's place and colour.
     void EndRefusal();
     Engine::Vec3 faceRest_{0};
+    float labelSize_ = 0;  // the label's own character size, before a covered card sets it smaller
     Engine::Color faceColor_{1, 1, 1, 1};
 };
 

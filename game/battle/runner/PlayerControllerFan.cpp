@@ -15,12 +15,18 @@ namespace Vexlore {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-void SetSortingOrder(Card& card, int order, int count) {
+// `spacing`: how far apart the fan sets its cards, in the hand's units.
+void SetSortingOrder(Card& card, int order, int count, float spacing) {
     if (Engine::SpriteRenderer* face = card.card.get()) face->sortingOrder = order;
     if (Engine::SpriteRenderer* avatar = card.picture.get()) avatar->sortingOrder = order;
     if (Engine::TextMesh* text = card.label.get()) text->sortingOrder = order;
-    // Every card but the top one has its right-hand part under the next.
-    card.SetLabelCovered(order < count);
+    // Every card but the top one has its right-hand part under the next; what shows of it is the
+    // spacing, in the card's own units (a card of the hand is shown at full size in the battle).
+    card.SetLabelCovered(order < count, spacing);
+}
+
+float Spacing(const std::vector<PlayerController::FanSlot>& slots) {
+    return slots.size() < 2 ? 0.f : std::abs(slots[1].offset.x - slots[0].offset.x);
 }
 
 void PlaceInSlot(Engine::Transform& t, Engine::Vec3 first, const PlayerController::FanSlot& slot) {
@@ -88,7 +94,7 @@ void PlayerController::UpdateListPos2() {
     for (int i = 0; i < n; ++i) {
         Card& card = *listCard[static_cast<size_t>(i)];
         PlaceInSlot(card.transform(), first, slots[static_cast<size_t>(i)]);
-        SetSortingOrder(card, i + 1, n);
+        SetSortingOrder(card, i + 1, n, Spacing(slots));
     }
 }
 
@@ -100,7 +106,7 @@ void PlayerController::UpdateListPos() {
         Card& card = *listCard[static_cast<size_t>(i)];
         const FanSlot& slot = slots[static_cast<size_t>(i)];
         Engine::Transform& t = card.transform();
-        SetSortingOrder(card, i + 1, n);
+        SetSortingOrder(card, i + 1, n, Spacing(slots));
         if (i < n - 1) {
             PlaceInSlot(t, first, slot);
             continue;

@@ -81,6 +81,36 @@ TEST(CardFace, NamesFitTheFaceSoTheFannedCardsDoNotRunIntoEachOther) {
     for (const auto& c : cases) EXPECT_EQ(Card::FaceLabel(c.name), c.face) << c.name;
 }
 
+// A half-covered card's name is set smaller when it would run under the next card, and only then;
+// the card on top, whole, shows it at its own size.
+TEST_F(RunnerTest, ACoveredCardsNameShrinksToWhatShowsOfIt) {
+    Card* card = Engine::Instantiate(*cardTemplate);
+    Engine::TextMesh* label = card->label.get();
+    ASSERT_NE(label, nullptr);
+    label->text = "Poison";
+    label->characterSize = 0.12f;
+    const float full = Card::LabelWidth("Poison", 0.12f);
+    const struct {
+        bool covered;
+        float shown;
+        bool smaller;
+    } cases[] = {{true, full * 0.8f, true},
+                 {true, full + 0.2f, false},
+                 {false, full * 0.5f, false},
+                 {true, 0, false},
+                 {true, full * 0.6f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.covered) + " " + std::to_string(c.shown));
+        card->SetLabelCovered(c.covered, c.shown);
+        if (c.smaller) {
+            EXPECT_LT(label->characterSize, 0.12f);
+            EXPECT_LE(Card::LabelWidth(label->text, label->characterSize), c.shown - 0.099f);
+        } else {
+            EXPECT_FLOAT_EQ(label->characterSize, 0.12f) << "back at its own size";
+        }
+    }
+}
+
 class CardPressTest : public RunnerTest {
 protected:
     MagicCircle* circle = nullptr;
