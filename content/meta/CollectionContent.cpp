@@ -190,6 +190,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
     const float bottom = kBarHeight + kBannerLift + 10, top = 1920 - kPanelTopGap;
     Engine::Image* panel = Box("PanelCollection", hudRoot, Engine::Color(kPanel.r, kPanel.g, kPanel.b, 1),
                                Vec2(0, (bottom + top) / 2 - 960), Vec2(1080, top - bottom));
+    panel->sprite = Kit::kPanel;  // rounded and rimmed like the other tabs' panels
     Engine::Transform* p = &panel->transform();
     Label("Title", p, "COLLECTION", 52, Vec2(0, -50), Vec2(700, 70), kTop);
     auto* collection = panel->gameObject()->AddComponent<PanelCollection>();
@@ -199,7 +200,7 @@ void BuildCollectionPanel(GlobalUI& hud, Engine::Transform* hudRoot) {
 
     BuildLevelBar(*collection, p);
     hud.btnAdsMoney =
-        MakeButton("BtnAdsMoney", p, "+3000 \xE2\x96\xB6", kGreen, Vec2(360, -130), Vec2(250, 90), kTop, 34);
+        MakeButton("BtnAdsMoney", p, "+3000 \xE2\x96\xB6", kGreen, Vec2(330, -150), Vec2(250, 90), kTop, 34);
     hud.btnCloseCollection =
         MakeButton("BtnCloseCollection", p, "\u2716", kRed, Vec2(-60, -50), Vec2(90, 90), Vec2(1, 1));
     BuildLoadout(hud, p);
