@@ -71,14 +71,20 @@ public:
     template <class T>
     requires std::is_base_of_v<Object, T> Self SetLink(T* object) {
         if (!object) return static_cast<const Self&>(*this);
-        return SetLink(static_cast<const void*>(object),
-                       [ref = Ref<T>(object)] { return ref.get() != nullptr; });
+        return Edit([&](TweenCore& t) {
+            t.linkKey = static_cast<const void*>(object);
+            t.linkAlive = nullptr;
+            t.linkObject = Ref<Object>(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(object)));
+            t.linkedToObject = true;
+        });
     }
     // Ties the tween to something that can go away: once alive() is false the tween stops silently.
     Self SetLink(const void* key, std::function<bool()> alive) {
         return Edit([&](TweenCore& t) {
             t.linkKey = key;
             t.linkAlive = std::move(alive);
+            t.linkObject.Reset();
+            t.linkedToObject = false;
         });
     }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {
@@ -32,6 +33,9 @@ public:
     const void* target = nullptr;
     const void* linkKey = nullptr;
     std::function<bool()> linkAlive;  // empty: not linked
+    // A link to an object, read straight from its handle (the common case, and cheaper than a call).
+    Ref<Object> linkObject;
+    bool linkedToObject = false;
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     uint64_t id = 0;
@@ -44,7 +48,10 @@ public:
     bool IsComplete() const { return complete_; }
     float Elapsed() const { return elapsed_; }
     int CompletedLoops() const;
-    bool LinkDead() const { return linkAlive && !linkAlive(); }
+    bool LinkDead() const {
+        if (linkedToObject && !linkObject) return true;
+        return linkAlive && !linkAlive();
+    }
     // True once it or the sequence holding it has been killed: no more work may be done.
     bool Dead() const;
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 using namespace Engine;
@@ -209,6 +211,29 @@ TEST_F(TweenTest, EndingsInOneUpdateRunInTheOrderTheyFallDue) {
     // Due at 0.5, 0.58, 0.6 and 0.67 of this last step.
     Step(0.6f, 1.f);
     EXPECT_EQ(order, (std::vector<std::string>{"early", "tween", "real time", "late"}));
+}
+
+// Linked to a game object, a tween stops silently once the object is destroyed, and killing by the
+// object reaches it; a later link by a check replaces the object link.
+TEST_F(TweenTest, LinkToAnObjectStopsWithTheObject) {
+    GameObject* go = GameObject::Create("owner");
+    GameObject* other = GameObject::Create("other");
+    float x = 0, y = 0, z = 0;
+    int calls = 0;
+    Tween t = FloatTo(x, 1.f, 1.f).SetLink(go).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+    FloatTo(y, 1.f, 1.f).SetLink(other);
+    Tween relinked = FloatTo(z, 1.f, 1.f).SetLink(go).SetLink(&z, [] { return true; });
+    Step(0.5f);
+    EXPECT_GT(x, 0.f);
+    DestroyImmediate(go);
+    const float at = x;
+    Step(0.6f);
+    EXPECT_EQ(x, at) << "no setter runs once the object is gone";
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(z, 1.f) << "its link is now the check, which holds";
+    FloatTo(y, 0.f, 1.f).SetLink(other);
+    EXPECT_EQ(Tweens::Kill(other), 1);
 }
 
 TEST_F(TweenTest, KillByTargetAndLink) {
