@@ -15,6 +15,9 @@ void KeepHeapCompact() {
     mallopt(M_MMAP_THRESHOLD, 32 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024);
     mallopt(M_TOP_PAD, 0);
+    // One heap for every thread: the save writer's own arena would keep what it took at its
+    // busiest, a megabyte now and then, for the rest of the session.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

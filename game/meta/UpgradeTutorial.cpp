@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/GlobalUI.h"
+#include "game/meta/HomeUI.h"
 #include "game/meta/MetaServices.h"
 #include "game/meta/PanelUtil.h"
 #include "game/meta/TutorialSpotlight.h"
@@ -36,7 +37,10 @@ void UpgradeTutorial::StartTutUpgrade() {
 
 void UpgradeTutorial::Update() {
     // The panel under the lesson may change what the player can pay (it opens, a summon spends).
-    if (step_ == Step::ButtonBottom || step_ == Step::ButtonUpgrade) RefreshAmount();
+    if (step_ == Step::ButtonBottom || step_ == Step::ButtonUpgrade) {
+        RefreshAmount();
+        PutAwayDragFinger();
+    }
     if (step_ != Step::Waiting) return;
     GlobalUI* hud = GlobalUI::Instance();
     if (hud && !hud->ReadyForLesson()) return;
@@ -52,6 +56,16 @@ void UpgradeTutorial::ChangeToButtonBottom() {
     Point(targetBottom);
     RefreshAmount();
     MetaServices::SetRunnerCanMove(false);
+    PutAwayDragFinger();
+}
+
+void UpgradeTutorial::PutAwayDragFinger() {
+    // One pointing hand at a time: the lesson's. The home screen may show its finger again while
+    // the lesson is up (its drag field comes back when a panel closes), so this runs every frame.
+    if (HomeUI* home = HomeUI::Instance(); home && home->hand && home->hand->activeSelf()) {
+        dragFinger_ = home->hand;
+        dragFinger_->SetActive(false);
+    }
 }
 
 void UpgradeTutorial::ChangeToButtonUse() {
@@ -67,6 +81,8 @@ void UpgradeTutorial::CloseTutorial() {
     gameObject()->SetActive(false);
     row_->setDone(true);
     MetaServices::SetRunnerCanMove(true);
+    if (dragFinger_) dragFinger_->SetActive(true);
+    dragFinger_.Reset();
 }
 
 void UpgradeTutorial::RefreshAmount() {
@@ -114,6 +130,7 @@ void UpgradeTutorial::OnCloned(const Engine::CloneMap& map) {
     map.Remap(spotlight);
     map.Remap(txtHintUpgrade);
     bound_ = false;
+    dragFinger_.Reset();
 }
 
 TutorialUpgradeHero::TutorialUpgradeHero() : UpgradeTutorial(kHeroLesson) {}

@@ -65,6 +65,10 @@ private:
     const UpgradeLessonRow* row_;
     Step step_ = Step::Waiting;
     bool bound_ = false;
+    // The home screen's drag finger, put away while the lesson points with its own and shown again
+    // after it if it was up.
+    Engine::Ref<Engine::GameObject> dragFinger_;
+    void PutAwayDragFinger();
 };
 
 // Level 2: the HERO tab, then a talent summon for souls.

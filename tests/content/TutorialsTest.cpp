@@ -168,6 +168,10 @@ TEST_F(TutorialsTest, HeroLessonAtLevelTwoWaitsForTheHomeLessonThenLeadsToASummo
               Engine::RectTransform::Of(*lesson->targetBottom->gameObject()));
     EXPECT_EQ(static_cast<TutorialUpgradeHero*>(lesson)->txtSoul->text, "1");
     EXPECT_FALSE(RunnerCanMove());
+    // The lesson points with its own hand; the home screen's drag finger is put away meanwhile.
+    Engine::GameObject* finger = HomeUI::Instance()->hand.get();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FALSE(finger->activeSelf());
     // The dim around the hole takes taps and does nothing with them.
     game->Tap(Engine::Vec2(540, 1700));
     EXPECT_EQ(lesson->step(), UpgradeTutorial::Step::ButtonBottom);
@@ -187,6 +191,7 @@ TEST_F(TutorialsTest, HeroLessonAtLevelTwoWaitsForTheHomeLessonThenLeadsToASummo
     EXPECT_FALSE(lesson->gameObject()->activeSelf());
     EXPECT_TRUE(Profile::IsTutorialUpgradeHero());
     EXPECT_TRUE(RunnerCanMove());
+    EXPECT_TRUE(finger->activeSelf()) << "and back once the lesson is over";
 
     // Lost and played again: the lesson does not come back.
     ReopenLevel();
