@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -92,6 +93,12 @@ public:
     // The same clock's value when the transform last changed parent.
     uint64_t reparentedAt() const { return reparentedAt_; }
     static uint64_t changeClock() { return changeClock_; }
+
+    // Starts loading the local values and the change stamps (a walk over many transforms).
+    void PrefetchPose() const {
+        Prefetch(&localPosition_, sizeof(Vec3) + sizeof(Quat) + sizeof(Vec3));
+        Prefetch(&changedAt_, 2 * sizeof(uint64_t));
+    }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

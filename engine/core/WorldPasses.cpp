@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -106,6 +107,8 @@ void World::RunPass(PassKind kind) {
             ++i;
         }
         if (!b) break;
+        if (i + kPrefetchFar < n)
+            if (const Behaviour* ahead = list.items[i + kPrefetchFar]) Prefetch(ahead, 128);
         lastOrder = b->order_;
         Behaviour::emptyCallbackRan_ = false;
         switch (kind) {

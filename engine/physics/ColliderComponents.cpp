@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 // Active in the hierarchy and neither it nor a parent is waiting to be destroyed.
 bool IsLive(const GameObject* go) {
-    if (!go || !go->activeInHierarchy()) return false;
-    for (const Transform* t = &go->transform(); t; t = t->parent())
+    if (!go || !go->activeInHierarchy() || go->markedForDestroy()) return false;
+    for (const Transform* t = go->transform().parent(); t; t = t->parent())
         if (t->gameObject()->markedForDestroy()) return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,9 +34,6 @@ float TieAngle(uint32_t a, uint32_t b) {
     return static_cast<float>(h) * (6.2831853f / 4294967296.0f);
 }
 
-float InverseMass(const Rigidbody* b) {
-    return b->mass > 0 && std::isfinite(b->mass) ? 1.0f / b->mass : 1.0f;
-}
 }  // namespace
 
 void PhysicsWorld::Step(float dt) {
@@ -59,6 +57,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
     awakeBodies_.ForEach([&](size_t slot) {
+        PrefetchBody(slot);
         Rigidbody* b = bodies_[slot];
         // Inactive or going: asleep until its object is activated again.
         if (b->markedForDestroy() || !b->gameObject() || !b->gameObject()->activeInHierarchy()) return false;
@@ -74,6 +73,15 @@ void PhysicsWorld::Integrate(float dt) {
             t.SetRotation(glm::normalize(glm::angleAxis(w * dt, b->angularVelocity / w) * t.rotation()));
         return true;
     });
+}
+
+void PhysicsWorld::PrefetchBody(size_t slot) const {
+    if (slot + kPrefetchFar < bodies_.size()) Prefetch(bodies_[slot + kPrefetchFar], sizeof(Rigidbody));
+    if (slot + kPrefetchNear >= bodies_.size()) return;
+    if (const GameObject* go = bodies_[slot + kPrefetchNear]->gameObject()) {
+        Prefetch(go, 40);
+        go->transform().PrefetchPose();
+    }
 }
 
 void PhysicsWorld::FindPairs() {
@@ -121,7 +129,7 @@ bool PhysicsWorld::Separate() {
         return true;
     });
     auto delta = [&](const Proxy& p) {
-        return p.body ? bodyDelta_[static_cast<size_t>(p.body->slot_)] : Vec3(0);
+        return p.body ? bodyDelta_[static_cast<size_t>(p.bodySlot)] : Vec3(0);
     };
 
     bool moved = false;
@@ -132,7 +140,7 @@ bool PhysicsWorld::Separate() {
             const Proxy& B = proxies_[static_cast<size_t>(p.b)];
             const float yOverlap = std::min(A.box.max.y, B.box.max.y) - std::max(A.box.min.y, B.box.min.y);
             if (yOverlap <= 0) continue;
-            const float wA = A.dynamic ? InverseMass(A.body) : 0, wB = B.dynamic ? InverseMass(B.body) : 0;
+            const float wA = A.dynamic ? A.inverseMass : 0, wB = B.dynamic ? B.inverseMass : 0;
             if (wA + wB <= 0) continue;
             glm::vec2 n;
             float depth;
@@ -161,13 +169,14 @@ bool PhysicsWorld::Separate() {
             // floor), which is not ours to resolve.
             if (depth > yOverlap) continue;
             const Vec3 push(n.x * depth, 0, n.y * depth);
-            if (A.dynamic) bodyDelta_[static_cast<size_t>(A.body->slot_)] -= push * (wA / (wA + wB));
-            if (B.dynamic) bodyDelta_[static_cast<size_t>(B.body->slot_)] += push * (wB / (wA + wB));
+            if (A.dynamic) bodyDelta_[static_cast<size_t>(A.bodySlot)] -= push * (wA / (wA + wB));
+            if (B.dynamic) bodyDelta_[static_cast<size_t>(B.bodySlot)] += push * (wB / (wA + wB));
             moved = true;
         }
     }
     if (!moved) return false;
     awakeBodies_.ForEach([&](size_t slot) {
+        PrefetchBody(slot);
         const Vec3 d = bodyDelta_[slot];
         if (d != Vec3(0)) bodies_[slot]->transform().SetPosition(bodies_[slot]->transform().position() + d);
         return true;
@@ -175,7 +184,7 @@ bool PhysicsWorld::Separate() {
     for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.body || !p.dynamic) continue;
-        const Vec3 d = bodyDelta_[static_cast<size_t>(p.body->slot_)];
+        const Vec3 d = bodyDelta_[static_cast<size_t>(p.bodySlot)];
         if (d == Vec3(0)) continue;
         shapes_[i].Translate(d);
         p.box.min += d;

@@ -1,14 +1,21 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
+namespace {
+float InverseMass(const Rigidbody& b) {
+    return b.mass > 0 && std::isfinite(b.mass) ? 1.0f / b.mass : 1.0f;
+}
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : handle_(std::make_shared<PhysicsWorld*>(this)) {
     World* w = &world;
@@ -94,10 +101,12 @@ bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& p
     body = nullptr;
     pose = PhysicsDetail::Pose{};
     const GameObject* go = c.gameObject();
-    if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy()) return false;
+    if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy() || go->markedForDestroy())
+        return false;
     // Comparing stamps is cheaper than composing the pose and looking for the body again.
-    uint64_t changed = 0, reparented = 0;
-    for (const Transform* t = &go->transform(); t; t = t->parent()) {
+    const Transform& own = go->transform();
+    uint64_t changed = own.changedAt(), reparented = own.reparentedAt();
+    for (const Transform* t = own.parent(); t; t = t->parent()) {
         if (t->gameObject()->markedForDestroy()) return false;
         changed = std::max(changed, t->changedAt());
         reparented = std::max(reparented, t->reparentedAt());
@@ -131,10 +140,21 @@ bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& p
     return true;
 }
 
+void PhysicsWorld::PrefetchCollider(size_t slot) const {
+    if (slot + kPrefetchFar < colliders_.size()) Prefetch(colliders_[slot + kPrefetchFar], sizeof(Collider));
+    if (slot + kPrefetchNear >= colliders_.size()) return;
+    const Collider* ahead = colliders_[slot + kPrefetchNear];
+    if (const GameObject* go = ahead->gameObject()) {
+        Prefetch(go, 40);
+        go->transform().PrefetchPose();
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
     proxies_.clear();
     shapes_.clear();
     awakeColliders_.ForEach([&](size_t slot) {
+        PrefetchCollider(slot);
         Collider* c = colliders_[slot];
         c->proxy_ = -1;
         Rigidbody* body;
@@ -144,7 +164,8 @@ void PhysicsWorld::SyncTransforms() {
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());
-        proxies_.push_back(Proxy{shapes_.back().Bounds(), body, c, c->isTrigger, dynamic});
+        proxies_.push_back(Proxy{shapes_.back().Bounds(), body, c, c->isTrigger, dynamic,
+                                 body ? body->slot_ : -1, dynamic ? InverseMass(*body) : 0.f});
         return true;
     });
     RebuildGrid();

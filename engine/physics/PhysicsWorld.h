@@ -74,6 +74,10 @@ private:
         Collider* collider;  // null once the collider is gone
         bool trigger;
         bool dynamic;  // on a body that moves by itself
+        // The body's slot and inverse mass as they were at the sync, so that the pushing apart
+        // reads no body.
+        int bodySlot;
+        float inverseMass;
     };
     struct Pair {
         int a, b;
@@ -89,6 +93,9 @@ private:
     // destruction), its body, and its world pose; the body and pose are the collider's cached
     // ones when nothing on the way changed since they were found.
     bool Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) const;
+    // Starts loading what the walks over the colliders read of those a few slots after `slot`.
+    void PrefetchCollider(size_t slot) const;
+    void PrefetchBody(size_t slot) const;
     // Layer and trigger filter of a query (cheap; liveness is checked apart).
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
     // A collider found not live that must stay awake: nothing would wake it when it comes alive.
