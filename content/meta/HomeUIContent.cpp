@@ -123,9 +123,9 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Image* tut2 =
         Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*tut2->gameObject())->Stretch();
-    // One line, between the level's title and the loadout's label.
-    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 40, Vec2(0, 1430),
-          Vec2(1040, 80), kBottom);
+    // One line, under the settings button and above the loadout's label.
+    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 40, Vec2(0, 1360),
+          Vec2(1040, 60), kBottom);
     home->btnUpDamageTutorialLv2 = MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold,
                                               Vec2(-230, 850), Vec2(400, 200), kBottom);
     home->btnUpHpTutorialLv2 = MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold,

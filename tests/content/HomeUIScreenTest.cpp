@@ -101,9 +101,9 @@ TEST_F(MetaScreensTest, TheLevelTwoLessonUpgradesForFree) {
     EXPECT_TRUE(game->Events("analytics", "ad_rw_clicked").empty());  // no video asked for
 }
 
-// The level-2 lesson's line stands clear of the level's title and of the loadout's label, on a
-// 9:16 phone and on a taller one.
-TEST_F(MetaScreensTest, TheLevelTwoLessonLineStandsClearOfTheTitleAndTheLoadout) {
+// The level-2 lesson's line stands clear of the level's title, the side buttons and the loadout's
+// label, on a 9:16 phone and on a taller one.
+TEST_F(MetaScreensTest, TheLevelTwoLessonLineStandsClearOfTheHomeScreen) {
     struct Size {
         int width, height;
     };
@@ -119,16 +119,24 @@ TEST_F(MetaScreensTest, TheLevelTwoLessonLineStandsClearOfTheTitleAndTheLoadout)
         const auto rectOf = [&](const std::string& parent, const std::string& child) {
             Engine::GameObject* go = game->Find(parent);
             EXPECT_NE(go, nullptr) << parent;
-            Engine::Transform* t = go ? go->transform().Find(child) : nullptr;
+            Engine::Transform* t = !go             ? nullptr
+                                   : child.empty() ? &go->transform()
+                                                   : go->transform().Find(child);
             EXPECT_NE(t, nullptr) << parent << "/" << child;
             return t ? Engine::RectTransform::Of(*t->gameObject())->ScreenRect() : Engine::Rect{};
         };
         const Engine::Rect line = rectOf("PanelTutorialLevel2", "Hint");
-        const Engine::Rect title = rectOf("UILevelTxtHome", "Text");
-        const Engine::Rect loadout = rectOf("PanelSelectCardStart", "Title");
-        // Screen rects grow upwards: the line stands above the loadout's label and below the title.
-        EXPECT_GE(line.y, loadout.y + loadout.height);
-        EXPECT_LE(line.y + line.height, title.y);
+        const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        for (const auto& [name, other] :
+             {std::pair{"the level's title", rectOf("UILevelTxtHome", "Text")},
+              std::pair{"the loadout's label", rectOf("PanelSelectCardStart", "Title")},
+              std::pair{"the settings button", rectOf("BtnSettings", "")},
+              std::pair{"the cards button", rectOf("BtnOpenCollection", "")}}) {
+            EXPECT_GT(other.width, 0) << name;
+            EXPECT_FALSE(overlap(line, other)) << "the lesson line over " << name;
+        }
         EXPECT_GE(line.x, 0);
         EXPECT_LE(line.x + line.width, static_cast<float>(size.width));
     }
