@@ -99,10 +99,13 @@ void BuildHomeUI(Engine::Scene& scene) {
     home->hand = hand->gameObject();
 
     // Three more cards for a video, offered once the runner stands before the castle.
-    // In the top-left corner under the power bar, clear of both armies, the hand and the drag hint,
-    // and narrow enough to stay clear of the castle's left tower: the caption takes two lines.
-    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS\n(video)", kGreen, Vec2(135, -290),
-                                       Vec2(230, 130), Vec2(0, 1), 32);
+    // At the left edge under the power bar, clear of both armies, the hand and the drag hint. The
+    // castle keeps its share of the screen's height on a taller phone, so the button keeps its share
+    // too (290 of 1920 from the top); the castle then also grows wider against the screen, so the
+    // button is narrow enough (the caption takes two lines) to stay clear of its left tower on a
+    // screen as tall as 720 x 1480.
+    Engine::Button* three = MakeButton("BtnAds3Cards", root, "+3 CARDS\n(video)", kGreen, Vec2(110, 0),
+                                       Vec2(180, 130), Vec2(0, 1.f - 290.f / 1920.f), 32);
     home->btnAds3Cards = three;
     Engine::GameObject* autoAds = Node("PanelAutoAds", root, Vec2(0, 1000), Vec2(600, 100), kBottom);
     autoAds->SetActive(false);
@@ -120,8 +123,9 @@ void BuildHomeUI(Engine::Scene& scene) {
     Engine::Image* tut2 =
         Box("PanelTutorialLevel2", root, Engine::Color(0, 0, 0, 0.55f), Vec2(0), Vec2(1080, 1920));
     Engine::RectTransform::Of(*tut2->gameObject())->Stretch();
-    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 46, Vec2(0, 1350),
-          Vec2(900, 140), kBottom);
+    // One line, under the settings button and above the loadout's label.
+    Label("Hint", &tut2->transform(), "Make your army stronger before the battle!", 40, Vec2(0, 1360),
+          Vec2(1040, 60), kBottom);
     home->btnUpDamageTutorialLv2 = MakeButton("BtnUpDamageTutorial", &tut2->transform(), "DAMAGE", kGold,
                                               Vec2(-230, 850), Vec2(400, 200), kBottom);
     home->btnUpHpTutorialLv2 = MakeButton("BtnUpHpTutorial", &tut2->transform(), "HEALTH", kGold,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/level/Level.h"
@@ -97,6 +99,47 @@ TEST_F(MetaScreensTest, TheLevelTwoLessonUpgradesForFree) {
     EXPECT_TRUE(Profile::IsTutorialLevel2());
     EXPECT_FALSE(Active("PanelTutorialLevel2"));
     EXPECT_TRUE(game->Events("analytics", "ad_rw_clicked").empty());  // no video asked for
+}
+
+// The level-2 lesson's line stands clear of the level's title, the side buttons and the loadout's
+// label, on a 9:16 phone and on a taller one.
+TEST_F(MetaScreensTest, TheLevelTwoLessonLineStandsClearOfTheHomeScreen) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1080, 1920}, Size{540, 960}, Size{720, 1480}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Boot([size] {
+            Engine::Screen::SetResolution(size.width, size.height);
+            Profile::SetLevel(2);
+        });
+        ASSERT_TRUE(Open({SceneID::HomeUI, SceneID::GlobalUI}));
+        game->Seconds(1.2f);
+        ASSERT_TRUE(Active("PanelTutorialLevel2"));
+        const auto rectOf = [&](const std::string& parent, const std::string& child) {
+            Engine::GameObject* go = game->Find(parent);
+            EXPECT_NE(go, nullptr) << parent;
+            Engine::Transform* t = !go             ? nullptr
+                                   : child.empty() ? &go->transform()
+                                                   : go->transform().Find(child);
+            EXPECT_NE(t, nullptr) << parent << "/" << child;
+            return t ? Engine::RectTransform::Of(*t->gameObject())->ScreenRect() : Engine::Rect{};
+        };
+        const Engine::Rect line = rectOf("PanelTutorialLevel2", "Hint");
+        const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        for (const auto& [name, other] :
+             {std::pair{"the level's title", rectOf("UILevelTxtHome", "Text")},
+              std::pair{"the loadout's label", rectOf("PanelSelectCardStart", "Title")},
+              std::pair{"the settings button", rectOf("BtnSettings", "")},
+              std::pair{"the cards button", rectOf("BtnOpenCollection", "")}}) {
+            EXPECT_GT(other.width, 0) << name;
+            EXPECT_FALSE(overlap(line, other)) << "the lesson line over " << name;
+        }
+        EXPECT_GE(line.x, 0);
+        EXPECT_LE(line.x + line.width, static_cast<float>(size.width));
+    }
 }
 
 TEST_F(MetaScreensTest, UnwatchedUpgradeVideoGivesNothing) {

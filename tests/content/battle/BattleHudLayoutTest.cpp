@@ -1,6 +1,7 @@
 // The battle view at phone size, from a fresh profile's run: readable unit labels with a health bar
 // in the side's colour, and nothing of the HUD (power bar, lesson, hint, video button, hand) over
-// a unit or over another piece of the HUD. At 1080 x 1920 and 540 x 960.
+// a unit or over another piece of the HUD. At 1080 x 1920 and 540 x 960, and the lesson and the
+// video button also at 720 x 1480.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +176,7 @@ protected:
     }
 
     void ExpectTheLessonScreenClear();
+    void ExpectTheVideoButtonClearOfTheCastle();
 
     GameController* referee = nullptr;
 };
@@ -242,6 +244,14 @@ TEST_P(TallPhoneHudLayout, TheLessonScreenLeavesEveryUnitAndEveryPieceClear) {
 // The offer of three more cards stands clear of the castle (its towers and flags), on a first
 // level and on a boss level.
 TEST_P(BattleHudLayout, TheVideoButtonStandsClearOfTheCastle) {
+    ExpectTheVideoButtonClearOfTheCastle();
+}
+
+TEST_P(TallPhoneHudLayout, TheVideoButtonStandsClearOfTheCastle) {
+    ExpectTheVideoButtonClearOfTheCastle();
+}
+
+void BattleHudLayout::ExpectTheVideoButtonClearOfTheCastle() {
     for (int level : {1, 4}) {
         SCOPED_TRACE("level " + std::to_string(level));
         ReachBattle(level);
