@@ -99,11 +99,18 @@ void Transform::Rotate(Vec3 eulerDegrees) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
+    return WorldMatrix();
+}
+
+const Mat4& Transform::WorldMatrix() const {
     // Kept until this transform or a parent changes; the same product as composing it afresh.
-    if (worldStale_) {
+    // A parent rebuilt at a later clock value may have moved, so this one is rebuilt as well.
+    const Mat4* parentWorld = parent_ ? &parent_->WorldMatrix() : nullptr;
+    if (worldStale_ || (parent_ && parent_->worldAt_ > worldAt_)) {
         Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        world_ = parentWorld ? *parentWorld * m : m;
+        worldAt_ = changeClock_;
         worldStale_ = false;
     }
     return world_;

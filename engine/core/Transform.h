@@ -128,15 +128,17 @@ private:
         if (watch_ & kWatchPose) ++watchedMoves_;
         Moved();
     }
-    // The cached world matrix of this transform and of everything under it is out of date. A
-    // clean transform has clean parents, so the walk stops at the first one already out of date.
+    // The cached world matrix of this transform is out of date. Only this one is marked: a
+    // child notices when it reads its own, because its parent's matrix was built after it.
     void Moved() {
         changedAt_ = ++changeClock_;
-        if (worldStale_) return;
         worldStale_ = true;
-        for (Transform* child : children_) child->Moved();
     }
+    // The world matrix, rebuilt when this transform changed or a parent's was rebuilt after it.
+    const Mat4& WorldMatrix() const;
     mutable Mat4 world_{1.0f};
+    // The change clock's value when world_ was last built.
+    mutable uint64_t worldAt_ = 0;
     mutable bool worldStale_ = true;
     uint8_t watch_ = 0;
     uint64_t changedAt_ = 0;

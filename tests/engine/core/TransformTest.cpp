@@ -147,7 +147,7 @@ TEST_F(TransformTest, SiblingOrderAndFind) {
 
 // Setting what a transform already holds leaves its change clock and its children's cached
 // matrices alone; any real change, even a small one, still reaches them.
-TEST_F(TransformTest, SettingTheSameValueChangesNothingAndAnyChangeReachesTheChildren) {
+TEST_F(TransformTest, SettingTheSameValueChangesNothingAndAnyChangeReachesTheChildrensMatrices) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", &parent->transform());
     Transform& p = parent->transform();
@@ -175,7 +175,7 @@ TEST_F(TransformTest, SettingTheSameValueChangesNothingAndAnyChangeReachesTheChi
         EXPECT_EQ(c.localToWorldMatrix(), before) << k.what;
         k.set(true);
         EXPECT_GT(p.changedAt(), parentAt) << k.what;
-        EXPECT_GT(c.changedAt(), childAt) << k.what << ": the child hears of it";
+        EXPECT_EQ(c.changedAt(), childAt) << k.what << ": only the parent is marked";
         EXPECT_NE(c.localToWorldMatrix(), before) << k.what;
     }
     // A signed zero is another value: an angle read back from it can differ by half a turn.
@@ -183,6 +183,60 @@ TEST_F(TransformTest, SettingTheSameValueChangesNothingAndAnyChangeReachesTheChi
     const uint64_t at = p.changedAt();
     p.SetLocalPosition(Vec3(-0.f, 0, 0));
     EXPECT_GT(p.changedAt(), at);
+}
+
+// The world matrix composed afresh from the root down, the way a cache must reproduce it.
+Mat4 Composed(const Transform& t) {
+    const Mat4 m = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                   glm::scale(Mat4(1.0f), t.localScale());
+    return t.parent() ? Composed(*t.parent()) * m : m;
+}
+
+TEST_F(TransformTest, CachedWorldPoseOfADeepChildMatchesOneComposedAfresh) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* other = GameObject::Create("other");
+    Transform* chain[5] = {&root->transform()};
+    for (int i = 1; i < 5; ++i) {
+        chain[i] = &GameObject::Create("node", chain[i - 1])->transform();
+        chain[i]->SetLocalPosition(Vec3(0.3f * static_cast<float>(i), 1.1f, -0.7f));
+        chain[i]->SetLocalRotation(Euler(Vec3(7.f * static_cast<float>(i), 33, 0)));
+    }
+    other->transform().SetPositionAndRotation(Vec3(5, 0, 2), Euler(Vec3(0, 71, 0)));
+    Transform &grand = *chain[2], &parent = *chain[3], &deep = *chain[4];
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Transform* read;    // read alone afterwards, so the others keep whatever they cached
+        bool moves = true;  // the deep child's world position changes
+    };
+    const Step steps[] = {
+        {"parent turns", [&] { parent.SetRotation(Euler(Vec3(0, 12, 0))); }, &deep},
+        {"grand-parent moves", [&] { grand.SetPosition(Vec3(1, 2, 3)); }, &deep},
+        {"root scales", [&] { chain[0]->SetLocalScale(Vec3(2, 0.5f, 1)); }, &deep},
+        {"grand-parent moves, parent read first", [&] { grand.Translate(Vec3(0, 0, 1)); }, &parent},
+        {"...then the deep child", [] {}, &deep, false},
+        {"root turns, grand-parent read first", [&] { chain[0]->Rotate(Vec3(0, 40, 0)); }, &grand},
+        {"...then the deep child", [] {}, &deep, false},
+        {"parent goes under another, world pose kept", [&] { parent.SetParent(&other->transform()); }, &deep,
+         false},
+        {"the new parent turns", [&] { other->transform().Rotate(Vec3(10, 0, 0)); }, &deep},
+        {"the old grand-parent moves", [&] { grand.Translate(Vec3(3, 0, 0)); }, &deep, false},
+        {"parent comes back, local pose kept", [&] { parent.SetParent(&grand, false); }, &deep},
+        {"parent to the root", [&] { parent.SetParent(nullptr); }, &deep, false},
+        {"deep child under the root", [&] { deep.SetParent(chain[0]); }, &deep, false},
+        {"root moves", [&] { chain[0]->SetLocalPosition(Vec3(-1, 0, 0)); }, &deep},
+    };
+    for (const Transform* t : chain) (void)t->localToWorldMatrix();
+    for (const Step& step : steps) {
+        const Vec3 before = deep.position();
+        step.change();
+        EXPECT_EQ(step.read->localToWorldMatrix(), Composed(*step.read)) << step.what;
+        if (step.moves) {
+            EXPECT_NE(deep.position(), before) << step.what;
+        }
+    }
+    for (const Transform* t : chain) EXPECT_EQ(t->localToWorldMatrix(), Composed(*t));
+    EXPECT_EQ(other->transform().localToWorldMatrix(), Composed(other->transform()));
 }
 
 }  // namespace
