@@ -1,10 +1,71 @@
 #include "game/battle/hud/InfoUi.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/CloneMap.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/level/GameController.h"
 
 namespace Vexlore {
+
+bool InfoUi::LabelOnScreen() const {
+    const CharPower* label = power.get();
+    return label && labelWanted_ && inView_ && label->gameObject()->activeInHierarchy();
+}
+
+Engine::Vec2 InfoUi::LabelFootprint() const {
+    const CharPower* label = power.get();
+    Engine::RectTransform* rect = label ? Engine::RectTransform::Of(*label->gameObject()) : nullptr;
+    if (!rect) return Engine::Vec2(0);
+    // The pill and the health bar under it, in screen pixels at the label's own scale of 1.
+    Engine::Vec2 local(rect->rect().width, rect->rect().height);
+    if (label->imgHealth)
+        if (Engine::RectTransform* bar = Engine::RectTransform::Of(*label->imgHealth->gameObject()))
+            local.y = 0.5f * local.y - bar->anchoredPosition().y + 0.5f * bar->rect().height + 2;
+    const Engine::Vec3 scale = transform().lossyScale();
+    return Engine::Vec2(local.x * scale.x, local.y * scale.y);
+}
+
+void InfoUi::LateUpdate() {
+    // Only shown labels take part, so outside the strategy view this returns at once.
+    if (!LabelOnScreen()) return;
+    const Engine::Vec2 footprint = LabelFootprint();
+    // A few pixels of green between neighbours where there is room for them.
+    const Engine::Vec2 size = 1.05f * footprint;
+    if (size.x <= 0 || size.y <= 0) return;
+    const Engine::Vec3 at = transform().position();
+    // The widgets all hang under the battle's canvas, beside each other.
+    Engine::Transform* canvas = transform().parent();
+    if (!canvas) return;
+    std::vector<Engine::Vec2> others;
+    for (Engine::Transform* sibling : canvas->children()) {
+        const InfoUi* other = sibling->gameObject()->GetComponent<InfoUi>();
+        if (other && other != this && other->LabelOnScreen()) {
+            const Engine::Vec3 there = other->transform().position();
+            others.emplace_back(there.x - at.x, there.y - at.y);
+        }
+    }
+    // Two labels at scale s stay apart when s * width fits across or s * height fits up between
+    // their centres; both of a pair reach the same scale, so neither needs to wait for the other.
+    float scale = 1;
+    for (Engine::Vec2 d : others)
+        scale = std::min(scale, std::max(std::abs(d.x) / size.x, std::abs(d.y) / size.y));
+    labelScale_ = std::max(scale, kSmallestLabelScale);
+    // Still overlapping at the smallest size: the label of the unit further back (higher on the
+    // screen) steps up clear.
+    float lift = 0;
+    for (Engine::Vec2 d : others)
+        if (d.y < 0 && std::abs(d.x) < labelScale_ * footprint.x)
+            lift = std::max(lift, labelScale_ * footprint.y - std::abs(d.y));
+    Engine::Transform& label = power->transform();
+    label.SetLocalScale(Engine::Vec3(labelScale_, labelScale_, 1));
+    const float canvasScale = transform().lossyScale().y;
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(*label.gameObject()))
+        rect->SetAnchoredPosition(Engine::Vec2(0, canvasScale > 0 ? lift / canvasScale : 0));
+}
 
 void InfoUi::Start() {
     ShowPowerLabel(false);

@@ -35,6 +35,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Once every label has been placed: shrinks this label as far as its closest neighbour needs.
+    void LateUpdate() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
     // Change displays; both end at once and show nothing.
@@ -46,14 +48,21 @@ public:
     bool PowerLabelShown() const { return labelWanted_; }
     // Whether the followed point was in front of the camera at the last placement.
     bool inView() const { return inView_; }
+    // The label's scale from its neighbours' spacing: 1 when it stands clear, never below this.
+    static constexpr float kSmallestLabelScale = 0.76f;
+    float labelScale() const { return labelScale_; }
 
 private:
     // Over the followed point, and the parts that need it shown or hidden by whether the point is
     // in front of the camera.
     void Place();
     void ApplyLabel();
+    bool LabelOnScreen() const;
+    // The screen size of the label with its health bar at scale 1.
+    Engine::Vec2 LabelFootprint() const;
 
     bool inView_ = true;
+    float labelScale_ = 1;
     bool labelWanted_ = true;
 };
 

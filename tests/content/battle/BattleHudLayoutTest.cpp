@@ -207,6 +207,37 @@ TEST_P(BattleHudLayout, UnitLabelsReadAndCarryAHealthBarInTheSidesColour) {
     EXPECT_GE(labels, 4);
 }
 
+// Level 17's enemies stand close: their power labels shrink to their spacing (never below a size
+// that reads) so that no two of them cover each other, and they still say the unit's power.
+TEST_P(BattleHudLayout, CrowdedPowerLabelsStayApartAndRead) {
+    ReachBattle(17);
+    game->Seconds(3.5f);
+    const float minimum = 24.f * static_cast<float>(GetParam().height) / 1920.f;
+    std::vector<Engine::Rect> shown;
+    float smallest = 1;
+    for (const UnitList* side : {&referee->listPlayer, &referee->listEnemy})
+        for (const auto& u : *side) {
+            const InfoUi* info = u ? u->curInfoUi.get() : nullptr;
+            const CharPower* label = info ? info->power.get() : nullptr;
+            if (!label || !label->gameObject()->activeInHierarchy()) continue;
+            EXPECT_EQ(label->txtPower->text, std::to_string(static_cast<int>(u->GetPower())));
+            EXPECT_GE(PixelSize(*label->txtPower), minimum - 0.01f);
+            smallest = std::min(smallest, info->labelScale());
+            const Engine::Rect pill = Engine::RectTransform::Of(*label->imgPower->gameObject())->ScreenRect();
+            const Engine::Rect bar = Engine::RectTransform::Of(*label->imgHealth->gameObject())->ScreenRect();
+            shown.push_back(
+                Engine::Rect::MinMax(glm::min(Engine::Vec2(pill.x, pill.y), Engine::Vec2(bar.x, bar.y)),
+                                     glm::max(Engine::Vec2(pill.x + pill.width, pill.y + pill.height),
+                                              Engine::Vec2(bar.x + bar.width, bar.y + bar.height))));
+        }
+    ASSERT_GE(referee->listEnemy.size(), 8u) << "a crowded roster";
+    ASSERT_GE(shown.size(), referee->listEnemy.size());
+    EXPECT_LT(smallest, 1) << "some labels had to shrink";
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(shown[i], shown[j])) << Describe(shown[i]) << " over " << Describe(shown[j]);
+}
+
 // The lesson's pieces clear of every unit (and its label), of each other and of the screen's edges.
 void BattleHudLayout::ExpectTheLessonScreenClear() {
     ReachBattle(1);
