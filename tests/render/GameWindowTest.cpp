@@ -11,6 +11,8 @@
 #include "engine/platform/PlatformDialog.h"
 #include "render/FrameImage.h"
 #include "render/OverlayLayout.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ToolRun.h"
 #include "vex/SourceDir.h"
 
 // Boots the windowed game in a virtual display on a fresh profile, lets it load, replays the drag
@@ -25,14 +27,21 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
+// Graphics drivers and the desktop bus leak a little at exit from libraries already unloaded,
+// which the leak checker cannot name, so leaks are not counted in the game's process (the unit
+// tests count them); memory and undefined-behaviour errors still fail it. The words to put before
+// the game's command line.
+std::string GameProcessAsanOptions() {
+    const std::string asan = Env("ASAN_OPTIONS");
+    return "ASAN_OPTIONS='" + asan + (asan.empty() ? "" : ":") + "detect_leaks=0' ";
+}
+
 // Runs the game in the virtual display on `dir`/data for `after` seconds of game time, with an
 // optional pointer script; the picture goes to `dir`/frame.png and the output to `dir`/log.txt.
 // Returns the output, or fails the test when no picture came.
 std::string RunGame(const fs::path& dir, double after, const std::string& script) {
     const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string env =
-        "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
+    const std::string env = GameProcessAsanOptions();
     std::string cmd = env + "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
                       (dir / "data").string() + "' --screenshot '" + (dir / "frame.png").string() +
                       "' --after " + std::to_string(after);
@@ -88,36 +97,33 @@ TEST(GameWindow, ANewPlayerSeesTheConsentDialogAndATapOnAcceptLeadsHome) {
     fs::remove_all(dir);
 }
 
-// The back key of the window at home, as a player presses it: "Quit the game?" comes up; "No"
-// leaves the game running, and the second time "Yes" ends it.
 // A bench run of a million frames stops when the system asks it to (SIGTERM), and still sums up
 // the frames it drew.
 TEST(GameWindow, ABenchRunStopsOnSigtermAndSumsUpItsFrames) {
     if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
         GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
-    const fs::path dir = fs::temp_directory_path() / ("vexlore_term_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const Vexlore::Testing::ScratchFolder dir("term-test");
     fs::create_directories(dir / "data");
     const std::string app = Env("VEX_GAME_APP"), xvfb = Env("VEX_XVFB_RUN");
     const std::string run =
         "'" + app + "' --data-dir '" + (dir / "data").string() + "' --bench-frames 1000000 --bench-units 100";
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + xvfb +
+    const std::string cmd = GameProcessAsanOptions() + "'" + xvfb +
                             "' -a -s '-screen 0 540x960x24' sh -c \"" + run +
                             " & p=\\$!; sleep 6; kill -TERM \\$p; wait \\$p; echo exit=\\$?\" > '" +
                             (dir / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::stringstream log;
-    log << std::ifstream(dir / "log.txt").rdbuf();
-    EXPECT_NE(log.str().find("exit=0"), std::string::npos) << log.str();
-    const size_t at = log.str().find("frames ");
-    ASSERT_NE(at, std::string::npos) << log.str();
-    const long frames = std::stol(log.str().substr(at + 7));
+    const std::string log = Vexlore::Testing::ReadWholeFile(dir / "log.txt");
+    EXPECT_NE(log.find("exit=0"), std::string::npos) << log;
+    const size_t at = log.find("frames ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const long frames = std::stol(log.substr(at + 7));
     EXPECT_GT(frames, 0);
-    EXPECT_LT(frames, 1000000) << "stopped early";
-    EXPECT_NE(log.str().find("update: median"), std::string::npos);
-    fs::remove_all(dir);
+    EXPECT_LT(frames, 1000000) << "the run drew every frame: SIGTERM did not stop it";
+    EXPECT_NE(log.find("update: median"), std::string::npos);
 }
 
+// The back key of the window at home, as a player presses it: "Quit the game?" comes up; "No"
+// leaves the game running, and the second time "Yes" ends it.
 TEST(GameWindow, TheBackKeyAtHomeAsksToQuitAndYesEndsTheGame) {
     if (Env("VEX_GAME_APP").empty() || Env("VEX_XVFB_RUN").empty())
         GTEST_SKIP() << "needs VEX_GAME_APP and VEX_XVFB_RUN (the vexlore_screenshot test)";
@@ -149,12 +155,7 @@ TEST(GameWindow, ScriptedDragStartsTheRunAndThePictureIsARealFrame) {
     // Nobody is there to answer the consent dialog or an ad: they answer themselves.
     std::ofstream(dir / "data" / "settings.json") << R"({ "autoAnswerSeconds": 0.5 })";
     const fs::path png = dir / "frame.png";
-    // Graphics drivers and the desktop bus leak a little at exit from libraries already unloaded,
-    // which the leak checker cannot name, so leaks are not counted in the game's process (the
-    // unit tests count them); memory and undefined-behaviour errors still fail it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string env =
-        "ASAN_OPTIONS='" + std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0' ";
+    const std::string env = GameProcessAsanOptions();
     const std::string cmd = env + "'" + xvfb + "' -a -s '-screen 0 1080x1920x24' '" + app + "' --data-dir '" +
                             (dir / "data").string() + "' --screenshot '" + png.string() +
                             "' --after 9 --script '" VEX_SOURCE_DIR "/docs/screenshots/track.txt' > '" +

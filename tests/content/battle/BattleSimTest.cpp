@@ -48,6 +48,21 @@ TEST(BattleAssetsTest, EveryKindHasATemplateOnBothSidesAndThePoolSkipsTheBossKin
     for (const BossInfo& e : first->saveBossData->bossData) EXPECT_TRUE(e.model);
 }
 
+// Calls `visit` with every living unit of both sides.
+template <class Visit>
+void ForEachUnit(BattleSim& sim, Visit visit) {
+    for (const UnitList* side : {&sim.battle()->listPlayer, &sim.battle()->listEnemy})
+        for (const auto& ref : *side)
+            if (PlayerBase* u = ref.get()) visit(*u);
+}
+
+// The health left on both sides together: it falls while the fight goes on.
+double TotalHealth(BattleSim& sim) {
+    double total = 0;
+    ForEachUnit(sim, [&](const PlayerBase& u) { total += u.currentHealth; });
+    return total;
+}
+
 // Hits flash and spark all through a fight, from pooled copies: once the first seconds have
 // filled the pools, a long melee makes no new objects.
 TEST(FightEffectsTest, ALongMeleeMakesNoNewObjectsAfterItsFirstSeconds) {
@@ -58,16 +73,9 @@ TEST(FightEffectsTest, ALongMeleeMakesNoNewObjectsAfterItsFirstSeconds) {
     sim->StartArmies(400, {TypeChar::Human, TypeChar::Dino}, {TypeChar::Zombie, TypeChar::Human}, 1000);
     for (int i = 0; i < 250; ++i) sim->Step();
     const uint64_t made = Engine::World::Current().objectsMade();
-    auto health = [&] {
-        double total = 0;
-        for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
-            for (const auto& ref : *side)
-                if (PlayerBase* u = ref.get()) total += u->currentHealth;
-        return total;
-    };
-    const double before = health();
+    const double before = TotalHealth(*sim);
     for (int i = 0; i < 400; ++i) sim->Step();
-    EXPECT_LT(health(), before);  // the fight went on, hit after hit
+    EXPECT_LT(TotalHealth(*sim), before);  // the fight went on, hit after hit
     EXPECT_EQ(Engine::World::Current().objectsMade(), made);
 }
 
@@ -90,22 +98,13 @@ TEST_P(ShooterFightTest, ALongFightMakesNoNewObjectsAfterItsFirstSeconds) {
     sim->Step();
     // Before the first stat assignment (a second in), every shooter already has its interval.
     int withoutInterval = 0;
-    for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
-        for (const auto& ref : *side)
-            if (PlayerBase* u = ref.get()) withoutInterval += !(u->attackCoolDown > 0);
+    ForEachUnit(*sim, [&](const PlayerBase& u) { withoutInterval += !(u.attackCoolDown > 0); });
     EXPECT_EQ(withoutInterval, 0);
     for (int i = 0; i < 300; ++i) sim->Step();
     const uint64_t made = Engine::World::Current().objectsMade();
-    auto health = [&] {
-        double total = 0;
-        for (const UnitList* side : {&sim->battle()->listPlayer, &sim->battle()->listEnemy})
-            for (const auto& ref : *side)
-                if (PlayerBase* u = ref.get()) total += u->currentHealth;
-        return total;
-    };
-    const double before = health();
+    const double before = TotalHealth(*sim);
     for (int i = 0; i < 400; ++i) sim->Step();
-    EXPECT_LT(health(), before);  // the shooting went on
+    EXPECT_LT(TotalHealth(*sim), before);  // the shooting went on
     EXPECT_EQ(Engine::World::Current().objectsMade(), made);
 }
 
