@@ -2,11 +2,9 @@
 #include <iostream>
 
 #include "SimCommands.h"
-#include "engine/base/Memory.h"
 #include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
-    Engine::UseLargePages(argv);
     Engine::CommandLine line = Engine::Platform::ParseCommandLine(argc, argv);
     if (!line.error.empty()) {
         std::cerr << "vexlore-sim: " << line.error << "\n";
