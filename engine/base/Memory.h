@@ -17,9 +17,9 @@ void KeepHeapCompact();
 // resident size then moves in steps of a large page (2 MB), which hides a slow creep: tools that
 // watch memory keep small pages. The C library reads its setting only when a process starts, so
 // this starts the process again, once, with the setting added to its environment: call it first
-// thing in main, before any thread. It returns (and the process goes on as it is) when the system has no such
-// pages, the setting is already there, VEX_LARGE_PAGES=0 is set, under a sanitizer, or when the restart
-// fails.
+// thing in main, before any thread. It returns (and the process goes on as it is) when the
+// system has no such pages, the setting is already there, VEX_LARGE_PAGES=0 is set, under a
+// sanitizer, or when the restart fails.
 void UseLargePages(char** argv);
 
 // Whether this process asked for large pages (for the benchmarks' reports).
