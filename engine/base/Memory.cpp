@@ -28,6 +28,7 @@ void KeepHeapCompact() {
 namespace {
 constexpr const char* kLargePageTunable = "glibc.malloc.hugetlb=1";
 
+#if defined(__GLIBC__) && defined(__linux__)
 bool Sanitized() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return true;
@@ -49,6 +50,7 @@ bool SystemGivesLargePagesOnRequest() {
     std::getline(in, modes);
     return modes.find("[madvise]") != std::string::npos;
 }
+#endif
 }  // namespace
 
 bool LargePagesAsked() {
