@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -151,7 +152,10 @@ private:
     // The per-callback lists of behaviours that are started, enabled and active (WorldPasses.cpp).
     enum PassKind { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kPassCount };
     struct PassList {
-        std::vector<Behaviour*> items;    // in registration order, null where one left
+        std::vector<Behaviour*> items;  // in registration order, null where one left
+        // The registration order of each item, kept where one left, so the list can be searched
+        // and joined in place without reading the behaviours themselves.
+        std::vector<uint64_t> orders;
         std::vector<Behaviour*> pending;  // joined since, sorted by registration order
         size_t holes = 0;
         bool running = false;
@@ -162,6 +166,10 @@ private:
     void JoinPass(PassKind kind, Behaviour& b);
     void LeavePass(PassKind kind, Behaviour& b);
     void MergePass(PassKind kind);
+    // Where the behaviour sits in the list, or -1 (its slot is only a hint once others moved).
+    static ptrdiff_t FindInPass(const PassList& list, const Behaviour& b, int hint);
+    // Puts the behaviour into a hole next to its place, if there is one.
+    static bool FillHole(PassList& list, Behaviour& b, PassKind kind);
     void RunPass(PassKind kind);
     void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
