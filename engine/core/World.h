@@ -139,7 +139,14 @@ public:
 
 private:
     void RefreshBehaviour(Behaviour& b);
-    void UpdateActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
+    void UpdateActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
+    // Whether the behaviour registered in `slot` is still there: callbacks may destroy what a
+    // walk holds, and a freed behaviour's slot stays empty until the list is compacted at the end
+    // of a frame, so this tells without touching the behaviour.
+    bool StillRegistered(const Behaviour* b, int slot) const {
+        return slot >= 0 && static_cast<size_t>(slot) < behaviours_.size() &&
+               behaviours_[static_cast<size_t>(slot)] == b;
+    }
     void RunSystems(TickStage stage);
     void CompletePendingLoads();
     void BuildScene(const std::string& name, bool single);
@@ -197,6 +204,13 @@ private:
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // Lists RefreshHierarchy fills, one pair per nesting level (a callback may activate more).
+    struct RefreshLists {
+        std::vector<GameObject*> changed;
+        std::vector<std::pair<Behaviour*, int>> affected;  // with their slots
+    };
+    std::vector<std::unique_ptr<RefreshLists>> refreshLists_;
+    size_t refreshDepth_ = 0;
     size_t deadBehaviourSlots_ = 0;
     uint64_t nextBehaviourOrder_ = 1;
     PassList passes_[kPassCount];

@@ -151,18 +151,24 @@ void World::RunPass(PassKind kind) {
     list.running = true;
     const uint64_t registeredBefore = nextBehaviourOrder_;
     uint64_t lastOrder = 0;
+    // The list keeps its length while it runs: joins wait in `pending`, leaves leave holes.
     const size_t n = list.items.size();
     size_t i = 0;
     for (;;) {
+        while (i < n && !list.items[i]) ++i;
         Behaviour* b = nullptr;
-        while (i < n && !(b = list.items[i])) ++i;
+        uint64_t order = UINT64_MAX;
+        if (i < n) {
+            b = list.items[i];
+            order = list.orders[i];
+        }
         if (!list.pending.empty()) {
             // A behaviour that joined during this pass and whose turn comes before b's.
             auto it = std::upper_bound(list.pending.begin(), list.pending.end(), lastOrder,
-                                       [](uint64_t order, const Behaviour* x) { return order < x->order_; });
-            if (it != list.pending.end() && (*it)->order_ < registeredBefore &&
-                (!b || (*it)->order_ < b->order_)) {
+                                       [](uint64_t o, const Behaviour* x) { return o < x->order_; });
+            if (it != list.pending.end() && (*it)->order_ < registeredBefore && (*it)->order_ < order) {
                 b = *it;
+                order = b->order_;
             } else if (b) {
                 ++i;
             }
@@ -172,7 +178,7 @@ void World::RunPass(PassKind kind) {
         if (!b) break;
         if (i + kPrefetchFar < n)
             if (const Behaviour* ahead = list.items[i + kPrefetchFar]) Prefetch(ahead, 128);
-        lastOrder = b->order_;
+        lastOrder = order;
         Behaviour::emptyCallbackRan_ = false;
         switch (kind) {
             case kUpdatePass:

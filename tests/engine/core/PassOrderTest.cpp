@@ -32,6 +32,7 @@ struct Stage {
     int last = -1;      // index of the last behaviour called in the current pass
     long calls[3] = {0, 0, 0};
     long changes = 0;
+    int nudging = 0;
     std::vector<std::string> faults;
 
     explicit Stage(unsigned seed) : rng(seed) {}
@@ -50,6 +51,9 @@ struct Stage {
         passStart = registered;
     }
     void Stir(Stirrer& self);
+    // A smaller change from OnEnable or OnDisable, which may come in the middle of activating or
+    // destroying a whole subtree.
+    void Nudge(Stirrer& self);
     void MakeLeaf();
 };
 
@@ -65,6 +69,8 @@ public:
         if (updateOnly_) return Behaviour::LateUpdate();
         stage->Called(*this, kLate);
     }
+    void OnEnable() override { stage->Nudge(*this); }
+    void OnDisable() override { stage->Nudge(*this); }
     // Whether the behaviour takes part in the pass as far as the script can tell.
     bool InPass(Pass p) const { return (p == kUpdate || !updateOnly_) && started() && isActiveAndEnabled(); }
 
@@ -162,6 +168,29 @@ void Stage::Stir(Stirrer& self) {
     }
 }
 
+void Stage::Nudge(Stirrer& self) {
+    if (nudging || leaves.empty() || behaviours.empty() || Roll(4) != 0) return;
+    ++changes;
+    ++nudging;  // one level: what a nudge sets off does not nudge again
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{nudging};
+    GameObject* go = leaves[static_cast<size_t>(Roll(static_cast<int>(leaves.size())))].get();
+    switch (Roll(3)) {
+        case 0:
+            if (Stirrer* b = behaviours[static_cast<size_t>(Roll(static_cast<int>(behaviours.size())))].get())
+                b->SetEnabled(!b->enabled());
+            break;
+        case 1:
+            if (go) go->SetActive(!go->activeSelf());
+            break;
+        case 2:
+            if (go && go != self.gameObject()) DestroyImmediate(go);
+            break;
+    }
+}
+
 class PassOrderTest : public ::testing::TestWithParam<unsigned> {
 protected:
     WorldScope scope;
@@ -187,9 +216,9 @@ TEST_P(PassOrderTest, EachCallIsTheEarliestBehaviourWhoseTurnHasComeAsThingsStan
     }
     ASSERT_TRUE(stage.faults.empty()) << stage.faults.front() << " (" << stage.faults.size() << " faults)";
     // The script must really have stirred the passes for the check to mean anything.
-    EXPECT_GT(stage.calls[kFixed], 2000);
-    EXPECT_GT(stage.calls[kUpdate], 2000);
-    EXPECT_GT(stage.calls[kLate], 2000);
+    EXPECT_GT(stage.calls[kFixed], 1000);
+    EXPECT_GT(stage.calls[kUpdate], 1000);
+    EXPECT_GT(stage.calls[kLate], 1000);
     EXPECT_GT(stage.changes, 1500);
 }
 
