@@ -53,6 +53,7 @@ void Animator::Rebind() {
     triggers_.clear();
     state_ = -1;
     clip_ = nullptr;
+    rateParameter_ = nullptr;
     time_ = 0;
     fresh_ = false;
     ++generation_;
@@ -89,6 +90,10 @@ void Animator::EnterState(int index, float normalizedTime) {
     const AnimatorState& s = controller_->states()[static_cast<size_t>(index)];
     int clip = controller_->FindClip(s.clip);
     clip_ = clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
+    // Rebind makes every state's speed parameter and nothing erases one, so the value stays put
+    // (a missing one would read 0, as GetFloat says, until it is set).
+    rateParameter_ =
+        s.speedParameter.empty() ? nullptr : &floats_.try_emplace(s.speedParameter, 0.0f).first->second;
     const double length = clip_ && clip_->length > 0 ? clip_->length : 0;
     time_ = std::max(0.0f, normalizedTime) * length;
     fresh_ = true;
@@ -138,7 +143,7 @@ float Animator::StateRate() const {
     if (!controller_ || state_ < 0) return 0;
     const AnimatorState& s = controller_->states()[static_cast<size_t>(state_)];
     float rate = speed * s.speed;
-    if (!s.speedParameter.empty()) rate *= GetFloat(s.speedParameter);
+    if (rateParameter_) rate *= *rateParameter_;
     return rate;
 }
 

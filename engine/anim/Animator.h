@@ -86,6 +86,8 @@ private:
     std::vector<std::string> triggers_;  // set and not yet taken
     int state_ = -1;
     const AnimationClip* clip_ = nullptr;
+    // The current state's speed parameter in floats_, if it has one.
+    const float* rateParameter_ = nullptr;
     double time_ = 0;          // seconds since the state was entered (passes of a loop included)
     bool fresh_ = false;       // entered and not yet moved: the starting point still fires
     uint64_t generation_ = 0;  // bumped on every state change, so an update notices a handler's Play

@@ -3,6 +3,7 @@
 // while it shows (a hidden label costs nothing but the check). The change display (damage, heal,
 // block and reward numbers) is deliberately silent: nothing is shown over units.
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
@@ -22,6 +23,12 @@ class SpecialAbiStat;
 
 class InfoUi : public Engine::Behaviour {
 public:
+    InfoUi();
+    // A copy wants its label as the original does, and is listed with the wanted labels on its own.
+    InfoUi(const InfoUi& other);
+    InfoUi& operator=(const InfoUi&) = delete;
+    ~InfoUi() override;
+
     Engine::Vec3 offset{0, 0.7f, 0};
     // The health bar part of the template; nothing updates it during play.
     Engine::Ref<Engine::GameObject> health;
@@ -61,9 +68,15 @@ private:
     // The screen size of the label with its health bar at scale 1.
     Engine::Vec2 LabelFootprint() const;
 
+    // Every widget whose label is wanted, kept by the widgets themselves, so that spacing a label
+    // visits the few wanted ones instead of every widget under the canvas.
+    void ListWanted(bool wanted);
+    static std::vector<InfoUi*>& Wanted();
+
     bool inView_ = true;
     float labelScale_ = 1;
     bool labelWanted_ = true;
+    int wantedSlot_ = -1;  // place in Wanted() while the label is wanted
 };
 
 }  // namespace Vexlore
