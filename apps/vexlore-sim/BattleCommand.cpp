@@ -1,5 +1,6 @@
 #include "BattleCommand.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "ScratchRun.h"
@@ -24,10 +25,14 @@ int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, st
     double maxSeconds = 600;
     double units = 0, seed = -1;
     SideIndex::Mode search = SideIndex::Mode::Index;
-    bool verbose = false;
+    bool verbose = false, fingerprint = false;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--verbose") {
             verbose = true;
+            continue;
+        }
+        if (args[i] == "--fingerprint") {
+            fingerprint = true;
             continue;
         }
         if (args[i] == "--units" && i + 1 < args.size() && ParseNumber(args[i + 1], units) && units >= 2 &&
@@ -77,6 +82,11 @@ int RunBattleCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (search == SideIndex::Mode::Check)
             line.insert(line.size() - 1, ",\"checked\":" + std::to_string(SideIndex::checkedQueries()) +
                                              ",\"mismatches\":" + std::to_string(SideIndex::mismatches()));
+        if (fingerprint) {
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sim->fingerprint()));
+            line.insert(line.size() - 1, std::string(",\"fingerprint\":\"") + hex + "\"");
+        }
         SideIndex::SetMode(SideIndex::Mode::Index);
         out << line << "\n";
         return 0;

@@ -1,6 +1,7 @@
 #include "content/battle/BattleSim.h"
 
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "content/battle/SimSetup.h"
@@ -52,6 +53,35 @@ void BattleSim::StartCombat() {
     // As the runner does when the fight starts.
     EventManager::Annouce(EventType::StartCombat);
     combatSeconds_ = 0;
+}
+
+uint64_t FightFingerprint(const GameController& battle, float combatSeconds) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int k = 0; k < 4; ++k) {
+            h ^= (bits >> (8 * k)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(combatSeconds);
+    for (const auto* side : {&battle.listPlayer, &battle.listEnemy}) {
+        for (const auto& u : *side) {
+            if (!u) {
+                mix(-1);
+                continue;
+            }
+            const Engine::Vec3 p = u->transform().position();
+            mix(p.x);
+            mix(p.y);
+            mix(p.z);
+            mix(u->currentHealth);
+            mix(u->isDead() ? 1.f : 0.f);
+        }
+        mix(-2);
+    }
+    return h;
 }
 
 BattleOutcome BattleSim::Outcome() const {

@@ -2,6 +2,7 @@
 // Headless battles for the simulator and the benchmarks: the battle's templates in the current
 // world, a Gameplay root with its referee and bullet pool, and nothing of the screens. A level's
 // roster is placed as in the game; then the fight runs on its own, one fixed step per frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct BattleOutcome {
     // {"level":N,"result":...,"seconds":...,"allies":...,"enemies":...,"souls":...}
     std::string Json(int level) const;
 };
+
+// Every unit's exact position and health, and the exact combat time, folded into one number
+// (FNV-1a over their bits, allies then enemies in list order). Two builds that print the same
+// fingerprint fought the same fight to the last bit.
+uint64_t FightFingerprint(const GameController& battle, float combatSeconds);
 
 class BattleSim {
 public:
@@ -48,6 +54,7 @@ public:
     // One frame of one fixed step.
     void Step();
     float combatSeconds() const { return combatSeconds_; }
+    uint64_t fingerprint() const { return battle_ ? FightFingerprint(*battle_, combatSeconds_) : 0; }
 
     GameController* battle() const { return battle_.get(); }
     Gameplay* gameplay() const { return gameplay_.get(); }

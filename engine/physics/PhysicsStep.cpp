@@ -58,15 +58,19 @@ void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
-        Rigidbody* b = bodies_[slot];
+        BodyEntry& e = bodies_[slot];
+        Rigidbody* b = e.body;
         // Inactive or going: asleep until its object is activated again.
-        if (b->markedForDestroy() || !b->gameObject() || !b->gameObject()->activeInHierarchy()) return false;
-        // A parent going to be destroyed stops it too, but it may be moved out from under it.
-        if (!b->isSimulated()) return true;
+        if (b->markedForDestroy() || !Attached(e) || !e.object->activeInHierarchy()) return false;
+        // Kinematic, or its object or a parent going to be destroyed: it stays where it is, but
+        // it may be moved out from under that parent.
+        if (b->isKinematic || e.object->markedForDestroy()) return true;
+        for (const Transform* p = e.transform->parent(); p; p = p->parent())
+            if (p->gameObject()->markedForDestroy()) return true;
         if (b->useGravity) b->velocity += settings.gravity * dt;
         // A broken velocity would poison the transform for good; leave the body where it is.
         if (!Finite(b->velocity) || !Finite(b->angularVelocity)) return true;
-        Transform& t = b->transform();
+        Transform& t = *e.transform;
         if (b->velocity != Vec3(0)) t.SetPosition(t.position() + b->velocity * dt);
         const float w = glm::length(b->angularVelocity);
         if (w > 0)
@@ -76,12 +80,12 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::PrefetchBody(size_t slot) const {
-    if (slot + kPrefetchFar < bodies_.size()) Prefetch(bodies_[slot + kPrefetchFar], sizeof(Rigidbody));
-    if (slot + kPrefetchNear >= bodies_.size()) return;
-    if (const GameObject* go = bodies_[slot + kPrefetchNear]->gameObject()) {
-        Prefetch(go, 40);
-        go->transform().PrefetchPose();
-    }
+    if (slot + kPrefetchFar >= bodies_.size()) return;
+    const BodyEntry& ahead = bodies_[slot + kPrefetchFar];
+    Prefetch(ahead.body, sizeof(Rigidbody));
+    if (!ahead.object) return;
+    Prefetch(ahead.object, 40);
+    ahead.transform->PrefetchPose();
 }
 
 void PhysicsWorld::FindPairs() {
@@ -178,7 +182,9 @@ bool PhysicsWorld::Separate() {
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
         const Vec3 d = bodyDelta_[slot];
-        if (d != Vec3(0)) bodies_[slot]->transform().SetPosition(bodies_[slot]->transform().position() + d);
+        if (d == Vec3(0)) return true;
+        Transform& t = bodies_[slot].body->transform();
+        t.SetPosition(t.position() + d);
         return true;
     });
     for (size_t i = 0; i < proxies_.size(); ++i) {

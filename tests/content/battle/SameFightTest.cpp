@@ -3,10 +3,12 @@
 // the units search through the grid or walk the opposing list, for several seeds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/battle/BattleSim.h"
 #include "engine/base/Random.h"
+#include "game/battle/units/PlayerBase.h"
 #include "game/battle/units/SideIndex.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -27,7 +29,7 @@ std::string Fight(SideIndex::Mode mode, uint32_t seed, int level, int units = 0)
     if (!sim) return "no battle: " + error;
     Engine::Random::Seed(seed);
     const BattleOutcome out = units > 0 ? sim->RunArmies(units, 300) : sim->RunLevel(level, 300);
-    return out.Json(level);
+    return out.Json(level) + " fingerprint " + std::to_string(sim->fingerprint());
 }
 
 class SameFightTest : public ::testing::TestWithParam<int> {};
@@ -49,6 +51,30 @@ TEST(SameFightArmies, AThousandUnitsFightAlikeWithTheGridAndTheWalk) {
         EXPECT_EQ(grid, Fight(SideIndex::Mode::Linear, seed, 1, 1000)) << "seed " << seed;
         EXPECT_EQ(grid.find("timeout"), std::string::npos) << grid;
     }
+}
+
+TEST(FightFingerprint, SeesOneBitOfOneUnitAndNothingElse) {
+    Testing::ProfileSandbox sandbox;
+    std::string error;
+    auto sim = BattleSim::Create(error);
+    ASSERT_TRUE(sim) << error;
+    Engine::Random::Seed(5);
+    sim->RunArmies(40, 2);
+    GameController& battle = *sim->battle();
+    ASSERT_FALSE(battle.listEnemy.empty());
+    const uint64_t before = sim->fingerprint();
+    EXPECT_EQ(before, sim->fingerprint());
+    PlayerBase& last = *battle.listEnemy.back();
+    const float health = last.currentHealth;
+    last.currentHealth = std::nextafter(health, health + 1);
+    EXPECT_NE(before, sim->fingerprint());
+    last.currentHealth = health;
+    const Engine::Vec3 at = last.transform().position();
+    last.transform().SetPosition(Engine::Vec3(at.x, at.y, std::nextafter(at.z, at.z + 1)));
+    EXPECT_NE(before, sim->fingerprint());
+    last.transform().SetPosition(at);
+    EXPECT_EQ(before, sim->fingerprint());
+    EXPECT_NE(before, FightFingerprint(battle, sim->combatSeconds() + 0.02f));
 }
 
 }  // namespace
