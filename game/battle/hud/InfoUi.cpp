@@ -35,8 +35,9 @@ InfoUi::~InfoUi() {
 }
 
 std::vector<InfoUi*>& InfoUi::Wanted() {
-    static std::vector<InfoUi*> wanted;
-    return wanted;
+    // Never destroyed: widgets of a world torn down at exit still take themselves off it.
+    static auto* wanted = new std::vector<InfoUi*>();
+    return *wanted;
 }
 
 void InfoUi::ListWanted(bool wanted) {
