@@ -44,7 +44,14 @@ void PhysicsWorld::Step(float dt) {
     // Queries through the grid refill it when they need it.
     if (Separate()) gridStale_ = true;
     contacts_.BeginStep();
-    for (const Pair& p : pairs_) {
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        if (i + kPrefetchNear < pairs_.size()) {
+            const Pair& ahead = pairs_[i + kPrefetchNear];
+            const Collider* x = proxies_[static_cast<size_t>(ahead.a)].collider;
+            const Collider* y = proxies_[static_cast<size_t>(ahead.b)].collider;
+            if (ahead.trigger && x && y) ContactTracker::PrefetchPair(x, y);
+        }
         if (!p.trigger) continue;
         const size_t a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
         if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
