@@ -267,17 +267,23 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
 void Animator::Dispatch(const AnimationEvent& event) {
     GameObject* owner = gameObject();
     if (!owner) return;
-    std::vector<Ref<Behaviour>> targets;
+    // The receivers are taken before any is called (a handler may add or remove behaviours); a
+    // handler that drives another animator by hand adds its own above these and takes them off
+    // again, so one list serves every event without allocating.
+    static std::vector<Ref<Behaviour>> stack;
+    const size_t base = stack.size();
     for (const auto& c : owner->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) targets.emplace_back(b);
-    for (const auto& ref : targets) {
-        Behaviour* b = ref.get();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) stack.emplace_back(b);
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) {
+        Behaviour* b = stack[i].get();
         if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(b))
             receiver->ReceiveAnimationEvent(event);
         else
             b->OnAnimationEvent(event.functionName);
     }
+    stack.resize(base);
 }
 
 }  // namespace Engine
