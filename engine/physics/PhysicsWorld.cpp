@@ -194,7 +194,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::RebuildGrid() {
     grid_.Clear(settings.gridCellSize, proxies_.size());
     for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) grid_.Insert(static_cast<int>(i), proxies_[i].box);
+        // A collider with a body is met by the ones after it from its own side (FindPairs).
+        if (proxies_[i].collider)
+            grid_.Insert(static_cast<int>(i), proxies_[i].box, proxies_[i].body != nullptr);
     gridStale_ = false;
 }
 

@@ -108,6 +108,24 @@ private:
         int a, b;
         bool trigger;
     };
+    // What the pair search reads of a proxy, packed (the grid hands out proxy indices).
+    struct PairKey {
+        PhysicsDetail::Aabb box;
+        const Rigidbody* body;
+        bool trigger;
+        bool dynamic;
+    };
+    // A solid pair as the pushing apart reads it on every pass: what does not change between
+    // passes is worked out once.
+    struct Push {
+        int a, b;          // proxies
+        int slotA, slotB;  // their bodies' slots, -1 without a body
+        bool dynamicA, dynamicB;
+        bool circles;    // both outlines are circles (upright units)
+        float yOverlap;  // overlap in height
+        float shareA, shareB;
+        float tie;  // direction for centres on top of each other (not kept for two circles)
+    };
 
     void Integrate(float dt);
     void FindPairs();
@@ -150,6 +168,9 @@ private:
     bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
     std::vector<Pair> pairs_;
+    std::vector<PairKey> keys_;
+    std::vector<Push> pushes_;
+    std::vector<char> footprintMade_;
     std::vector<PhysicsDetail::Footprint> footprints_;
     std::vector<Vec3> bodyDelta_;
     ContactTracker contacts_;

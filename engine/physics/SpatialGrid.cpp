@@ -10,7 +10,8 @@ void SpatialGrid::Clear(float cellSize, size_t expectedEntries) {
     mask_ = static_cast<uint32_t>(slots_ - 1);
     pending_.clear();
     large_.clear();
-    packed_ = false;
+    largeRanked_.clear();
+    packed_ = split_ = false;
     count_ = 0;
     extent_ = Aabb{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
 }
@@ -22,7 +23,7 @@ void SpatialGrid::NextStamp() {
     }
 }
 
-void SpatialGrid::Insert(int index, const Aabb& box) {
+void SpatialGrid::Insert(int index, const Aabb& box, bool ranked) {
     ++count_;
     if (static_cast<size_t>(index) >= stamps_.size()) stamps_.resize(static_cast<size_t>(index) + 1, 0);
     extent_.min = glm::min(extent_.min, box.min);
@@ -32,11 +33,12 @@ void SpatialGrid::Insert(int index, const Aabb& box) {
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
     if (cells > kMaxCellsPerEntry) {
         large_.push_back(index);
+        largeRanked_.push_back(ranked);
         return;
     }
-    packed_ = false;
+    packed_ = split_ = false;
     for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index});
+        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index, ranked});
 }
 
 void SpatialGrid::Pack() {
@@ -49,6 +51,30 @@ void SpatialGrid::Pack() {
     cursor.assign(starts_.begin(), starts_.end() - 1);
     for (const Pending& p : pending_) items_[static_cast<size_t>(cursor[p.slot]++)] = p.index;
     packed_ = true;
+}
+
+void SpatialGrid::Split() {
+    // The plain and ranked halves, by the same counting sort.
+    plainStarts_.assign(slots_ + 1, 0);
+    rankedStarts_.assign(slots_ + 1, 0);
+    for (const Pending& p : pending_) ++(p.ranked ? rankedStarts_ : plainStarts_)[p.slot + 1];
+    for (size_t s = 0; s < slots_; ++s) {
+        plainStarts_[s + 1] += plainStarts_[s];
+        rankedStarts_[s + 1] += rankedStarts_[s];
+    }
+    plainItems_.resize(static_cast<size_t>(plainStarts_[slots_]));
+    rankedItems_.resize(static_cast<size_t>(rankedStarts_[slots_]));
+    std::vector<int>& cursor = fill_;
+    cursor.assign(plainStarts_.begin(), plainStarts_.end() - 1);
+    std::vector<int>& rankedCursor = rankedFill_;
+    rankedCursor.assign(rankedStarts_.begin(), rankedStarts_.end() - 1);
+    for (const Pending& p : pending_) {
+        if (p.ranked)
+            rankedItems_[static_cast<size_t>(rankedCursor[p.slot]++)] = p.index;
+        else
+            plainItems_[static_cast<size_t>(cursor[p.slot]++)] = p.index;
+    }
+    split_ = true;
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -2,7 +2,8 @@
 // Uniform hash grid over the ground plane (x-z). Each entry is an index the caller owns; an
 // entry sits in every cell its bounds cover, except very large ones, which are kept aside and
 // offered to every query. Rebuilt from scratch: clearing and filling are linear, and the first
-// query after a fill packs each hash slot's entries next to each other.
+// query after a fill packs each hash slot's entries next to each other (QueryAfter keeps its own
+// packing, split into plain and ranked entries).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,9 @@ public:
     static constexpr int kMaxCellsPerEntry = 64;
 
     void Clear(float cellSize, size_t expectedEntries);
-    void Insert(int index, const Aabb& box);
+    // Entries go in by increasing index. A ranked entry is one QueryAfter leaves out for askers
+    // that come after it in index order.
+    void Insert(int index, const Aabb& box, bool ranked = false);
     float cellSize() const { return cellSize_; }
     size_t size() const { return count_; }
     const std::vector<int>& large() const { return large_; }
@@ -29,6 +32,10 @@ public:
     // included (entries may also come from unrelated cells that share a hash slot).
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit);
+    // Query without the ranked entries whose index is not above `after`: the same entries in
+    // the same order as Query once those are dropped, without visiting them.
+    template <class Visit>
+    void QueryAfter(const Aabb& box, int after, Visit&& visit);
     // Walks the cells under the ray (unit direction) in order of distance, calling visit(index)
     // once per entry met. Stops once a cell starts beyond limit(), which may shrink as hits come.
     template <class Visit, class Limit>
@@ -38,8 +45,10 @@ private:
     struct Pending {
         uint32_t slot;
         int index;
+        bool ranked;
     };
     void Pack();
+    void Split();
     static int CellOf(float v, float inv) {
         // Far-away or broken coordinates still land in a valid cell.
         const float c = std::floor(v * inv);
@@ -70,16 +79,39 @@ private:
     void VisitCell(int cx, int cz, Visit& visit) {
         VisitSlot(Slot(cx, cz), visit);
     }
+    // A slot's entries in index order, as the merge of its plain and its ranked ones (each kept
+    // in index order), the ranked ones starting above `after`.
+    template <class Visit>
+    void VisitSlotAfter(uint32_t s, int after, Visit& visit) {
+        int p = plainStarts_[s];
+        const int pEnd = plainStarts_[s + 1];
+        int r = rankedStarts_[s];
+        const int rEnd = rankedStarts_[s + 1];
+        while (r < rEnd && rankedItems_[static_cast<size_t>(r)] <= after) ++r;
+        while (p < pEnd || r < rEnd) {
+            int index;
+            if (r == rEnd ||
+                (p < pEnd && plainItems_[static_cast<size_t>(p)] < rankedItems_[static_cast<size_t>(r)]))
+                index = plainItems_[static_cast<size_t>(p++)];
+            else
+                index = rankedItems_[static_cast<size_t>(r++)];
+            if (Mark(index)) visit(index);
+        }
+    }
 
     float cellSize_ = 2;
     float inv_ = 0.5f;
     size_t slots_ = 64;
-    std::vector<Pending> pending_;  // (slot, entry) as inserted
-    std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
-    std::vector<int> items_;        // entries grouped by slot
-    std::vector<int> fill_;         // scratch of Pack
-    bool packed_ = false;
-    std::vector<int> large_;        // ascending: entries are inserted in index order
+    std::vector<Pending> pending_;        // (slot, entry) as inserted
+    std::vector<int> starts_;             // per slot: first of its entries in items_; slots_ + 1 long
+    std::vector<int> items_;              // entries grouped by slot
+    std::vector<int> fill_, rankedFill_;  // scratch of Pack
+    // The same split in two, each in insertion order: entries that are not ranked, and those
+    // that are.
+    std::vector<int> plainStarts_, plainItems_, rankedStarts_, rankedItems_;
+    bool packed_ = false, split_ = false;
+    std::vector<int> large_;  // ascending: entries are inserted in index order
+    std::vector<char> largeRanked_;
     std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;
@@ -106,6 +138,26 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     }
     for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z) VisitCell(x, z, visit);
+}
+
+template <class Visit>
+void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
+    if (count_ == 0) return;
+    if (!split_) Split();
+    NextStamp();
+    for (size_t k = 0; k < large_.size(); ++k)
+        if ((!largeRanked_[k] || large_[k] > after) && Mark(large_[k])) visit(large_[k]);
+    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
+    if (lo.x > hi.x || lo.z > hi.z) return;
+    const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
+    const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
+    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
+    if (cells > static_cast<int64_t>(slots_)) {
+        for (uint32_t s = 0; s < slots_; ++s) VisitSlotAfter(s, after, visit);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z) VisitSlotAfter(Slot(x, z), after, visit);
 }
 
 template <class Visit, class Limit>
