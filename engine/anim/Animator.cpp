@@ -94,6 +94,7 @@ void Animator::EnterState(int index, float normalizedTime) {
     // (a missing one would read 0, as GetFloat says, until it is set).
     rateParameter_ =
         s.speedParameter.empty() ? nullptr : &floats_.try_emplace(s.speedParameter, 0.0f).first->second;
+    rateValue_ = rateParameter_ ? *rateParameter_ : 0;
     const double length = clip_ && clip_->length > 0 ? clip_->length : 0;
     time_ = std::max(0.0f, normalizedTime) * length;
     fresh_ = true;
@@ -113,7 +114,9 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    floats_[name] = value;
+    float& slot = floats_[name];
+    slot = value;
+    if (&slot == rateParameter_) rateValue_ = value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -143,7 +146,7 @@ float Animator::StateRate() const {
     if (!controller_ || state_ < 0) return 0;
     const AnimatorState& s = controller_->states()[static_cast<size_t>(state_)];
     float rate = speed * s.speed;
-    if (rateParameter_) rate *= *rateParameter_;
+    if (rateParameter_) rate *= rateValue_;
     return rate;
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 #include "engine/visual/Visual.h"
 
 namespace Engine {
@@ -44,6 +45,11 @@ public:
 
     // One sample; called by the world at the end of each frame.
     void Record(float dt);
+    // Hints for walks over many trails: start loading the trail, then its oldest points.
+    void PrefetchSelf() const { Prefetch(this, sizeof(TrailRenderer)); }
+    void PrefetchPoints() const {
+        if (!points_.empty()) Prefetch(&points_.front(), 2 * sizeof(Point));
+    }
 
     void OnDisable() override;
 
