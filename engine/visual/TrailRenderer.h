@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 
 #include "engine/base/Math.h"
@@ -48,7 +50,9 @@ public:
     // Hints for walks over many trails: start loading the trail, then its oldest points.
     void PrefetchSelf() const { Prefetch(this, sizeof(TrailRenderer)); }
     void PrefetchPoints() const {
-        if (!points_.empty()) Prefetch(&points_.front(), 2 * sizeof(Point));
+        // Each point is aged every frame: all of a short trail, the first ones of a long one.
+        if (!points_.empty())
+            Prefetch(&points_.front(), std::min<size_t>(points_.size(), 16) * sizeof(Point));
     }
 
     void OnDisable() override;

@@ -17,16 +17,16 @@ InfoUi::InfoUi() {
 
 InfoUi::InfoUi(const InfoUi& other)
     : Engine::Behaviour(other),
+      inView_(other.inView_),
+      labelWanted_(other.labelWanted_),
+      activeHp(other.activeHp),
       offset(other.offset),
       health(other.health),
       power(other.power),
       dmgObj(other.dmgObj),
       target(other.target),
       mainCamera(other.mainCamera),
-      activeHp(other.activeHp),
-      inView_(other.inView_),
-      labelScale_(other.labelScale_),
-      labelWanted_(other.labelWanted_) {
+      labelScale_(other.labelScale_) {
     ListWanted(labelWanted_);
 }
 

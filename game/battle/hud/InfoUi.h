@@ -22,7 +22,15 @@ namespace Vexlore {
 class SpecialAbiStat;
 
 class InfoUi : public Engine::Behaviour {
+    // What every frame's Update and LateUpdate read, first, so it shares the widget's first cache
+    // lines with what the passes read of every behaviour.
+    bool inView_ = true;
+    bool labelWanted_ = true;
+
 public:
+    // The power label has been switched on.
+    bool activeHp = false;
+
     InfoUi();
     // A copy wants its label as the original does, and is listed with the wanted labels on its own.
     InfoUi(const InfoUi& other);
@@ -37,8 +45,6 @@ public:
     Engine::Ref<Engine::GameObject> dmgObj;
     Engine::Ref<Engine::Transform> target;
     Engine::Ref<Engine::Camera> mainCamera;
-    // The power label has been switched on.
-    bool activeHp = false;
 
     void Start() override;
     void Update() override;
@@ -73,9 +79,7 @@ private:
     void ListWanted(bool wanted);
     static std::vector<InfoUi*>& Wanted();
 
-    bool inView_ = true;
     float labelScale_ = 1;
-    bool labelWanted_ = true;
     int wantedSlot_ = -1;  // place in Wanted() while the label is wanted
 };
 
