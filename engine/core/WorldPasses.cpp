@@ -150,35 +150,39 @@ void World::RunPass(PassKind kind) {
     PassList& list = passes_[kind];
     list.running = true;
     const uint64_t registeredBefore = nextBehaviourOrder_;
-    uint64_t lastOrder = 0;
+    // The order of the last one called, read only when some joined during the pass: from the
+    // list's own orders (kept even if it left in its call), or from the one that had joined.
+    size_t lastItem = SIZE_MAX;
+    uint64_t lastJoined = 0;  // 0: the last one came from the list
     // The list keeps its length while it runs: joins wait in `pending`, leaves leave holes.
     const size_t n = list.items.size();
     size_t i = 0;
     for (;;) {
         while (i < n && !list.items[i]) ++i;
-        Behaviour* b = nullptr;
-        uint64_t order = UINT64_MAX;
-        if (i < n) {
-            b = list.items[i];
-            order = list.orders[i];
-        }
+        Behaviour* b = i < n ? list.items[i] : nullptr;
+        bool joined = false;
         if (!list.pending.empty()) {
             // A behaviour that joined during this pass and whose turn comes before b's.
+            const uint64_t lastOrder = lastJoined             ? lastJoined
+                                       : lastItem == SIZE_MAX ? 0
+                                                              : list.orders[lastItem];
             auto it = std::upper_bound(list.pending.begin(), list.pending.end(), lastOrder,
                                        [](uint64_t o, const Behaviour* x) { return o < x->order_; });
-            if (it != list.pending.end() && (*it)->order_ < registeredBefore && (*it)->order_ < order) {
+            if (it != list.pending.end() && (*it)->order_ < registeredBefore &&
+                (!b || (*it)->order_ < list.orders[i])) {
                 b = *it;
-                order = b->order_;
-            } else if (b) {
-                ++i;
+                joined = true;
             }
-        } else if (b) {
-            ++i;
         }
         if (!b) break;
+        if (joined) {
+            lastJoined = b->order_;
+        } else {
+            lastJoined = 0;
+            lastItem = i++;
+        }
         if (i + kPrefetchFar < n)
             if (const Behaviour* ahead = list.items[i + kPrefetchFar]) Prefetch(ahead, 128);
-        lastOrder = order;
         Behaviour::emptyCallbackRan_ = false;
         switch (kind) {
             case kUpdatePass:
