@@ -44,13 +44,24 @@ void PhysicsWorld::Step(float dt) {
     // Queries through the grid refill it when they need it.
     if (Separate()) gridStale_ = true;
     contacts_.BeginStep();
+    // A trigger pair's proxies, shapes, colliders and table slot lie far apart: ask for them
+    // ahead, each stage once the one before it is likely in.
     for (size_t i = 0; i < pairs_.size(); ++i) {
         const Pair& p = pairs_[i];
-        if (i + kPrefetchNear < pairs_.size()) {
-            const Pair& ahead = pairs_[i + kPrefetchNear];
-            const Collider* x = proxies_[static_cast<size_t>(ahead.a)].collider;
-            const Collider* y = proxies_[static_cast<size_t>(ahead.b)].collider;
-            if (ahead.trigger && x && y) ContactTracker::PrefetchPair(x, y);
+        if (const size_t ahead = i + 2 * kPrefetchFar; ahead < pairs_.size() && pairs_[ahead].trigger)
+            for (int k : {pairs_[ahead].a, pairs_[ahead].b}) {
+                Prefetch(&proxies_[static_cast<size_t>(k)], sizeof(Proxy));
+                Prefetch(&shapes_[static_cast<size_t>(k)], sizeof(shapes_[0]));
+            }
+        for (size_t ahead : {i + kPrefetchFar, i + kPrefetchNear}) {
+            if (ahead >= pairs_.size() || !pairs_[ahead].trigger) continue;
+            const Collider* x = proxies_[static_cast<size_t>(pairs_[ahead].a)].collider;
+            const Collider* y = proxies_[static_cast<size_t>(pairs_[ahead].b)].collider;
+            if (!x || !y) continue;
+            if (ahead == i + kPrefetchFar)
+                ContactTracker::PrefetchPair(x, y);
+            else
+                contacts_.PrefetchLookup(*x, *y);
         }
         if (!p.trigger) continue;
         const size_t a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
