@@ -13,6 +13,7 @@
 
 #include "content/battle/BattleSim.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -117,4 +118,14 @@ BENCHMARK(BM_CombatFixedStepLinearScan)->Arg(100)->Arg(1000)->Arg(10000)->Unit(b
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// As the game does: the heap on large pages where the system offers them (VEX_LARGE_PAGES=0 for
+// small pages, to see what they cost).
+int main(int argc, char** argv) {
+    Engine::UseLargePages(argv);
+    benchmark::AddCustomContext("large_pages", Engine::LargePagesAsked() ? "asked" : "no");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

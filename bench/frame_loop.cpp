@@ -1,6 +1,8 @@
 // Cost of one frame of the engine loop with many live behaviours.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Core.h"
 
 namespace {
@@ -51,6 +53,32 @@ void BM_TickTenInactivePerActive(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * active);
 }
 BENCHMARK(BM_TickTenInactivePerActive)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Many active behaviours while a few pooled ones come and go every frame, as bullets and hit
+// effects do: each that comes back joins the passes at its old place in the order, and each
+// put away leaves them, so the frame should cost what runs, not what the lists hold.
+void BM_TickWithPooledChurn(benchmark::State& state) {
+    WorldScope scope;
+    const int count = static_cast<int>(state.range(0));
+    GameObject* root = GameObject::Create("root");
+    std::vector<GameObject*> pooled;
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = GameObject::Create("unit", &root->transform());
+        go->AddComponent<Mover>();
+        if (i % 100 == 0) pooled.push_back(go);  // spread through the order, as pools are
+    }
+    scope.world().Tick(1.0f / 60);  // the Start pass
+    size_t turn = 0;
+    for (auto _ : state) {
+        for (size_t k = 0; k < 8 && !pooled.empty(); ++k, ++turn) {
+            GameObject* go = pooled[turn % pooled.size()];
+            go->SetActive(!go->activeSelf());
+        }
+        scope.world().Tick(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TickWithPooledChurn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Spawning and destroying a small hierarchy each frame, as effects and bullets do.
 void BM_InstantiateAndDestroy(benchmark::State& state) {

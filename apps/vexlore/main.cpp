@@ -1,9 +1,11 @@
 #include <cstdio>
 
 #include "App.h"
+#include "engine/base/Memory.h"
 #include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
+    Engine::UseLargePages(argv);
     const Engine::CommandLine cl = Engine::Platform::ParseCommandLine(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "vexlore: %s\n%s", cl.error.c_str(), Render::AppOptions::Usage());

@@ -10,4 +10,19 @@ namespace Engine {
 // bit by bit, so the resident size climbs back towards the heap's size over the next levels.)
 void KeepHeapCompact();
 
+// Backs the heap with large pages where the system hands them out on request (Linux's transparent
+// huge pages in "madvise" mode, as Debian ships it). A battle of thousands of units reads objects
+// spread over a few hundred megabytes each step; with small pages most of those reads also miss
+// the processor's address cache, and large pages made such a step about a quarter faster. The
+// resident size then moves in steps of a large page (2 MB), which hides a slow creep: tools that
+// watch memory keep small pages. The C library reads its setting only when a process starts, so
+// this starts the process again, once, with the setting added to its environment: call it first
+// thing in main, before any thread. It returns (and the process goes on as it is) when the
+// system has no such pages, the setting is already there, VEX_LARGE_PAGES=0 is set, under a
+// sanitizer, or when the restart fails.
+void UseLargePages(char** argv);
+
+// Whether this process asked for large pages (for the benchmarks' reports).
+bool LargePagesAsked();
+
 }  // namespace Engine

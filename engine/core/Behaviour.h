@@ -88,8 +88,9 @@ private:
     int routines_ = 0;
     int slot_ = -1;       // index in the world's behaviour list
     uint64_t order_ = 0;  // registration order, the order of every pass
-    // Index in each pass list of the world (Update, FixedUpdate, LateUpdate); -1 when out of it,
-    // -2 while waiting to be merged in.
+    // Index in each pass list of the world (Update, FixedUpdate, LateUpdate) when it joined, a hint
+    // only, as later joins and closed holes move it; -1 when out of it, -2 while waiting to be
+    // merged in.
     int passSlot_[3] = {-1, -1, -1};
     uint8_t emptyCallbacks_ = 0;  // bit k: the type does nothing in pass k; then the trigger bits
     static constexpr uint8_t TriggerBit(bool enter) { return enter ? 1u << 3 : 1u << 4; }

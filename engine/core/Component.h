@@ -52,6 +52,7 @@ private:
     Cloner cloner_ = nullptr;
     bool markedForDestroy_ = false;
     bool destroying_ = false;
+    bool isBehaviour_ = false;  // set by the world when it registers a behaviour
 };
 
 }  // namespace Engine

@@ -36,14 +36,23 @@ Vec3 ToEuler(Quat q) {
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
-    if (glm::length(forward) < 1e-6f) return Quat(1, 0, 0, 0);
-    const Vec3 f = glm::normalize(forward);
+    const float length = glm::length(forward);
+    if (length < 1e-6f) return Quat(1, 0, 0, 0);
+    return LookRotation(forward, length, up);
+}
+
+// glm's normalize is v times one over the square root of v's dot with itself, which is the length
+// already taken: the same numbers, one root fewer each time.
+Quat LookRotation(Vec3 forward, float forwardLength, Vec3 up) {
+    const Vec3 f = forward * (1.0f / forwardLength);
     Vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) {  // forward along up: any right-hand side will do, keep it stable
+    const float rightLength = glm::length(r);
+    if (rightLength < 1e-6f) {  // forward along up: any right-hand side will do, keep it stable
         const Vec3 alt = std::fabs(f.z) < 0.999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-        r = glm::cross(alt, f);
+        r = glm::normalize(glm::cross(alt, f));
+    } else {
+        r = r * (1.0f / rightLength);
     }
-    r = glm::normalize(r);
     const Vec3 u = glm::cross(f, r);
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }

@@ -13,5 +13,7 @@ inline Quat Euler(float x, float y, float z) {
 Vec3 ToEuler(Quat rotation);
 // The rotation whose forward axis is `forward` and whose up axis leans toward `up`.
 Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+// The same for a forward whose length is known already (glm::length(forward), at least 1e-6).
+Quat LookRotation(Vec3 forward, float forwardLength, Vec3 up);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 
@@ -103,22 +104,16 @@ void RoutineScheduler::Finish(RoutineTask& t) {
     if (t.ownerLife->alive && t.owner->routines_ > 0) --t.owner->routines_;
 }
 
-void RoutineScheduler::RunFixedStep() {
-    RunPass([](const RoutineTask& t) { return t.wait.kind == WaitKind::FixedStep; });
-}
-
-void RoutineScheduler::RunFrame() {
-    RunPass([this](RoutineTask& t) {
-        return t.wait.kind != WaitKind::FixedStep && t.wait.kind != WaitKind::None && Ready(t);
-    });
-}
-
 // One pass over the routines that existed when it began: finished owners end their routines, the
 // ones whose wait is over resume. Routines started during the pass wait for the next one.
-void RoutineScheduler::RunPass(const std::function<bool(RoutineTask&)>& due) {
+template <class Due>
+void RoutineScheduler::RunPass(Due due) {
     ++passDepth_;
     const size_t n = tasks_.size();
     for (size_t i = 0; i < n; ++i) {
+        // The tasks and their owners' life tokens lie apart in memory: ask for them ahead.
+        if (i + kPrefetchFar < n) Prefetch(tasks_[i + kPrefetchFar].get(), sizeof(RoutineTask));
+        if (i + kPrefetchNear < n) Prefetch(tasks_[i + kPrefetchNear]->ownerLife.get());
         RoutineTask& t = *tasks_[i];
         if (t.finished) continue;
         if (!t.ownerLife->alive) {
@@ -128,6 +123,16 @@ void RoutineScheduler::RunPass(const std::function<bool(RoutineTask&)>& due) {
         if (due(t)) Resume(t);
     }
     if (--passDepth_ == 0) Compact();
+}
+
+void RoutineScheduler::RunFixedStep() {
+    RunPass([](const RoutineTask& t) { return t.wait.kind == WaitKind::FixedStep; });
+}
+
+void RoutineScheduler::RunFrame() {
+    RunPass([this](RoutineTask& t) {
+        return t.wait.kind != WaitKind::FixedStep && t.wait.kind != WaitKind::None && Ready(t);
+    });
 }
 
 void RoutineScheduler::Compact() {

@@ -54,7 +54,8 @@ private:
     bool Ready(RoutineTask& task) const;
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
-    void RunPass(const std::function<bool(RoutineTask&)>& due);
+    template <class Due>
+    void RunPass(Due due);
     void Compact();
 
     const TimeState& time_;

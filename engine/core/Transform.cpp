@@ -37,11 +37,8 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
     TurnedOrScaled();
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
 void Transform::SetPosition(Vec3 world) {
-    const Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 p = parent_ ? Vec3(parent_->WorldToLocal() * Vec4(world, 1)) : world;
     if (Same(p, localPosition_)) return;
     localPosition_ = p;
     if (watch_) ++watchedMoves_;
@@ -51,7 +48,7 @@ Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::SetRotation(Quat world) {
-    const Quat r = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    const Quat r = glm::normalize(parent_ ? parent_->InverseRotation() * world : world);
     if (Same(r, localRotation_)) return;
     localRotation_ = r;
     TurnedOrScaled();
@@ -87,8 +84,9 @@ Vec3 Transform::up() const {
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     const Vec3 dir = target - position();
-    if (glm::length(dir) < 1e-6f) return;
-    SetRotation(LookRotation(dir, worldUp));
+    const float length = glm::length(dir);
+    if (length < 1e-6f) return;
+    SetRotation(LookRotation(dir, length, worldUp));
 }
 void Transform::LookAt(const Transform& target, Vec3 worldUp) {
     LookAt(target.position(), worldUp);
@@ -116,24 +114,47 @@ const Mat4& Transform::WorldMatrix() const {
     return world_;
 }
 
+const Mat4& Transform::WorldToLocal() const {
+    const Mat4& m = WorldMatrix();  // brings worldAt_ up to date
+    InverseCache& c = Inverse();
+    if (c.matrixAt != worldAt_) {
+        if (std::fabs(glm::determinant(m)) > 1e-12f)
+            c.worldToLocal = glm::inverse(m);
+        else  // a zero scale somewhere: invert position and rotation only rather than produce NaNs
+            c.worldToLocal =
+                glm::mat4_cast(glm::inverse(rotation())) * glm::translate(Mat4(1.0f), -position());
+        c.matrixAt = worldAt_;
+    }
+    return c.worldToLocal;
+}
+
+const Quat& Transform::InverseRotation() const {
+    // The world rotation is made of the same local values as the world matrix, so it changes only
+    // when the matrix is rebuilt.
+    WorldMatrix();
+    InverseCache& c = Inverse();
+    if (c.rotationAt != worldAt_) {
+        c.inverseRotation = glm::inverse(rotation());
+        c.rotationAt = worldAt_;
+    }
+    return c.inverseRotation;
+}
+
 Mat4 Transform::worldToLocalMatrix() const {
-    const Mat4 m = localToWorldMatrix();
-    if (std::fabs(glm::determinant(m)) > 1e-12f) return glm::inverse(m);
-    // A zero scale somewhere: invert position and rotation only rather than produce NaNs.
-    return glm::mat4_cast(glm::inverse(rotation())) * glm::translate(Mat4(1.0f), -position());
+    return WorldToLocal();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1));
+    return Vec3(WorldMatrix() * Vec4(local, 1));
 }
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Vec3(worldToLocalMatrix() * Vec4(world, 1));
+    return Vec3(WorldToLocal() * Vec4(world, 1));
 }
 Vec3 Transform::TransformDirection(Vec3 local) const {
     return rotation() * local;
 }
 Vec3 Transform::InverseTransformDirection(Vec3 world) const {
-    return glm::inverse(rotation()) * world;
+    return InverseRotation() * world;
 }
 Vec3 Transform::TransformVector(Vec3 local) const {
     return Vec3(localToWorldMatrix() * Vec4(local, 0));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ public:
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
 
-    Vec3 position() const;
+    Vec3 position() const {
+        return parent_ ? Vec3(parent_->WorldMatrix() * Vec4(localPosition_, 1)) : localPosition_;
+    }
     void SetPosition(Vec3 world);
     Quat rotation() const;
     void SetRotation(Quat world);
@@ -140,6 +143,21 @@ private:
     // The change clock's value when world_ was last built.
     mutable uint64_t worldAt_ = 0;
     mutable bool worldStale_ = true;
+    // What placing a child by its world pose needs of this transform, made on first use and
+    // kept while the world matrix it came from stands (each rebuild moves worldAt_ forward).
+    struct InverseCache {
+        uint64_t matrixAt = UINT64_MAX;
+        uint64_t rotationAt = UINT64_MAX;
+        Mat4 worldToLocal{1.0f};
+        Quat inverseRotation{1, 0, 0, 0};
+    };
+    InverseCache& Inverse() const {
+        if (!inverse_) inverse_ = std::make_unique<InverseCache>();
+        return *inverse_;
+    }
+    const Mat4& WorldToLocal() const;
+    const Quat& InverseRotation() const;
+    mutable std::unique_ptr<InverseCache> inverse_;
     uint8_t watch_ = 0;
     uint64_t changedAt_ = 0;
     uint64_t reparentedAt_ = 0;

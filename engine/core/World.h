@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,7 +139,14 @@ public:
 
 private:
     void RefreshBehaviour(Behaviour& b);
-    void UpdateActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
+    void UpdateActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
+    // Whether the behaviour registered in `slot` is still there: callbacks may destroy what a
+    // walk holds, and a freed behaviour's slot stays empty until the list is compacted at the end
+    // of a frame, so this tells without touching the behaviour.
+    bool StillRegistered(const Behaviour* b, int slot) const {
+        return slot >= 0 && static_cast<size_t>(slot) < behaviours_.size() &&
+               behaviours_[static_cast<size_t>(slot)] == b;
+    }
     void RunSystems(TickStage stage);
     void CompletePendingLoads();
     void BuildScene(const std::string& name, bool single);
@@ -151,7 +159,10 @@ private:
     // The per-callback lists of behaviours that are started, enabled and active (WorldPasses.cpp).
     enum PassKind { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kPassCount };
     struct PassList {
-        std::vector<Behaviour*> items;    // in registration order, null where one left
+        std::vector<Behaviour*> items;  // in registration order, null where one left
+        // The registration order of each item, kept where one left, so the list can be searched
+        // and joined in place without reading the behaviours themselves.
+        std::vector<uint64_t> orders;
         std::vector<Behaviour*> pending;  // joined since, sorted by registration order
         size_t holes = 0;
         bool running = false;
@@ -162,6 +173,10 @@ private:
     void JoinPass(PassKind kind, Behaviour& b);
     void LeavePass(PassKind kind, Behaviour& b);
     void MergePass(PassKind kind);
+    // Where the behaviour sits in the list, or -1 (its slot is only a hint once others moved).
+    static ptrdiff_t FindInPass(const PassList& list, const Behaviour& b, int hint);
+    // Puts the behaviour into a hole next to its place, if there is one.
+    static bool FillHole(PassList& list, Behaviour& b, PassKind kind);
     void RunPass(PassKind kind);
     void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
@@ -189,6 +204,13 @@ private:
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // Lists RefreshHierarchy fills, one pair per nesting level (a callback may activate more).
+    struct RefreshLists {
+        std::vector<GameObject*> changed;
+        std::vector<std::pair<Behaviour*, int>> affected;  // with their slots
+    };
+    std::vector<std::unique_ptr<RefreshLists>> refreshLists_;
+    size_t refreshDepth_ = 0;
     size_t deadBehaviourSlots_ = 0;
     uint64_t nextBehaviourOrder_ = 1;
     PassList passes_[kPassCount];

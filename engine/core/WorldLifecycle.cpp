@@ -39,6 +39,7 @@ void World::ReleaseObjectSlot(GameObject& go) {
 void World::OnComponentAttached(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
+    c.isBehaviour_ = true;
     b->slot_ = static_cast<int>(behaviours_.size());
     b->order_ = nextBehaviourOrder_++;
     if (auto it = emptyCallbacksByType_.find(std::type_index(typeid(*b))); it != emptyCallbacksByType_.end())
@@ -52,9 +53,11 @@ void World::NoteEmptyCallback(const Behaviour& b, uint8_t bit) {
 }
 
 void World::UnregisterBehaviour(Behaviour& b) {
-    if (b.slot_ < 0 || tearingDown_) return;
-    for (int k = 0; k < kPassCount; ++k)
-        if (b.passSlot_[k] != -1) LeavePass(static_cast<PassKind>(k), b);
+    if (b.slot_ < 0) return;
+    // Kept up to date during teardown as well: StillRegistered answers from this list.
+    if (!tearingDown_)
+        for (int k = 0; k < kPassCount; ++k)
+            if (b.passSlot_[k] != -1) LeavePass(static_cast<PassKind>(k), b);
     behaviours_[static_cast<size_t>(b.slot_)] = nullptr;
     b.slot_ = -1;
     ++deadBehaviourSlots_;
@@ -76,28 +79,29 @@ void World::RefreshBehaviour(Behaviour& b) {
         }
         return;
     }
-    Ref<Behaviour> self(&b);
+    const int slot = b.slot_;
+    auto alive = [&] { return StillRegistered(&b, slot); };
     auto objectActive = [&] {
         return b.owner_->activeInHierarchy_ && !b.owner_->destroying_ && !b.destroying_;
     };
     if (objectActive() && !b.awoken_) {
         b.awoken_ = true;
         b.Awake();
-        if (!self) return;
+        if (!alive()) return;
     }
     const bool want = objectActive() && b.enabled_;
     if (want && !b.enableCalled_) {
         b.enableCalled_ = true;
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
-            starts_.push_back(self);
+            starts_.emplace_back(&b);
         }
         b.OnEnable();
-        if (!self) return;
+        if (!alive()) return;
     } else if (!want && b.enableCalled_) {
         b.enableCalled_ = false;
         b.OnDisable();
-        if (!self) return;
+        if (!alive()) return;
     }
     // Routines end with their object's activity, not with the behaviour's enabled flag.
     if (!b.owner_->activeInHierarchy_ && b.routines_ > 0) routines_->StopAll(b);
@@ -121,29 +125,41 @@ void World::FlushPendingRefresh() {
     }
 }
 
-void World::UpdateActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+void World::UpdateActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed) {
     const bool now = go.activeSelf_ && parentActive && go.scene_ != nullptr;
     if (now == go.activeInHierarchy_) return;  // children depend only on this: unchanged too
     go.activeInHierarchy_ = now;
-    changed.emplace_back(&go);
+    changed.push_back(&go);
     for (Transform* child : go.transform_->children_) UpdateActive(*child->gameObject(), now, changed);
 }
 
 void World::RefreshHierarchy(GameObject& root) {
+    if (refreshDepth_ == refreshLists_.size()) refreshLists_.push_back(std::make_unique<RefreshLists>());
+    RefreshLists& lists = *refreshLists_[refreshDepth_++];
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{refreshDepth_};
+    std::vector<GameObject*>& changed = lists.changed;
+    std::vector<std::pair<Behaviour*, int>>& affected = lists.affected;
+    changed.clear();
+    affected.clear();
     Transform* parent = root.transform_->parent_;
-    std::vector<Ref<GameObject>> changed;
     UpdateActive(root, parent ? parent->gameObject()->activeInHierarchy_ : true, changed);
     if (changed.empty()) return;
-    std::vector<Ref<Behaviour>> affected;
-    for (auto& r : changed)
-        for (const auto& c : r->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                affected.emplace_back(b);
-            else if (r->activeInHierarchy_)
+    // Only the physics' wake-ups run here (they destroy nothing); the behaviours' calls come after,
+    // and any of them may destroy what is still to come.
+    for (GameObject* go : changed)
+        for (const auto& c : go->components_) {
+            if (c->isBehaviour_) {
+                auto* b = static_cast<Behaviour*>(c.get());
+                affected.emplace_back(b, b->slot_);
+            } else if (go->activeInHierarchy_) {
                 c->OnActivatedInHierarchy();
+            }
         }
-    for (auto& r : affected)
-        if (Behaviour* b = r.get()) RefreshBehaviour(*b);
+    for (const auto& [b, slot] : affected)
+        if (StillRegistered(b, slot)) RefreshBehaviour(*b);
 }
 
 void World::MarkForDestroy(GameObject& go) {
@@ -176,7 +192,7 @@ void World::DestroyNow(GameObject& go) {
     for (auto& r : subtree) {
         r->destroying_ = true;
         for (const auto& c : r->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (c->isBehaviour_) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
     }
     for (auto& r : behaviours) {
         Behaviour* b = r.get();
@@ -214,7 +230,8 @@ void World::DestroyNow(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     Ref<Component> self(&c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (c.isBehaviour_) {
+        auto* b = static_cast<Behaviour*>(&c);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             b->OnDisable();

@@ -70,14 +70,6 @@ private:
     int slot_ = -1;             // index in the world's collider list
     int proxy_ = -1;            // index in the last synced shapes
     int contacts_ = 0;          // live trigger contacts
-    // The world pose and body found at the last walk up the parents. The pose is good while no
-    // transform on the way changed after `poseAt_`; the body while none changed parent after it
-    // and no body came or went since the world's body epoch was `bodiesAt_`.
-    PhysicsDetail::Pose pose_;
-    Rigidbody* body_ = nullptr;
-    uint64_t poseAt_ = 0;
-    uint64_t bodiesAt_ = 0;
-    bool poseKnown_ = false;
     std::weak_ptr<PhysicsWorld*> world_;
 };
 

@@ -2,125 +2,261 @@
 
 #include <algorithm>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
+
+// The first listener needs no handle: nothing runs between finding it and calling it. Those
+// after it may be taken away by an earlier call.
+struct ContactTracker::Listeners {
+    Behaviour* first = nullptr;
+    std::vector<Ref<Behaviour>> more;
+};
 
 uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     const uint64_t lo = std::min(a.serial_, b.serial_), hi = std::max(a.serial_, b.serial_);
     return lo << 32 | hi;
 }
 
+void ContactTracker::PrefetchPair(const Collider* a, const Collider* b) {
+    Prefetch(&a->enableEpoch_, sizeof(uint32_t) * 2);
+    Prefetch(&b->enableEpoch_, sizeof(uint32_t) * 2);
+}
+
+// From the collider's start to its serial: its object, its flags, its epoch.
+void ContactTracker::PrefetchCollider(const Collider* c) {
+    Prefetch(c, static_cast<size_t>(reinterpret_cast<const char*>(&c->serial_ + 1) -
+                                    reinterpret_cast<const char*>(c)));
+}
+
 void ContactTracker::Touch(Collider& x, Collider& y) {
     Collider& a = x.serial_ < y.serial_ ? x : y;
     Collider& b = x.serial_ < y.serial_ ? y : x;
     const uint64_t key = Key(a, b);
-    auto it = contacts_.find(key);
-    if (it != contacts_.end()) {
-        Contact& c = it->second;
-        if (c.epochA == a.enableEpoch_ && c.epochB == b.enableEpoch_) {
-            c.seen = step_;
-            return;
-        }
+    if (const uint32_t at = index_.Find(key); at != ContactIndex::kNone) {
+        Contact& c = contacts_[at];
+        c.seen = step_;
+        if (c.epochA == a.enableEpoch_ && c.epochB == b.enableEpoch_) return;
         // Switched off and on since: the old contact is gone, this is a new one.
         c.epochA = a.enableEpoch_;
         c.epochB = b.enableEpoch_;
-        c.seen = step_;
     } else {
-        contacts_.emplace(key, Contact{&a, &b, a.enableEpoch_, b.enableEpoch_, step_});
+        index_.Insert(key, static_cast<uint32_t>(contacts_.size()));
+        contacts_.push_back(Contact{key, &a, &b, a.enableEpoch_, b.enableEpoch_, step_});
         ++a.contacts_;
         ++b.contacts_;
     }
-    enters_.push_back(Event{Ref<Collider>(&a), Ref<Collider>(&b), key, a.enableEpoch_, b.enableEpoch_});
+    enters_.push_back(Event{&a, &b, key, a.enableEpoch_, b.enableEpoch_});
 }
 
-void ContactTracker::Erase(std::unordered_map<uint64_t, Contact>::iterator it) {
-    const Contact& c = it->second;
-    if (!dead_.count(static_cast<uint32_t>(it->first >> 32))) --c.a->contacts_;
-    if (!dead_.count(static_cast<uint32_t>(it->first))) --c.b->contacts_;
-    contacts_.erase(it);
+void ContactTracker::EraseAt(uint32_t at) {
+    const Contact c = contacts_[at];
+    if (!Dead(SerialA(c.key))) --c.a->contacts_;
+    if (!Dead(SerialB(c.key))) --c.b->contacts_;
+    index_.Erase(c.key);
+    if (at + 1 != contacts_.size()) {
+        contacts_[at] = contacts_.back();
+        index_.Move(contacts_[at].key, at);
+    }
+    contacts_.pop_back();
 }
 
 void ContactTracker::EndStep() {
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        const Contact c = it->second;
-        if (c.seen == step_) {
-            ++it;
-            continue;
+    ending_.clear();
+    for (uint32_t i = 0; i < contacts_.size(); ++i)
+        if (contacts_[i].seen != step_) ending_.push_back(i);
+    // Whether each pair parted or went silently depends on the two colliders' state, spread
+    // over the heap: ask for the colliders well ahead, for their objects nearer.
+    constexpr size_t kFar = 24, kNear = 12;
+    const size_t n = ending_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kFar < n) {
+            const Contact& ahead = contacts_[ending_[k + kFar]];
+            PrefetchCollider(ahead.a);
+            PrefetchCollider(ahead.b);
         }
-        const bool gone = dead_.count(static_cast<uint32_t>(it->first >> 32)) ||
-                          dead_.count(static_cast<uint32_t>(it->first));
+        if (k + kNear < n) {
+            const Contact& ahead = contacts_[ending_[k + kNear]];
+            if (!Dead(SerialA(ahead.key))) PrefetchOwner(*ahead.a);
+            if (!Dead(SerialB(ahead.key))) PrefetchOwner(*ahead.b);
+        }
+        const Contact& c = contacts_[ending_[k]];
+        const bool gone = Dead(SerialA(c.key)) || Dead(SerialB(c.key));
         const bool exit = !gone && c.a->isActive() && c.b->isActive() && c.epochA == c.a->enableEpoch_ &&
                           c.epochB == c.b->enableEpoch_;
-        if (exit)
-            exits_.push_back(Event{Ref<Collider>(c.a), Ref<Collider>(c.b), it->first, c.epochA, c.epochB});
-        auto next = std::next(it);
-        Erase(it);
-        it = next;
+        if (exit) exits_.push_back(Event{c.a, c.b, c.key, c.epochA, c.epochB});
     }
+    // From the back, so that the contact moved into an erased place is never one still to erase.
+    for (size_t k = n; k-- > 0;) EraseAt(ending_[k]);
     dead_.clear();
 }
 
 void ContactTracker::Forget(Collider& c) {
     if (c.contacts_ > 0) dead_.insert(c.serial_);
+    if (dispatching_ > 0) goneDuring_.insert(c.serial_);
 }
 
 bool ContactTracker::Touching(const Collider& a, const Collider& b) const {
-    auto it = contacts_.find(Key(a, b));
-    return it != contacts_.end() && !dead_.count(a.serial_) && !dead_.count(b.serial_);
+    return index_.Find(Key(a, b)) != ContactIndex::kNone && !dead_.count(a.serial_) &&
+           !dead_.count(b.serial_);
 }
 
-namespace {
-// The behaviours that hear about `self`'s contacts: those on its object and, when its body sits
-// on a parent, those on the body's object too.
-// The behaviours of `go` as they stand before the first call; those of a type known to do
-// nothing in the callback are left out, as a call would change nothing. Most objects have none.
-void Listeners(const GameObject& go, bool enter, std::vector<Ref<Behaviour>>& out) {
-    for (const auto& comp : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->HearsTrigger(enter)) out.emplace_back(b);
+ContactTracker::Kind ContactTracker::KindOf(const std::type_info& type, const Component& c) {
+    const size_t mask = kinds_.size() - 1;
+    const auto home = [&](const std::type_info* t) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 40) &
+               mask;
+    };
+    if (!kinds_.empty())
+        for (size_t i = home(&type);; i = (i + 1) & mask) {
+            if (kinds_[i].type == &type) return kinds_[i].kind;
+            if (!kinds_[i].type) break;
+        }
+    // A type met for the first time. Rigidbody is final, so its own type is the only one.
+    const Kind kind = type == typeid(Rigidbody)            ? Kind::Body
+                      : dynamic_cast<const Behaviour*>(&c) ? Kind::Behaviour
+                                                           : Kind::Other;
+    size_t used = 1;
+    for (const TypeKind& k : kinds_) used += k.type != nullptr;
+    if (used * 2 > kinds_.size()) {
+        std::vector<TypeKind> old;
+        old.swap(kinds_);
+        kinds_.assign(old.empty() ? 64 : old.size() * 2, TypeKind{nullptr, Kind::Other});
+        old.push_back(TypeKind{&type, kind});
+        const size_t grown = kinds_.size() - 1;
+        for (const TypeKind& k : old) {
+            if (!k.type) continue;
+            size_t i = static_cast<size_t>(
+                           (reinterpret_cast<uintptr_t>(k.type) >> 4) * 0x9E3779B97F4A7C15ull >> 40) &
+                       grown;
+            while (kinds_[i].type) i = (i + 1) & grown;
+            kinds_[i] = k;
+        }
+        return kind;
+    }
+    size_t i = home(&type);
+    while (kinds_[i].type) i = (i + 1) & mask;
+    kinds_[i] = TypeKind{&type, kind};
+    return kind;
+}
+
+// The behaviours of `go` that may hear the call, in their order on the object; those of a type
+// known to do nothing in the callback are left out, as a call would change nothing. With
+// `body`, also the first body on the object.
+void ContactTracker::Collect(const GameObject& go, bool enter, Listeners& out, Rigidbody** body) {
+    for (const auto& comp : go.components()) {
+        Component* c = comp.get();
+        switch (KindOf(typeid(*c), *c)) {
+            case Kind::Behaviour: {
+                auto* b = static_cast<Behaviour*>(c);
+                if (!b->HearsTrigger(enter)) break;
+                if (!out.first)
+                    out.first = b;
+                else
+                    out.more.emplace_back(b);
+                break;
+            }
+            case Kind::Body:
+                if (body && !*body) *body = static_cast<Rigidbody*>(c);
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
 }
 
 // Returns false when `self` or `other` went during the calls.
-bool SendTo(const GameObject& go, const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
-    std::vector<Ref<Behaviour>> listeners;
-    Listeners(go, enter, listeners);
-    for (const auto& b : listeners) {
-        if (!other || !self) return false;
-        if (!b || !b->isActiveAndEnabled()) continue;
-        b->SendTrigger(*other.get(), enter);
-    }
+bool ContactTracker::SendTo(const GameObject&, uint32_t selfSerial, Collider& other, uint32_t otherSerial,
+                            bool enter, const Listeners& listeners) {
+    const auto call = [&](Behaviour* b) {
+        if (!Alive(otherSerial) || !Alive(selfSerial)) return false;
+        if (b && b->isActiveAndEnabled()) b->SendTrigger(other, enter);
+        return true;
+    };
+    if (!listeners.first) return true;
+    if (!call(listeners.first)) return false;
+    for (const Ref<Behaviour>& b : listeners.more)
+        if (!call(b.get())) return false;
     return true;
 }
 
-void Send(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
-    GameObject* own = self->gameObject();
+// The behaviours that hear about `self`'s contacts: those on its object and, when its body sits
+// on a parent, those on the body's object too.
+void ContactTracker::Send(Collider& self, uint32_t selfSerial, Collider& other, uint32_t otherSerial,
+                          bool enter) {
+    GameObject* own = self.gameObject();
+    Listeners heard;
+    Rigidbody* body = nullptr;
+    Collect(*own, enter, heard, &body);
+    // No body on the object itself: the nearest parent's, as attachedRigidbody finds it.
+    for (const Transform* t = own->transform().parent(); t && !body; t = t->parent())
+        for (const auto& comp : t->gameObject()->components())
+            if (KindOf(typeid(*comp), *comp) == Kind::Body) {
+                body = static_cast<Rigidbody*>(comp.get());
+                break;
+            }
     Ref<GameObject> bodyObject;
-    if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != own)
-        bodyObject = body->gameObject();
-    if (!SendTo(*own, self, other, enter)) return;
-    if (GameObject* go = bodyObject.get()) SendTo(*go, self, other, enter);
+    if (body && body->gameObject() != own) bodyObject = body->gameObject();
+    if (!SendTo(*own, selfSerial, other, otherSerial, enter, heard)) return;
+    if (GameObject* go = bodyObject.get()) {
+        Listeners onBody;
+        Collect(*go, enter, onBody, nullptr);
+        SendTo(*go, selfSerial, other, otherSerial, enter, onBody);
+    }
 }
-}  // namespace
 
 void ContactTracker::Deliver(const Event& e, bool enter) {
-    if (!e.a || !e.b) return;
+    const uint32_t sa = SerialA(e.key), sb = SerialB(e.key);
+    if (!Alive(sa) || !Alive(sb)) return;
     const bool valid =
         e.a->isActive() && e.b->isActive() && e.a->enableEpoch_ == e.epochA && e.b->enableEpoch_ == e.epochB;
     if (!valid) {
         // Switched off or deactivated by an earlier call of this step: no call, and an enter
         // that was not delivered leaves no contact behind.
         if (enter) {
-            auto it = contacts_.find(e.key);
-            if (it != contacts_.end() && it->second.epochA == e.epochA && it->second.epochB == e.epochB)
-                Erase(it);
+            const uint32_t at = index_.Find(e.key);
+            if (at != ContactIndex::kNone && contacts_[at].epochA == e.epochA &&
+                contacts_[at].epochB == e.epochB)
+                EraseAt(at);
         }
         return;
     }
-    Send(e.a, e.b, enter);
-    if (e.a && e.b) Send(e.b, e.a, enter);
+    Send(*e.a, sa, *e.b, sb, enter);
+    if (Alive(sa) && Alive(sb)) Send(*e.b, sb, *e.a, sa, enter);
+}
+
+void ContactTracker::PrefetchEvent(const Event& e, int stage) const {
+    if (stage == 0) {
+        PrefetchCollider(e.a);
+        PrefetchCollider(e.b);
+        return;
+    }
+    for (const Collider* c : {e.a, e.b}) {
+        // Only what is still there is read; a collider there has its object.
+        if (!Alive(c == e.a ? SerialA(e.key) : SerialB(e.key))) continue;
+        if (stage == 1) {
+            PrefetchOwner(*c);
+            continue;
+        }
+        if (!c->gameObject()) continue;
+        const auto& components = c->gameObject()->components();
+        if (stage == 2)
+            Prefetch(components.data(), components.size() * sizeof(components[0]));
+        else
+            for (const auto& comp : components) Prefetch(comp.get(), 128);
+    }
+}
+
+void ContactTracker::PrefetchOwner(const Collider& c) {
+    if (const GameObject* go = c.gameObject()) {
+        Prefetch(go, 64);
+        Prefetch(&c.transform(), 128);
+    }
 }
 
 void ContactTracker::Dispatch() {
@@ -130,8 +266,26 @@ void ContactTracker::Dispatch() {
     auto byKey = [](const Event& l, const Event& r) { return l.key < r.key; };
     std::sort(exits.begin(), exits.end(), byKey);
     std::sort(enters.begin(), enters.end(), byKey);
-    for (const Event& e : exits) Deliver(e, false);
-    for (const Event& e : enters) Deliver(e, true);
+    ++dispatching_;
+    // Some events between stages: most call nothing, so they go by quickly.
+    constexpr int kStages = 4, kSpacing = 2;
+    for (const std::vector<Event>* list : {&exits, &enters}) {
+        const std::vector<Event>& events = *list;
+        const bool enter = list == &enters;
+        for (size_t i = 0; i < events.size(); ++i) {
+            for (int stage = 0; stage < kStages; ++stage)
+                if (const size_t ahead = i + static_cast<size_t>((kStages - stage) * kSpacing);
+                    ahead < events.size())
+                    PrefetchEvent(events[ahead], stage);
+            Deliver(events[i], enter);
+        }
+    }
+    if (--dispatching_ == 0) goneDuring_.clear();
+    // Keep the lists' room for the next step.
+    exits.clear();
+    enters.clear();
+    if (exits_.empty()) exits_.swap(exits);
+    if (enters_.empty()) enters_.swap(enters);
 }
 
 }  // namespace Engine

@@ -1,15 +1,18 @@
 #pragma once
 // Which trigger pairs touch, step to step, and the enter and exit calls that follow from it.
 #include <cstdint>
-#include <unordered_map>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/physics/ContactIndex.h"
 
 namespace Engine {
 
+class Behaviour;
 class Collider;
+class GameObject;
+class Rigidbody;
 
 class ContactTracker {
 public:
@@ -23,30 +26,68 @@ public:
     // Sends the exits, then the enters, of this step (each in creation order of the pair).
     void Dispatch();
 
-    // A collider is going away: its pairs end silently at the next step.
+    // A collider is going away: its pairs end silently at the next step, and calls still to
+    // come for it in this step's dispatch are dropped.
     void Forget(Collider& c);
     size_t size() const { return contacts_.size(); }
     bool Touching(const Collider& a, const Collider& b) const;
 
+    // Starts loading what Touch reads: of the two colliders, some pairs ahead, then (once those
+    // are likely in) of the table, nearer.
+    static void PrefetchPair(const Collider* a, const Collider* b);
+    void PrefetchLookup(const Collider& a, const Collider& b) const { index_.PrefetchSlot(Key(a, b)); }
+
 private:
     struct Contact {
+        uint64_t key;
         Collider* a;  // the one made first
         Collider* b;
         uint32_t epochA, epochB;
         uint32_t seen;
     };
     struct Event {
-        Ref<Collider> a, b;
+        Collider* a;
+        Collider* b;
         uint64_t key;
         uint32_t epochA, epochB;
     };
-    static uint64_t Key(const Collider& a, const Collider& b);
-    void Erase(std::unordered_map<uint64_t, Contact>::iterator it);
-    void Deliver(const Event& e, bool enter);
+    // What a component is to the send: found once per type instead of a cast per component.
+    enum class Kind : uint8_t { Other, Behaviour, Body };
+    struct TypeKind {
+        const std::type_info* type;
+        Kind kind;
+    };
+    // The behaviours that may hear a call, as they stand before the first one.
+    struct Listeners;
 
-    std::unordered_map<uint64_t, Contact> contacts_;
-    std::unordered_set<uint32_t> dead_;  // serials of colliders gone since the last sweep
+    static uint64_t Key(const Collider& a, const Collider& b);
+    static uint32_t SerialA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+    static uint32_t SerialB(uint64_t key) { return static_cast<uint32_t>(key); }
+    bool Dead(uint32_t serial) const { return !dead_.empty() && dead_.count(serial); }
+    // Still there in this dispatch.
+    bool Alive(uint32_t serial) const { return goneDuring_.empty() || !goneDuring_.count(serial); }
+    void EraseAt(uint32_t at);
+    void Deliver(const Event& e, bool enter);
+    void Send(Collider& self, uint32_t selfSerial, Collider& other, uint32_t otherSerial, bool enter);
+    bool SendTo(const GameObject& go, uint32_t selfSerial, Collider& other, uint32_t otherSerial, bool enter,
+                const Listeners& listeners);
+    void Collect(const GameObject& go, bool enter, Listeners& out, Rigidbody** body);
+    Kind KindOf(const std::type_info& type, const class Component& c);
+    // Loads ahead what the calls for an event read, one stage per event: the colliders, then
+    // their objects and transforms, then the objects' component lists, then the components.
+    void PrefetchEvent(const Event& e, int stage) const;
+    static void PrefetchCollider(const Collider* c);
+    // The object and transform that isActive reads; the collider must still be there.
+    static void PrefetchOwner(const Collider& c);
+
+    std::vector<Contact> contacts_;  // in no particular order; the index finds them
+    ContactIndex index_;
+    std::unordered_set<uint32_t> dead_;        // serials of colliders gone since the last sweep
+    std::unordered_set<uint32_t> goneDuring_;  // serials of colliders gone during a dispatch
     std::vector<Event> enters_, exits_;
+    std::vector<uint32_t> ending_;  // scratch: positions of the contacts that ended
+    std::vector<TypeKind> kinds_;   // small: one entry per component type met
+    int dispatching_ = 0;
     uint32_t step_ = 0;
 };
 

@@ -32,11 +32,9 @@ bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool triggers) cons
     return (layerMask & LayerMask::Bit(c.layer())) != 0 && (triggers || !c.isTrigger);
 }
 
-bool PhysicsWorld::FreshShape(Collider& c, PhysicsDetail::WorldShape& shape) const {
-    Rigidbody* body;
-    PhysicsDetail::Pose pose;
-    if (!Inspect(c, body, pose)) return false;
-    shape = c.BuildShape(pose);
+bool PhysicsWorld::FreshShape(size_t slot, PhysicsDetail::WorldShape& shape) {
+    if (!Inspect(slot)) return false;
+    shape = colliders_[slot].collider->BuildShape(colliders_[slot].pose);
     return true;
 }
 
@@ -46,8 +44,8 @@ void PhysicsWorld::ForEachCandidate(int layerMask, bool triggers, GridSearch&& g
         PhysicsDetail::WorldShape shape;
         // Asleep means not live; a query puts nothing to sleep.
         awakeColliders_.ForEach([&](size_t slot) {
-            Collider* c = colliders_[slot];
-            if (Accepts(*c, layerMask, triggers) && FreshShape(*c, shape)) visit(*c, shape);
+            Collider* c = colliders_[slot].collider;
+            if (Accepts(*c, layerMask, triggers) && FreshShape(slot, shape)) visit(*c, shape);
             return true;
         });
         return;

@@ -44,7 +44,25 @@ void PhysicsWorld::Step(float dt) {
     // Queries through the grid refill it when they need it.
     if (Separate()) gridStale_ = true;
     contacts_.BeginStep();
-    for (const Pair& p : pairs_) {
+    // A trigger pair's proxies, shapes, colliders and table slot lie far apart: ask for them
+    // ahead, each stage once the one before it is likely in.
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        if (const size_t ahead = i + 2 * kPrefetchFar; ahead < pairs_.size() && pairs_[ahead].trigger)
+            for (int k : {pairs_[ahead].a, pairs_[ahead].b}) {
+                Prefetch(&proxies_[static_cast<size_t>(k)], sizeof(Proxy));
+                Prefetch(&shapes_[static_cast<size_t>(k)], sizeof(shapes_[0]));
+            }
+        for (size_t ahead : {i + kPrefetchFar, i + kPrefetchNear}) {
+            if (ahead >= pairs_.size() || !pairs_[ahead].trigger) continue;
+            const Collider* x = proxies_[static_cast<size_t>(pairs_[ahead].a)].collider;
+            const Collider* y = proxies_[static_cast<size_t>(pairs_[ahead].b)].collider;
+            if (!x || !y) continue;
+            if (ahead == i + kPrefetchFar)
+                ContactTracker::PrefetchPair(x, y);
+            else
+                contacts_.PrefetchLookup(*x, *y);
+        }
         if (!p.trigger) continue;
         const size_t a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
         if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
@@ -58,15 +76,19 @@ void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
-        Rigidbody* b = bodies_[slot];
+        BodyEntry& e = bodies_[slot];
+        Rigidbody* b = e.body;
         // Inactive or going: asleep until its object is activated again.
-        if (b->markedForDestroy() || !b->gameObject() || !b->gameObject()->activeInHierarchy()) return false;
-        // A parent going to be destroyed stops it too, but it may be moved out from under it.
-        if (!b->isSimulated()) return true;
+        if (b->markedForDestroy() || !Attached(e) || !e.object->activeInHierarchy()) return false;
+        // Kinematic, or its object or a parent going to be destroyed: it stays where it is, but
+        // it may be moved out from under that parent.
+        if (b->isKinematic || e.object->markedForDestroy()) return true;
+        for (const Transform* p = e.transform->parent(); p; p = p->parent())
+            if (p->gameObject()->markedForDestroy()) return true;
         if (b->useGravity) b->velocity += settings.gravity * dt;
         // A broken velocity would poison the transform for good; leave the body where it is.
         if (!Finite(b->velocity) || !Finite(b->angularVelocity)) return true;
-        Transform& t = b->transform();
+        Transform& t = *e.transform;
         if (b->velocity != Vec3(0)) t.SetPosition(t.position() + b->velocity * dt);
         const float w = glm::length(b->angularVelocity);
         if (w > 0)
@@ -76,29 +98,39 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::PrefetchBody(size_t slot) const {
-    if (slot + kPrefetchFar < bodies_.size()) Prefetch(bodies_[slot + kPrefetchFar], sizeof(Rigidbody));
-    if (slot + kPrefetchNear >= bodies_.size()) return;
-    if (const GameObject* go = bodies_[slot + kPrefetchNear]->gameObject()) {
-        Prefetch(go, 40);
-        go->transform().PrefetchPose();
-    }
+    if (slot + kPrefetchFar >= bodies_.size()) return;
+    const BodyEntry& ahead = bodies_[slot + kPrefetchFar];
+    Prefetch(ahead.body, sizeof(Rigidbody));
+    if (!ahead.object) return;
+    Prefetch(ahead.object, 40);
+    ahead.transform->PrefetchPose();
 }
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
-    for (size_t ui = 0; ui < proxies_.size(); ++ui) {
+    keys_.resize(proxies_.size());
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        keys_[i] = PairKey{p.box, p.body, p.trigger, p.dynamic};
+    }
+    for (size_t ui = 0; ui < keys_.size(); ++ui) {
         const int i = static_cast<int>(ui);
-        const Proxy& P = proxies_[ui];
+        const PairKey P = keys_[ui];
         if (!P.body) continue;
         // Only colliders with a body look for partners: two without one never meet. A pair of
-        // two with bodies is taken from the side made first in this list.
-        grid_.Query(P.box, [&](int j) {
+        // two with bodies is taken from the side made first in this list, so the grid leaves out
+        // the ones with bodies before this one.
+        grid_.QueryAfter(P.box, i, [&](int j) {
             if (j == i) return;
-            const Proxy& Q = proxies_[static_cast<size_t>(j)];
+            const PairKey& Q = keys_[static_cast<size_t>(j)];
             if (Q.body && (Q.body == P.body || j < i)) return;
+            // Most candidates miss: one test of all six sides, without a branch for each.
+            const bool overlap = (P.box.min.x <= Q.box.max.x) & (Q.box.min.x <= P.box.max.x) &
+                                 (P.box.min.y <= Q.box.max.y) & (Q.box.min.y <= P.box.max.y) &
+                                 (P.box.min.z <= Q.box.max.z) & (Q.box.min.z <= P.box.max.z);
+            if (!overlap) return;
             const bool trigger = P.trigger || Q.trigger;
             if (!trigger && !P.dynamic && !Q.dynamic) return;
-            if (!P.box.Overlaps(Q.box)) return;
             // Solids that only touch in height (a unit standing on the floor) never push.
             if (!trigger && std::min(P.box.max.y, Q.box.max.y) <= std::max(P.box.min.y, Q.box.min.y)) return;
             pairs_.push_back(Pair{std::min(i, j), std::max(i, j), trigger});
@@ -112,15 +144,29 @@ bool PhysicsWorld::Separate() {
     if (!anySolid || settings.separationIterations <= 0) return false;
 
     footprints_.resize(proxies_.size());
-    std::vector<char> made(proxies_.size(), 0);
+    footprintMade_.assign(proxies_.size(), 0);
+    pushes_.clear();
     for (const Pair& p : pairs_) {
         if (p.trigger) continue;
         for (int k : {p.a, p.b})
-            if (!made[static_cast<size_t>(k)]) {
+            if (!footprintMade_[static_cast<size_t>(k)]) {
                 footprints_[static_cast<size_t>(k)] =
                     PhysicsDetail::MakeFootprint(shapes_[static_cast<size_t>(k)]);
-                made[static_cast<size_t>(k)] = 1;
+                footprintMade_[static_cast<size_t>(k)] = 1;
             }
+        const Proxy& A = proxies_[static_cast<size_t>(p.a)];
+        const Proxy& B = proxies_[static_cast<size_t>(p.b)];
+        const float yOverlap = std::min(A.box.max.y, B.box.max.y) - std::max(A.box.min.y, B.box.min.y);
+        if (yOverlap <= 0) continue;
+        const float wA = A.dynamic ? A.inverseMass : 0, wB = B.dynamic ? B.inverseMass : 0;
+        if (wA + wB <= 0) continue;
+        const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
+        const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
+        const bool circles = !fa.rect && !fb.rect && fa.a == fa.b && fb.a == fb.b;
+        // Two circles need the tie direction only when their centres meet, which is rare.
+        pushes_.push_back(Push{p.a, p.b, A.body ? A.bodySlot : -1, B.body ? B.bodySlot : -1, A.dynamic,
+                               B.dynamic, circles, yOverlap, wA / (wA + wB), wB / (wA + wB),
+                               circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_)});
     }
     // Only bodies in a pair are pushed, and those are live, so awake: only their entries are read.
     bodyDelta_.resize(bodies_.size());
@@ -128,49 +174,39 @@ bool PhysicsWorld::Separate() {
         bodyDelta_[slot] = Vec3(0);
         return true;
     });
-    auto delta = [&](const Proxy& p) {
-        return p.body ? bodyDelta_[static_cast<size_t>(p.bodySlot)] : Vec3(0);
-    };
+    auto delta = [&](int slot) { return slot >= 0 ? bodyDelta_[static_cast<size_t>(slot)] : Vec3(0); };
 
     bool moved = false;
     for (int iter = 0; iter < settings.separationIterations; ++iter) {
-        for (const Pair& p : pairs_) {
-            if (p.trigger) continue;
-            const Proxy& A = proxies_[static_cast<size_t>(p.a)];
-            const Proxy& B = proxies_[static_cast<size_t>(p.b)];
-            const float yOverlap = std::min(A.box.max.y, B.box.max.y) - std::max(A.box.min.y, B.box.min.y);
-            if (yOverlap <= 0) continue;
-            const float wA = A.dynamic ? A.inverseMass : 0, wB = B.dynamic ? B.inverseMass : 0;
-            if (wA + wB <= 0) continue;
+        for (const Push& p : pushes_) {
             glm::vec2 n;
             float depth;
             const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
             const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
-            const Vec3 da = delta(A), db = delta(B);
-            if (!fa.rect && !fb.rect && fa.a == fa.b && fb.a == fb.b) {
+            const Vec3 da = delta(p.slotA), db = delta(p.slotB);
+            if (p.circles) {
                 // Two circles, as upright units are: the common case, done directly.
                 const glm::vec2 d = (fb.a + glm::vec2(db.x, db.z)) - (fa.a + glm::vec2(da.x, da.z));
                 const float r = fa.r + fb.r, d2 = glm::dot(d, d);
                 if (d2 >= r * r) continue;
                 const float dist = std::sqrt(d2);
-                if (dist > 1e-6f) {
+                if (dist > 1e-6f)
                     n = d / dist;
-                } else {
-                    const float angle = TieAngle(A.collider->serial_, B.collider->serial_);
+                else {
+                    const float angle = TieAngle(proxies_[static_cast<size_t>(p.a)].collider->serial_,
+                                                 proxies_[static_cast<size_t>(p.b)].collider->serial_);
                     n = glm::vec2(std::cos(angle), std::sin(angle));
                 }
                 depth = r - dist;
-            } else if (!PhysicsDetail::Penetration(Shifted(fa, da), Shifted(fb, db),
-                                                   TieAngle(A.collider->serial_, B.collider->serial_), n,
-                                                   depth)) {
+            } else if (!PhysicsDetail::Penetration(Shifted(fa, da), Shifted(fb, db), p.tie, n, depth)) {
                 continue;
             }
             // Less overlap in height than on the ground: one stands on the other (a unit on the
             // floor), which is not ours to resolve.
-            if (depth > yOverlap) continue;
+            if (depth > p.yOverlap) continue;
             const Vec3 push(n.x * depth, 0, n.y * depth);
-            if (A.dynamic) bodyDelta_[static_cast<size_t>(A.bodySlot)] -= push * (wA / (wA + wB));
-            if (B.dynamic) bodyDelta_[static_cast<size_t>(B.bodySlot)] += push * (wB / (wA + wB));
+            if (p.dynamicA) bodyDelta_[static_cast<size_t>(p.slotA)] -= push * p.shareA;
+            if (p.dynamicB) bodyDelta_[static_cast<size_t>(p.slotB)] += push * p.shareB;
             moved = true;
         }
     }
@@ -178,7 +214,9 @@ bool PhysicsWorld::Separate() {
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
         const Vec3 d = bodyDelta_[slot];
-        if (d != Vec3(0)) bodies_[slot]->transform().SetPosition(bodies_[slot]->transform().position() + d);
+        if (d == Vec3(0)) return true;
+        Transform& t = bodies_[slot].body->transform();
+        t.SetPosition(t.position() + d);
         return true;
     });
     for (size_t i = 0; i < proxies_.size(); ++i) {

@@ -37,7 +37,9 @@ void PhysicsWorld::Add(Collider& c) {
     c.serial_ = nextSerial_++;
     c.slot_ = static_cast<int>(colliders_.size());
     awakeColliders_.PushAwake(colliders_.size());
-    colliders_.push_back(&c);
+    ColliderEntry e;
+    e.collider = &c;
+    colliders_.push_back(e);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -45,7 +47,7 @@ void PhysicsWorld::Remove(Collider& c) {
     const size_t slot = static_cast<size_t>(c.slot_);
     awakeColliders_.MoveLastInto(slot, colliders_.size() - 1);
     colliders_[slot] = colliders_.back();
-    colliders_[slot]->slot_ = c.slot_;
+    colliders_[slot].collider->slot_ = c.slot_;
     colliders_.pop_back();
     c.slot_ = -1;
     if (c.proxy_ >= 0 && static_cast<size_t>(c.proxy_) < proxies_.size() &&
@@ -59,7 +61,9 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b.world_ = handle_;
     b.slot_ = static_cast<int>(bodies_.size());
     awakeBodies_.PushAwake(bodies_.size());
-    bodies_.push_back(&b);
+    BodyEntry e;
+    e.body = &b;
+    bodies_.push_back(e);
     ++bodyEpoch_;
 }
 
@@ -68,7 +72,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     const size_t slot = static_cast<size_t>(b.slot_);
     awakeBodies_.MoveLastInto(slot, bodies_.size() - 1);
     bodies_[slot] = bodies_.back();
-    bodies_[slot]->slot_ = b.slot_;
+    bodies_[slot].body->slot_ = b.slot_;
     bodies_.pop_back();
     b.slot_ = -1;
     ++bodyEpoch_;
@@ -97,34 +101,46 @@ bool PhysicsWorld::MayComeAlive(const Collider& c) {
     return c.enabled() && !c.markedForDestroy() && c.gameObject() && c.gameObject()->activeInHierarchy();
 }
 
-bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) const {
-    body = nullptr;
-    pose = PhysicsDetail::Pose{};
-    const GameObject* go = c.gameObject();
-    if (!c.enabled() || c.markedForDestroy() || !go || !go->activeInHierarchy() || go->markedForDestroy())
-        return false;
+bool PhysicsWorld::Attached(ColliderEntry& e) {
+    if (e.object) return true;
+    e.object = e.collider->gameObject();
+    if (!e.object) return false;
+    e.transform = &e.object->transform();
+    return true;
+}
+
+bool PhysicsWorld::Attached(BodyEntry& e) {
+    if (e.object) return true;
+    e.object = e.body->gameObject();
+    if (!e.object) return false;
+    e.transform = &e.object->transform();
+    return true;
+}
+
+bool PhysicsWorld::Inspect(size_t slot) {
+    ColliderEntry& e = colliders_[slot];
+    const Collider& c = *e.collider;
+    if (!c.enabled() || c.markedForDestroy() || !Attached(e)) return false;
+    const GameObject* go = e.object;
+    if (!go->activeInHierarchy() || go->markedForDestroy()) return false;
     // Comparing stamps is cheaper than composing the pose and looking for the body again.
-    const Transform& own = go->transform();
+    const Transform& own = *e.transform;
     uint64_t changed = own.changedAt(), reparented = own.reparentedAt();
     for (const Transform* t = own.parent(); t; t = t->parent()) {
         if (t->gameObject()->markedForDestroy()) return false;
         changed = std::max(changed, t->changedAt());
         reparented = std::max(reparented, t->reparentedAt());
     }
-    const bool bodyKnown = c.poseKnown_ && reparented <= c.poseAt_ && c.bodiesAt_ == bodyEpoch_;
-    if (bodyKnown && changed <= c.poseAt_) {
-        body = c.body_;
-        pose = c.pose_;
-        return true;
-    }
+    const bool bodyKnown = e.poseKnown && reparented <= e.poseAt && e.bodiesAt == bodyEpoch_;
+    if (bodyKnown && changed <= e.poseAt) return true;
     // Stamped before the walk: a change after it is newer than the cache.
-    c.poseAt_ = Transform::changeClock();
+    e.poseAt = Transform::changeClock();
     bool findBody = !bodyKnown;
-    if (bodyKnown) body = c.body_;
-    for (const Transform* t = &go->transform(); t; t = t->parent()) {
-        const GameObject* at = t->gameObject();
+    Rigidbody* body = bodyKnown ? e.body : nullptr;
+    PhysicsDetail::Pose pose;
+    for (const Transform* t = &own; t; t = t->parent()) {
         if (findBody)
-            for (const auto& comp : at->components())
+            for (const auto& comp : t->gameObject()->components())
                 // Rigidbody is final: its type_info is the only one to compare with.
                 if (&typeid(*comp) == &typeid(Rigidbody)) {
                     body = static_cast<Rigidbody*>(comp.get());
@@ -133,21 +149,24 @@ bool PhysicsWorld::Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& p
                 }
         PhysicsDetail::ApplyLocal(pose, *t);
     }
-    c.body_ = body;
-    c.pose_ = pose;
-    c.bodiesAt_ = bodyEpoch_;
-    c.poseKnown_ = true;
+    e.body = body;
+    e.pose = pose;
+    e.bodiesAt = bodyEpoch_;
+    e.poseKnown = true;
     return true;
 }
 
 void PhysicsWorld::PrefetchCollider(size_t slot) const {
-    if (slot + kPrefetchFar < colliders_.size()) Prefetch(colliders_[slot + kPrefetchFar], sizeof(Collider));
-    if (slot + kPrefetchNear >= colliders_.size()) return;
-    const Collider* ahead = colliders_[slot + kPrefetchNear];
-    if (const GameObject* go = ahead->gameObject()) {
-        Prefetch(go, 40);
-        go->transform().PrefetchPose();
-    }
+    // The entries are read in order; what they point to is scattered, and each is asked for
+    // straight from the entry so that the loads do not wait on one another.
+    if (slot + kPrefetchFar >= colliders_.size()) return;
+    const ColliderEntry& ahead = colliders_[slot + kPrefetchFar];
+    // Its flags, and the shape's own values that follow the collider's fields.
+    Prefetch(ahead.collider, 128);
+    if (!ahead.object) return;
+    Prefetch(ahead.object, 40);
+    ahead.transform->PrefetchPose();
+    if (ahead.body) Prefetch(ahead.body, sizeof(Rigidbody));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -155,12 +174,12 @@ void PhysicsWorld::SyncTransforms() {
     shapes_.clear();
     awakeColliders_.ForEach([&](size_t slot) {
         PrefetchCollider(slot);
-        Collider* c = colliders_[slot];
+        Collider* c = colliders_[slot].collider;
         c->proxy_ = -1;
-        Rigidbody* body;
-        PhysicsDetail::Pose pose;
-        if (!Inspect(*c, body, pose)) return MayComeAlive(*c);
-        shapes_.push_back(c->BuildShape(pose));
+        if (!Inspect(slot)) return MayComeAlive(*c);
+        const ColliderEntry& e = colliders_[slot];
+        Rigidbody* body = e.body;
+        shapes_.push_back(c->BuildShape(e.pose));
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());
@@ -175,7 +194,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::RebuildGrid() {
     grid_.Clear(settings.gridCellSize, proxies_.size());
     for (size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].collider) grid_.Insert(static_cast<int>(i), proxies_[i].box);
+        // A collider with a body is met by the ones after it from its own side (FindPairs).
+        if (proxies_[i].collider)
+            grid_.Insert(static_cast<int>(i), proxies_[i].box, proxies_[i].body != nullptr);
     gridStale_ = false;
 }
 

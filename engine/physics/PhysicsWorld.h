@@ -14,7 +14,9 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 // The physics state of one world, made the first time a collider or body appears in it
@@ -67,6 +69,29 @@ public:
     const std::shared_ptr<PhysicsWorld*>& handle() const { return handle_; }
 
 private:
+    // What the step reads of a collider at every sync, next to each other in slot order so the
+    // walk loads little beyond the collider's own flags, its object's and its transform's. The
+    // object and transform are taken once the collider sits on an object (they never change
+    // after that).
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
+        // The world pose and body found at the last walk up the parents. The pose is good while
+        // no transform on the way changed after `poseAt`; the body while none changed parent
+        // after it and no body came or went since the world's body epoch was `bodiesAt`.
+        Rigidbody* body = nullptr;
+        uint64_t poseAt = 0;
+        uint64_t bodiesAt = 0;
+        PhysicsDetail::Pose pose;
+        bool poseKnown = false;
+    };
+    // The same for a body: its object and transform, once it sits on an object.
+    struct BodyEntry {
+        Rigidbody* body = nullptr;
+        GameObject* object = nullptr;
+        Transform* transform = nullptr;
+    };
     // What the pair search reads, kept small; the shape sits in shapes_ at the same index.
     struct Proxy {
         PhysicsDetail::Aabb box;
@@ -83,16 +108,37 @@ private:
         int a, b;
         bool trigger;
     };
+    // What the pair search reads of a proxy, packed (the grid hands out proxy indices).
+    struct PairKey {
+        PhysicsDetail::Aabb box;
+        const Rigidbody* body;
+        bool trigger;
+        bool dynamic;
+    };
+    // A solid pair as the pushing apart reads it on every pass: what does not change between
+    // passes is worked out once.
+    struct Push {
+        int a, b;          // proxies
+        int slotA, slotB;  // their bodies' slots, -1 without a body
+        bool dynamicA, dynamicB;
+        bool circles;    // both outlines are circles (upright units)
+        float yOverlap;  // overlap in height
+        float shareA, shareB;
+        float tie;  // direction for centres on top of each other (not kept for two circles)
+    };
 
     void Integrate(float dt);
     void FindPairs();
     bool Separate();
     void RebuildGrid();
     void EnsureGrid();
-    // Walks once from the collider to the root: live (active, nothing on the way marked for
-    // destruction), its body, and its world pose; the body and pose are the collider's cached
-    // ones when nothing on the way changed since they were found.
-    bool Inspect(Collider& c, Rigidbody*& body, PhysicsDetail::Pose& pose) const;
+    // Walks once from the collider in `slot` to the root: live (active, nothing on the way marked
+    // for destruction); when it is, the entry's body and pose are brought up to date (kept as
+    // they were when nothing on the way changed since they were found).
+    bool Inspect(size_t slot);
+    // Fills in the entry's object and transform once its component sits on an object.
+    static bool Attached(ColliderEntry& e);
+    static bool Attached(BodyEntry& e);
     // Starts loading what the walks over the colliders read of those a few slots after `slot`.
     void PrefetchCollider(size_t slot) const;
     void PrefetchBody(size_t slot) const;
@@ -100,7 +146,7 @@ private:
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
     // A collider found not live that must stay awake: nothing would wake it when it comes alive.
     static bool MayComeAlive(const Collider& c);
-    bool FreshShape(Collider& c, PhysicsDetail::WorldShape& shape) const;
+    bool FreshShape(size_t slot, PhysicsDetail::WorldShape& shape);
     bool HitsTriggers(QueryTriggerInteraction q) const;
     // Live colliders passing the filter, with their shapes, that the query may meet: every one when
     // transforms sync on each query, else those gridSearch(each) hands to `each` by proxy index.
@@ -108,8 +154,8 @@ private:
     void ForEachCandidate(int layerMask, bool triggers, GridSearch&& gridSearch, Visit&& visit);
 
     std::shared_ptr<PhysicsWorld*> handle_;
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    std::vector<ColliderEntry> colliders_;
+    std::vector<BodyEntry> bodies_;
     // One bit per slot of colliders_ and bodies_: the awake ones, which the step visits in slot
     // order. A collider or body that is live is always awake; one found not live goes to sleep
     // until it is woken (registered, switched on, its object activated).
@@ -122,6 +168,9 @@ private:
     bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
     std::vector<Pair> pairs_;
+    std::vector<PairKey> keys_;
+    std::vector<Push> pushes_;
+    std::vector<char> footprintMade_;
     std::vector<PhysicsDetail::Footprint> footprints_;
     std::vector<Vec3> bodyDelta_;
     ContactTracker contacts_;

@@ -10,7 +10,8 @@ void SpatialGrid::Clear(float cellSize, size_t expectedEntries) {
     mask_ = static_cast<uint32_t>(slots_ - 1);
     pending_.clear();
     large_.clear();
-    packed_ = false;
+    largeRanked_.clear();
+    packed_ = split_ = false;
     count_ = 0;
     extent_ = Aabb{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
 }
@@ -22,9 +23,11 @@ void SpatialGrid::NextStamp() {
     }
 }
 
-void SpatialGrid::Insert(int index, const Aabb& box) {
+void SpatialGrid::Insert(int index, const Aabb& box, bool ranked) {
     ++count_;
     if (static_cast<size_t>(index) >= stamps_.size()) stamps_.resize(static_cast<size_t>(index) + 1, 0);
+    if (static_cast<size_t>(index) >= boxes_.size()) boxes_.resize(static_cast<size_t>(index) + 1);
+    boxes_[static_cast<size_t>(index)] = box;
     extent_.min = glm::min(extent_.min, box.min);
     extent_.max = glm::max(extent_.max, box.max);
     const int x0 = CellOf(box.min.x, inv_), x1 = CellOf(box.max.x, inv_);
@@ -32,11 +35,12 @@ void SpatialGrid::Insert(int index, const Aabb& box) {
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
     if (cells > kMaxCellsPerEntry) {
         large_.push_back(index);
+        largeRanked_.push_back(ranked);
         return;
     }
-    packed_ = false;
+    packed_ = split_ = false;
     for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index});
+        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index, ranked});
 }
 
 void SpatialGrid::Pack() {
@@ -49,6 +53,31 @@ void SpatialGrid::Pack() {
     cursor.assign(starts_.begin(), starts_.end() - 1);
     for (const Pending& p : pending_) items_[static_cast<size_t>(cursor[p.slot]++)] = p.index;
     packed_ = true;
+}
+
+void SpatialGrid::Split() {
+    // The plain and ranked halves, by the same counting sort.
+    splitStarts_.assign(slots_ + 1, SplitStart{0, 0});
+    for (const Pending& p : pending_) {
+        SplitStart& next = splitStarts_[p.slot + 1];
+        ++(p.ranked ? next.ranked : next.plain);
+    }
+    for (size_t s = 0; s < slots_; ++s) {
+        splitStarts_[s + 1].plain += splitStarts_[s].plain;
+        splitStarts_[s + 1].ranked += splitStarts_[s].ranked;
+    }
+    plainItems_.resize(static_cast<size_t>(splitStarts_[slots_].plain));
+    rankedItems_.resize(static_cast<size_t>(splitStarts_[slots_].ranked));
+    std::vector<SplitStart>& cursor = splitFill_;
+    cursor.assign(splitStarts_.begin(), splitStarts_.end() - 1);
+    for (const Pending& p : pending_) {
+        const Item item{p.index, boxes_[static_cast<size_t>(p.index)]};
+        if (p.ranked)
+            rankedItems_[static_cast<size_t>(cursor[p.slot].ranked++)] = item;
+        else
+            plainItems_[static_cast<size_t>(cursor[p.slot].plain++)] = item;
+    }
+    split_ = true;
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -2,7 +2,8 @@
 // Uniform hash grid over the ground plane (x-z). Each entry is an index the caller owns; an
 // entry sits in every cell its bounds cover, except very large ones, which are kept aside and
 // offered to every query. Rebuilt from scratch: clearing and filling are linear, and the first
-// query after a fill packs each hash slot's entries next to each other.
+// query after a fill packs each hash slot's entries next to each other (QueryAfter keeps its own
+// packing, split into plain and ranked entries).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,9 @@ public:
     static constexpr int kMaxCellsPerEntry = 64;
 
     void Clear(float cellSize, size_t expectedEntries);
-    void Insert(int index, const Aabb& box);
+    // Entries go in by increasing index. A ranked entry is one QueryAfter leaves out for askers
+    // that come after it in index order.
+    void Insert(int index, const Aabb& box, bool ranked = false);
     float cellSize() const { return cellSize_; }
     size_t size() const { return count_; }
     const std::vector<int>& large() const { return large_; }
@@ -29,17 +32,27 @@ public:
     // included (entries may also come from unrelated cells that share a hash slot).
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit);
+    // Query without the ranked entries whose index is not above `after`: the same entries in
+    // the same order as Query once those are dropped, without visiting them.
+    template <class Visit>
+    void QueryAfter(const Aabb& box, int after, Visit&& visit);
     // Walks the cells under the ray (unit direction) in order of distance, calling visit(index)
     // once per entry met. Stops once a cell starts beyond limit(), which may shrink as hits come.
     template <class Visit, class Limit>
     void Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit);
 
 private:
+    struct Item {
+        int index;
+        Aabb box;
+    };
     struct Pending {
         uint32_t slot;
         int index;
+        bool ranked;
     };
     void Pack();
+    void Split();
     static int CellOf(float v, float inv) {
         // Far-away or broken coordinates still land in a valid cell.
         const float c = std::floor(v * inv);
@@ -70,6 +83,30 @@ private:
     void VisitCell(int cx, int cz, Visit& visit) {
         VisitSlot(Slot(cx, cz), visit);
     }
+    // A slot's entries in index order, as the merge of its plain and its ranked ones (each kept
+    // in index order), the ranked ones starting above `after`.
+    template <class Visit>
+    void VisitSlotAfter(uint32_t s, int after, const Aabb& box, Visit& visit) {
+        int p = splitStarts_[s].plain;
+        const int pEnd = splitStarts_[s + 1].plain;
+        int r = splitStarts_[s].ranked;
+        const int rEnd = splitStarts_[s + 1].ranked;
+        while (r < rEnd && rankedItems_[static_cast<size_t>(r)].index <= after) ++r;
+        while (p < pEnd || r < rEnd) {
+            const bool plain = r == rEnd || (p < pEnd && plainItems_[static_cast<size_t>(p)].index <
+                                                             rankedItems_[static_cast<size_t>(r)].index);
+            const Item& item =
+                plain ? plainItems_[static_cast<size_t>(p++)] : rankedItems_[static_cast<size_t>(r++)];
+            // The box test is the same at every cell the entry sits in, so an entry it drops
+            // need not be marked as seen.
+            if (Meets(item.box, box) && Mark(item.index)) visit(item.index);
+        }
+    }
+    // Aabb::Overlaps without a branch per side: most entries a query looks at miss.
+    static bool Meets(const Aabb& a, const Aabb& b) {
+        return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+               (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+    }
 
     float cellSize_ = 2;
     float inv_ = 0.5f;
@@ -78,8 +115,17 @@ private:
     std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
     std::vector<int> items_;        // entries grouped by slot
     std::vector<int> fill_;         // scratch of Pack
-    bool packed_ = false;
-    std::vector<int> large_;        // ascending: entries are inserted in index order
+    // The same split in two, each in insertion order: entries that are not ranked, and those
+    // that are.
+    struct SplitStart {
+        int plain, ranked;
+    };
+    std::vector<SplitStart> splitStarts_, splitFill_;  // per slot, both halves' starts side by side
+    std::vector<Item> plainItems_, rankedItems_;
+    std::vector<Aabb> boxes_;  // per entry index: its box
+    bool packed_ = false, split_ = false;
+    std::vector<int> large_;  // ascending: entries are inserted in index order
+    std::vector<char> largeRanked_;
     std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;
@@ -106,6 +152,30 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     }
     for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z) VisitCell(x, z, visit);
+}
+
+template <class Visit>
+void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
+    if (count_ == 0) return;
+    if (!split_) Split();
+    NextStamp();
+    for (size_t k = 0; k < large_.size(); ++k) {
+        const int index = large_[k];
+        if ((!largeRanked_[k] || index > after) && Meets(boxes_[static_cast<size_t>(index)], box) &&
+            Mark(index))
+            visit(index);
+    }
+    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
+    if (lo.x > hi.x || lo.z > hi.z) return;
+    const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
+    const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
+    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
+    if (cells > static_cast<int64_t>(slots_)) {
+        for (uint32_t s = 0; s < slots_; ++s) VisitSlotAfter(s, after, box, visit);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z) VisitSlotAfter(Slot(x, z), after, box, visit);
 }
 
 template <class Visit, class Limit>

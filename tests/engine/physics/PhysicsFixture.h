@@ -24,8 +24,9 @@ public:
     }
     void OnTriggerExit(Engine::Collider& other) override {
         events_->push_back(gameObject()->name + "-" + other.gameObject()->name);
+        if (onExit) onExit(other);
     }
-    std::function<void(Engine::Collider&)> onEnter;
+    std::function<void(Engine::Collider&)> onEnter, onExit;
 
 private:
     Events* events_;

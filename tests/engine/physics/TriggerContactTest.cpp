@@ -261,3 +261,91 @@ TEST_F(TriggerContact, EmptyCallbacksAreSkippedWithoutLosingTheListeners) {
     EXPECT_EQ(events, (Events{"zone+mover", "mover+zone", "zone-mover", "exit-only-mover", "mover-zone",
                               "exit-only-zone"}));
 }
+
+namespace {
+
+// What a callback takes away in the middle of the calls of one step.
+struct Removal {
+    const char* name;
+    bool byZone;     // the zone's listener does it, else the mover's first one
+    bool onEnter;    // in the enter, else in the exit
+    bool other;      // the partner, else its own object
+    bool component;  // only the collider, else its whole object
+    Events want;
+};
+
+void PrintTo(const Removal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class TriggerRemoval : public TriggerContact, public ::testing::WithParamInterface<Removal> {};
+
+}  // namespace
+
+// Nothing is called for a collider, or on an object, that a call before has destroyed: not the
+// rest of its listeners, not the other side of the pair. The pair ends silently.
+TEST_P(TriggerRemoval, NoCallReachesWhatAnEarlierCallDestroyed) {
+    const Removal& r = GetParam();
+    Listen(mover);  // a second listener on the mover, after the one that acts
+    Collider* acting = r.byZone ? static_cast<Collider*>(zone) : mover;
+    auto* actor = acting->gameObject()->GetComponent<PhysicsTests::ContactLog>();
+    auto act = [&, r](Collider& partner) {
+        Collider* target = r.other ? &partner : acting;
+        if (r.component)
+            DestroyImmediate(target);
+        else
+            DestroyImmediate(target->gameObject());
+    };
+    if (r.onEnter) {
+        actor->onEnter = act;
+        MoveTo({0, 0, 0});
+    } else {
+        actor->onExit = act;
+        MoveTo({0, 0, 0});
+        Step();
+        events.clear();
+        MoveTo({5, 0, 0});
+    }
+    Step();
+    EXPECT_EQ(events, r.want) << r.name;
+    events.clear();
+    Step(2);
+    EXPECT_TRUE(events.empty()) << r.name;
+    EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0u) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TriggerContact, TriggerRemoval,
+    ::testing::Values(
+        Removal{"zone enter destroys the mover", true, true, true, false, {"zone+mover"}},
+        Removal{"zone enter destroys the mover's collider", true, true, true, true, {"zone+mover"}},
+        Removal{"zone enter destroys itself", true, true, false, false, {"zone+mover"}},
+        Removal{"mover enter destroys itself", false, true, false, false, {"zone+mover", "mover+zone"}},
+        Removal{"mover enter destroys its collider", false, true, false, true, {"zone+mover", "mover+zone"}},
+        Removal{"mover enter destroys the zone", false, true, true, false, {"zone+mover", "mover+zone"}},
+        Removal{"zone exit destroys the mover", true, false, true, false, {"zone-mover"}},
+        Removal{"mover exit destroys the zone", false, false, true, false, {"zone-mover", "mover-zone"}}),
+    [](const ::testing::TestParamInfo<Removal>& param) { return "Case" + std::to_string(param.index); });
+
+// A bullet destroyed by the first unit it meets reaches no other unit, and a new collider made in
+// its place in the same call (often at the very same address) is met as a new one next step.
+TEST_F(TriggerContact, ColliderMadeWhereADestroyedOneWasIsNewToEveryone) {
+    auto* u1 = Capsule("u1", {30, 0, 0});
+    auto* u2 = Capsule("u2", {30.3f, 0, 0});
+    u1->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    u2->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* bullet = Sphere("bullet", {30.1f, 0, 0}, 0.3f, true);
+    bullet->gameObject()->tag = "Bullet";
+    Listen(bullet);
+    Listen(u2);
+    Listen(u1)->onEnter = [&](Collider& other) {
+        if (!other.CompareTag("Bullet")) return;
+        DestroyImmediate(other.gameObject());
+        Listen(Sphere("fresh", {30.1f, 0, 0}, 0.3f, true));
+    };
+    Step();
+    EXPECT_EQ(events, (Events{"u1+bullet"}));
+    events.clear();
+    Step();
+    EXPECT_EQ(events, (Events{"u1+fresh", "fresh+u1", "u2+fresh", "fresh+u2"}));
+}
