@@ -148,6 +148,82 @@ void BM_PhysicsStepTenInactivePerActive(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepTenInactivePerActive)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Units standing in rows and bullets (small triggers without bodies, under one pool object)
+// flying down the rows, as a battle's shots are: every step makes and ends many trigger
+// contacts. Each unit hears the enters; every fourth unit puts the bullet away, which ends the
+// bullet's other contacts silently, and the next steering sends it off again. Bullets that fly
+// on leave with an exit. Units and bullets also carry a behaviour that hears nothing.
+class BulletTarget : public Behaviour {
+public:
+    bool putsAway = false;
+    int heard = 0;
+    void OnTriggerEnter(Collider& other) override {
+        ++heard;
+        if (putsAway) other.gameObject()->SetActive(false);
+    }
+};
+class Bystander : public Behaviour {};
+
+struct Barrage {
+    WorldScope scope;
+    std::vector<GameObject*> bullets;
+    std::vector<BulletTarget*> targets;
+    float half = 0;
+    std::mt19937 rng{5};
+
+    explicit Barrage(int count) {
+        const int side = static_cast<int>(std::sqrt(static_cast<float>(count)));
+        half = static_cast<float>(side) * 0.75f;
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = GameObject::Create("unit");
+            go->transform().SetPosition(
+                {static_cast<float>(i % side) * 1.5f - half, 0, static_cast<float>(i / side) * 1.5f - half});
+            go->AddComponent<Rigidbody>()->isKinematic = true;
+            auto* cap = go->AddComponent<CapsuleCollider>();
+            cap->radius = 0.4f;
+            cap->height = 1.8f;
+            cap->center = {0, 0.9f, 0};
+            go->AddComponent<Bystander>();
+            targets.push_back(go->AddComponent<BulletTarget>());
+            targets.back()->putsAway = i % 4 == 0;
+        }
+        GameObject* pool = GameObject::Create("pool");
+        std::uniform_int_distribution<int> lane(0, side - 1);
+        std::uniform_real_distribution<float> along(-half, half);
+        for (int i = 0; i < count / 2; ++i) {
+            GameObject* go = GameObject::Create("bullet", &pool->transform());
+            go->transform().SetPosition({static_cast<float>(lane(rng)) * 1.5f - half, 1, along(rng)});
+            auto* s = go->AddComponent<SphereCollider>();
+            s->radius = 0.2f;
+            s->isTrigger = true;
+            go->AddComponent<Bystander>();
+            bullets.push_back(go);
+        }
+    }
+    // Each bullet flies down its lane of units; one put away, or past the last, starts again.
+    void Steer() {
+        for (GameObject* b : bullets) {
+            Vec3 p = b->transform().position();
+            p.z += 0.3f;
+            if (p.z > half || !b->activeSelf()) p.z = -half - 1;
+            b->transform().SetPosition(p);
+            b->SetActive(true);
+        }
+    }
+};
+
+void BM_PhysicsStepBulletTraffic(benchmark::State& state) {
+    Barrage barrage(static_cast<int>(state.range(0)));
+    SettleThenTimeSteps(state, barrage, 50);
+    long heard = 0;
+    for (const BulletTarget* t : barrage.targets) heard += t->heard;
+    state.counters["enters_per_step"] =
+        static_cast<double>(heard) / static_cast<double>(state.iterations() + 50);
+    state.counters["contacts"] = static_cast<double>(PhysicsWorld::Current().contactCount());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PhysicsStepBulletTraffic)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Ray casts from a camera above the field down at random points, as taps pick the ground or a
 // card. Arg 1: 0 every layer, 1 the "Card" layer only. Arg 2: 1 through the grid of the last
 // step (autoSyncTransforms off), 0 reading every collider's transform at the call.

@@ -53,6 +53,7 @@ void Animator::Rebind() {
     triggers_.clear();
     state_ = -1;
     clip_ = nullptr;
+    rateParameter_ = nullptr;
     time_ = 0;
     fresh_ = false;
     ++generation_;
@@ -89,6 +90,11 @@ void Animator::EnterState(int index, float normalizedTime) {
     const AnimatorState& s = controller_->states()[static_cast<size_t>(index)];
     int clip = controller_->FindClip(s.clip);
     clip_ = clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
+    // Rebind makes every state's speed parameter and nothing erases one, so the value stays put
+    // (a missing one would read 0, as GetFloat says, until it is set).
+    rateParameter_ =
+        s.speedParameter.empty() ? nullptr : &floats_.try_emplace(s.speedParameter, 0.0f).first->second;
+    rateValue_ = rateParameter_ ? *rateParameter_ : 0;
     const double length = clip_ && clip_->length > 0 ? clip_->length : 0;
     time_ = std::max(0.0f, normalizedTime) * length;
     fresh_ = true;
@@ -108,7 +114,9 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    floats_[name] = value;
+    float& slot = floats_[name];
+    slot = value;
+    if (&slot == rateParameter_) rateValue_ = value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -138,7 +146,7 @@ float Animator::StateRate() const {
     if (!controller_ || state_ < 0) return 0;
     const AnimatorState& s = controller_->states()[static_cast<size_t>(state_)];
     float rate = speed * s.speed;
-    if (!s.speedParameter.empty()) rate *= GetFloat(s.speedParameter);
+    if (rateParameter_) rate *= rateValue_;
     return rate;
 }
 
@@ -262,17 +270,23 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
 void Animator::Dispatch(const AnimationEvent& event) {
     GameObject* owner = gameObject();
     if (!owner) return;
-    std::vector<Ref<Behaviour>> targets;
+    // The receivers are taken before any is called (a handler may add or remove behaviours); a
+    // handler that drives another animator by hand adds its own above these and takes them off
+    // again, so one list serves every event without allocating.
+    static std::vector<Ref<Behaviour>> stack;
+    const size_t base = stack.size();
     for (const auto& c : owner->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) targets.emplace_back(b);
-    for (const auto& ref : targets) {
-        Behaviour* b = ref.get();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) stack.emplace_back(b);
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) {
+        Behaviour* b = stack[i].get();
         if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(b))
             receiver->ReceiveAnimationEvent(event);
         else
             b->OnAnimationEvent(event.functionName);
     }
+    stack.resize(base);
 }
 
 }  // namespace Engine

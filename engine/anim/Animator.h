@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/base/Prefetch.h"
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
@@ -69,7 +70,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // A hint for walks over many animators: start loading what Advance reads.
+    void PrefetchForUpdate() const { Prefetch(&speed, kUpdateBytes); }
+
 private:
+    static constexpr size_t kUpdateBytes = 128;
     friend class AnimatorSystem;
     void EnterState(int index, float normalizedTime);
     bool TakeTriggerTransition();
@@ -79,17 +84,22 @@ private:
     bool FireEvents(double from, double to, bool includeFrom);
     void Dispatch(const AnimationEvent& event);
 
+    // What a frame's update reads comes first, next to speed and unscaledTime, so a walk over
+    // many animators loads a couple of cache lines of each; the parameters' tables come last.
     std::shared_ptr<const AnimatorController> controller_;
+    std::vector<std::string> triggers_;  // set and not yet taken
+    int state_ = -1;
+    // The current state's speed parameter: where it sits in floats_, and its value (kept equal).
+    float rateValue_ = 0;
+    const float* rateParameter_ = nullptr;
+    const AnimationClip* clip_ = nullptr;
+    double time_ = 0;          // seconds since the state was entered (passes of a loop included)
+    uint64_t generation_ = 0;  // bumped on every state change, so an update notices a handler's Play
+    int slot_ = -1;            // place in the world's animator list while enabled
+    bool fresh_ = false;       // entered and not yet moved: the starting point still fires
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, int> integers_;
     std::unordered_map<std::string, bool> bools_;
-    std::vector<std::string> triggers_;  // set and not yet taken
-    int state_ = -1;
-    const AnimationClip* clip_ = nullptr;
-    double time_ = 0;          // seconds since the state was entered (passes of a loop included)
-    bool fresh_ = false;       // entered and not yet moved: the starting point still fires
-    uint64_t generation_ = 0;  // bumped on every state change, so an update notices a handler's Play
-    int slot_ = -1;            // place in the world's animator list while enabled
 };
 
 }  // namespace Engine

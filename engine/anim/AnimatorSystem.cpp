@@ -28,8 +28,12 @@ void AnimatorSystem::Remove(Animator& animator) {
 void AnimatorSystem::Update(float scaledDt, float unscaledDt) {
     ++updating_;
     const size_t n = animators_.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
+        // The animators are scattered in memory: ask for one a few places on while this one moves.
+        if (i + kPrefetchFar < n)
+            if (const Animator* ahead = animators_[i + kPrefetchFar]) ahead->PrefetchForUpdate();
         if (Animator* a = animators_[i]) a->Advance(a->unscaledTime ? unscaledDt : scaledDt);
+    }
     --updating_;
     if (updating_ == 0) Compact();
 }

@@ -53,6 +53,10 @@ public:
         --count_;
     }
     size_t size() const { return count_; }
+    // Starts loading the slot where a lookup of `key` begins.
+    void PrefetchSlot(uint64_t key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+    }
 
 private:
     static constexpr uint64_t kEmpty = UINT64_MAX;

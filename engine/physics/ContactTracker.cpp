@@ -28,6 +28,12 @@ void ContactTracker::PrefetchPair(const Collider* a, const Collider* b) {
     Prefetch(&b->enableEpoch_, sizeof(uint32_t) * 2);
 }
 
+// From the collider's start to its serial: its object, its flags, its epoch.
+void ContactTracker::PrefetchCollider(const Collider* c) {
+    Prefetch(c, static_cast<size_t>(reinterpret_cast<const char*>(&c->serial_ + 1) -
+                                    reinterpret_cast<const char*>(c)));
+}
+
 void ContactTracker::Touch(Collider& x, Collider& y) {
     Collider& a = x.serial_ < y.serial_ ? x : y;
     Collider& b = x.serial_ < y.serial_ ? y : x;
@@ -66,13 +72,13 @@ void ContactTracker::EndStep() {
         if (contacts_[i].seen != step_) ending_.push_back(i);
     // Whether each pair parted or went silently depends on the two colliders' state, spread
     // over the heap: ask for the colliders well ahead, for their objects nearer.
-    constexpr size_t kFar = 12, kNear = 6;
+    constexpr size_t kFar = 24, kNear = 12;
     const size_t n = ending_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + kFar < n) {
             const Contact& ahead = contacts_[ending_[k + kFar]];
-            Prefetch(ahead.a, 128);
-            Prefetch(ahead.b, 128);
+            PrefetchCollider(ahead.a);
+            PrefetchCollider(ahead.b);
         }
         if (k + kNear < n) {
             const Contact& ahead = contacts_[ending_[k + kNear]];
@@ -224,15 +230,26 @@ void ContactTracker::Deliver(const Event& e, bool enter) {
     if (Alive(sa) && Alive(sb)) Send(*e.b, sb, *e.a, sa, enter);
 }
 
-// The colliders first, then (once they are likely in) their objects and transforms.
-void ContactTracker::PrefetchEvent(const Event& e, bool deep) const {
-    if (!deep) {
-        Prefetch(e.a, 128);
-        Prefetch(e.b, 128);
+void ContactTracker::PrefetchEvent(const Event& e, int stage) const {
+    if (stage == 0) {
+        PrefetchCollider(e.a);
+        PrefetchCollider(e.b);
         return;
     }
-    if (Alive(SerialA(e.key))) PrefetchOwner(*e.a);
-    if (Alive(SerialB(e.key))) PrefetchOwner(*e.b);
+    for (const Collider* c : {e.a, e.b}) {
+        // Only what is still there is read; a collider there has its object.
+        if (!Alive(c == e.a ? SerialA(e.key) : SerialB(e.key))) continue;
+        if (stage == 1) {
+            PrefetchOwner(*c);
+            continue;
+        }
+        if (!c->gameObject()) continue;
+        const auto& components = c->gameObject()->components();
+        if (stage == 2)
+            Prefetch(components.data(), components.size() * sizeof(components[0]));
+        else
+            for (const auto& comp : components) Prefetch(comp.get(), 128);
+    }
 }
 
 void ContactTracker::PrefetchOwner(const Collider& c) {
@@ -250,13 +267,16 @@ void ContactTracker::Dispatch() {
     std::sort(exits.begin(), exits.end(), byKey);
     std::sort(enters.begin(), enters.end(), byKey);
     ++dispatching_;
-    constexpr size_t kFar = 3, kNear = 1;
+    // Some events between stages: most call nothing, so they go by quickly.
+    constexpr int kStages = 4, kSpacing = 2;
     for (const std::vector<Event>* list : {&exits, &enters}) {
         const std::vector<Event>& events = *list;
         const bool enter = list == &enters;
         for (size_t i = 0; i < events.size(); ++i) {
-            if (i + kFar < events.size()) PrefetchEvent(events[i + kFar], false);
-            if (i + kNear < events.size()) PrefetchEvent(events[i + kNear], true);
+            for (int stage = 0; stage < kStages; ++stage)
+                if (const size_t ahead = i + static_cast<size_t>((kStages - stage) * kSpacing);
+                    ahead < events.size())
+                    PrefetchEvent(events[ahead], stage);
             Deliver(events[i], enter);
         }
     }

@@ -32,8 +32,10 @@ public:
     size_t size() const { return contacts_.size(); }
     bool Touching(const Collider& a, const Collider& b) const;
 
-    // Starts loading what Touch reads of the two colliders.
+    // Starts loading what Touch reads: of the two colliders, some pairs ahead, then (once those
+    // are likely in) of the table, nearer.
     static void PrefetchPair(const Collider* a, const Collider* b);
+    void PrefetchLookup(const Collider& a, const Collider& b) const { index_.PrefetchSlot(Key(a, b)); }
 
 private:
     struct Contact {
@@ -71,7 +73,10 @@ private:
                 const Listeners& listeners);
     void Collect(const GameObject& go, bool enter, Listeners& out, Rigidbody** body);
     Kind KindOf(const std::type_info& type, const class Component& c);
-    void PrefetchEvent(const Event& e, bool deep) const;
+    // Loads ahead what the calls for an event read, one stage per event: the colliders, then
+    // their objects and transforms, then the objects' component lists, then the components.
+    void PrefetchEvent(const Event& e, int stage) const;
+    static void PrefetchCollider(const Collider* c);
     // The object and transform that isActive reads; the collider must still be there.
     static void PrefetchOwner(const Collider& c);
 

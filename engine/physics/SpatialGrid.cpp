@@ -26,6 +26,8 @@ void SpatialGrid::NextStamp() {
 void SpatialGrid::Insert(int index, const Aabb& box, bool ranked) {
     ++count_;
     if (static_cast<size_t>(index) >= stamps_.size()) stamps_.resize(static_cast<size_t>(index) + 1, 0);
+    if (static_cast<size_t>(index) >= boxes_.size()) boxes_.resize(static_cast<size_t>(index) + 1);
+    boxes_[static_cast<size_t>(index)] = box;
     extent_.min = glm::min(extent_.min, box.min);
     extent_.max = glm::max(extent_.max, box.max);
     const int x0 = CellOf(box.min.x, inv_), x1 = CellOf(box.max.x, inv_);
@@ -54,26 +56,22 @@ void SpatialGrid::Pack() {
 }
 
 void SpatialGrid::Split() {
-    // The plain and ranked halves, by the same counting sort.
-    plainStarts_.assign(slots_ + 1, 0);
-    rankedStarts_.assign(slots_ + 1, 0);
-    for (const Pending& p : pending_) ++(p.ranked ? rankedStarts_ : plainStarts_)[p.slot + 1];
+    // The plain and ranked halves, by the same counting sort (indexed by the flag: which half an
+    // entry goes to is as good as random, and a branch on it would mostly guess wrong).
+    splitStarts_.assign(slots_ + 1, SplitStart{{0, 0}});
+    for (const Pending& p : pending_) ++splitStarts_[p.slot + 1].start[p.ranked];
     for (size_t s = 0; s < slots_; ++s) {
-        plainStarts_[s + 1] += plainStarts_[s];
-        rankedStarts_[s + 1] += rankedStarts_[s];
+        splitStarts_[s + 1].start[0] += splitStarts_[s].start[0];
+        splitStarts_[s + 1].start[1] += splitStarts_[s].start[1];
     }
-    plainItems_.resize(static_cast<size_t>(plainStarts_[slots_]));
-    rankedItems_.resize(static_cast<size_t>(rankedStarts_[slots_]));
-    std::vector<int>& cursor = fill_;
-    cursor.assign(plainStarts_.begin(), plainStarts_.end() - 1);
-    std::vector<int>& rankedCursor = rankedFill_;
-    rankedCursor.assign(rankedStarts_.begin(), rankedStarts_.end() - 1);
-    for (const Pending& p : pending_) {
-        if (p.ranked)
-            rankedItems_[static_cast<size_t>(rankedCursor[p.slot]++)] = p.index;
-        else
-            plainItems_[static_cast<size_t>(cursor[p.slot]++)] = p.index;
-    }
+    plainItems_.resize(static_cast<size_t>(splitStarts_[slots_].start[0]));
+    rankedItems_.resize(static_cast<size_t>(splitStarts_[slots_].start[1]));
+    Item* halves[2] = {plainItems_.data(), rankedItems_.data()};
+    std::vector<SplitStart>& cursor = splitFill_;
+    cursor.assign(splitStarts_.begin(), splitStarts_.end() - 1);
+    for (const Pending& p : pending_)
+        halves[p.ranked][cursor[p.slot].start[p.ranked]++] =
+            Item{p.index, boxes_[static_cast<size_t>(p.index)]};
     split_ = true;
 }
 

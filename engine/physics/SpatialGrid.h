@@ -42,6 +42,10 @@ public:
     void Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit);
 
 private:
+    struct Item {
+        int index;
+        Aabb box;
+    };
     struct Pending {
         uint32_t slot;
         int index;
@@ -82,33 +86,44 @@ private:
     // A slot's entries in index order, as the merge of its plain and its ranked ones (each kept
     // in index order), the ranked ones starting above `after`.
     template <class Visit>
-    void VisitSlotAfter(uint32_t s, int after, Visit& visit) {
-        int p = plainStarts_[s];
-        const int pEnd = plainStarts_[s + 1];
-        int r = rankedStarts_[s];
-        const int rEnd = rankedStarts_[s + 1];
-        while (r < rEnd && rankedItems_[static_cast<size_t>(r)] <= after) ++r;
+    void VisitSlotAfter(uint32_t s, int after, const Aabb& box, Visit& visit) {
+        int p = splitStarts_[s].start[0];
+        const int pEnd = splitStarts_[s + 1].start[0];
+        int r = splitStarts_[s].start[1];
+        const int rEnd = splitStarts_[s + 1].start[1];
+        while (r < rEnd && rankedItems_[static_cast<size_t>(r)].index <= after) ++r;
         while (p < pEnd || r < rEnd) {
-            int index;
-            if (r == rEnd ||
-                (p < pEnd && plainItems_[static_cast<size_t>(p)] < rankedItems_[static_cast<size_t>(r)]))
-                index = plainItems_[static_cast<size_t>(p++)];
-            else
-                index = rankedItems_[static_cast<size_t>(r++)];
-            if (Mark(index)) visit(index);
+            const bool plain = r == rEnd || (p < pEnd && plainItems_[static_cast<size_t>(p)].index <
+                                                             rankedItems_[static_cast<size_t>(r)].index);
+            const Item& item =
+                plain ? plainItems_[static_cast<size_t>(p++)] : rankedItems_[static_cast<size_t>(r++)];
+            // The box test is the same at every cell the entry sits in, so an entry it drops
+            // need not be marked as seen.
+            if (Meets(item.box, box) && Mark(item.index)) visit(item.index);
         }
+    }
+    // Aabb::Overlaps without a branch per side: most entries a query looks at miss.
+    static bool Meets(const Aabb& a, const Aabb& b) {
+        return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+               (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
     }
 
     float cellSize_ = 2;
     float inv_ = 0.5f;
     size_t slots_ = 64;
-    std::vector<Pending> pending_;        // (slot, entry) as inserted
-    std::vector<int> starts_;             // per slot: first of its entries in items_; slots_ + 1 long
-    std::vector<int> items_;              // entries grouped by slot
-    std::vector<int> fill_, rankedFill_;  // scratch of Pack
+    std::vector<Pending> pending_;  // (slot, entry) as inserted
+    std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
+    std::vector<int> items_;        // entries grouped by slot
+    std::vector<int> fill_;         // scratch of Pack
     // The same split in two, each in insertion order: entries that are not ranked, and those
     // that are.
-    std::vector<int> plainStarts_, plainItems_, rankedStarts_, rankedItems_;
+    // [0]: plain, [1]: ranked.
+    struct SplitStart {
+        int start[2];
+    };
+    std::vector<SplitStart> splitStarts_, splitFill_;  // per slot, both halves' starts side by side
+    std::vector<Item> plainItems_, rankedItems_;
+    std::vector<Aabb> boxes_;  // per entry index: its box
     bool packed_ = false, split_ = false;
     std::vector<int> large_;  // ascending: entries are inserted in index order
     std::vector<char> largeRanked_;
@@ -145,19 +160,23 @@ void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
     if (count_ == 0) return;
     if (!split_) Split();
     NextStamp();
-    for (size_t k = 0; k < large_.size(); ++k)
-        if ((!largeRanked_[k] || large_[k] > after) && Mark(large_[k])) visit(large_[k]);
+    for (size_t k = 0; k < large_.size(); ++k) {
+        const int index = large_[k];
+        if ((!largeRanked_[k] || index > after) && Meets(boxes_[static_cast<size_t>(index)], box) &&
+            Mark(index))
+            visit(index);
+    }
     const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
     if (lo.x > hi.x || lo.z > hi.z) return;
     const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
     const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
     if (cells > static_cast<int64_t>(slots_)) {
-        for (uint32_t s = 0; s < slots_; ++s) VisitSlotAfter(s, after, visit);
+        for (uint32_t s = 0; s < slots_; ++s) VisitSlotAfter(s, after, box, visit);
         return;
     }
     for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) VisitSlotAfter(Slot(x, z), after, visit);
+        for (int z = z0; z <= z1; ++z) VisitSlotAfter(Slot(x, z), after, box, visit);
 }
 
 template <class Visit, class Limit>

@@ -74,7 +74,7 @@ public:
         return Edit([&](TweenCore& t) {
             t.linkKey = static_cast<const void*>(object);
             t.linkAlive = nullptr;
-            t.linkObject = Ref<Object>(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(object)));
+            t.linkLife = static_cast<const Object*>(object)->lifeToken();
             t.linkedToObject = true;
         });
     }
@@ -83,7 +83,7 @@ public:
         return Edit([&](TweenCore& t) {
             t.linkKey = key;
             t.linkAlive = std::move(alive);
-            t.linkObject.Reset();
+            t.linkLife.reset();
             t.linkedToObject = false;
         });
     }

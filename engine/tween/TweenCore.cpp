@@ -10,6 +10,9 @@ constexpr float kEndSlack = 1e-5f;
 constexpr float kForever = 1e30f;
 // A huge step past many short loops still reports at most this many loop ends.
 constexpr int kMaxLoopEndsPerStep = 1000;
+// Time left before a loop's end counts past kEndSlack by more than one part in 2^24 of the loop
+// for loops up to this long (checked over every float below the end for such lengths).
+constexpr float kShortLoop = 64;
 }  // namespace
 
 bool TweenCore::Dead() const {
@@ -30,19 +33,25 @@ float TweenCore::FullDuration() const {
     return delay + duration * static_cast<float>(n);
 }
 
+// Inlined into its callers: returned through the stack, the small result costs more to hand back
+// than to work out.
+[[gnu::always_inline]] inline TweenCore::Place TweenCore::Split(float local) const {
+    int n = EffectiveLoops();
+    if (duration <= 0) return {std::max(0, n - 1), 0, true};
+    if (n > 0 && local >= duration * static_cast<float>(n) - kEndSlack) return {n - 1, duration, true};
+    // A tween that plays once is in its first loop here: for a loop of up to kShortLoop seconds,
+    // local / duration stays below 1 in floats, so the division below would give loop 0 and pos
+    // local exactly. Most tweens are such, and they skip it.
+    if (n == 1 && duration <= kShortLoop) return {0, std::clamp(local, 0.f, duration), false};
+    int loop = static_cast<int>(std::floor(local / duration));
+    float pos = local - static_cast<float>(loop) * duration;
+    return {loop, std::clamp(pos, 0.f, duration), false};
+}
+
 int TweenCore::CompletedLoops() const {
     if (!started_) return 0;
     Place p = Split(std::max(0.f, elapsed_ - delay));
     return p.done ? p.loop + 1 : p.loop;
-}
-
-TweenCore::Place TweenCore::Split(float local) const {
-    int n = EffectiveLoops();
-    if (duration <= 0) return {std::max(0, n - 1), 0, true};
-    if (n > 0 && local >= duration * static_cast<float>(n) - kEndSlack) return {n - 1, duration, true};
-    int loop = static_cast<int>(std::floor(local / duration));
-    float pos = local - static_cast<float>(loop) * duration;
-    return {loop, std::clamp(pos, 0.f, duration), false};
 }
 
 float TweenCore::EasedAt(int loop, float pos) const {

@@ -3,8 +3,10 @@
 // tells where it stands. Owned by the TweenManager, or by the sequence it was put into.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Prefetch.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {
@@ -12,6 +14,11 @@ namespace Engine {
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class TweenCore {
+    // Where it stands (first for the same reason as the fields below).
+    float elapsed_ = 0;
+    bool started_ = false;
+    bool complete_ = false;
+
 public:
     using Callback = std::function<void()>;
 
@@ -20,37 +27,42 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    // Settings (read at start-up; changing them after the start has only the effect it can).
-    float delay = 0;
-    float duration = 0;
-    int loops = 1;  // -1: endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    EaseParams easeParams;
-    bool unscaled = false;
-    bool autoKill = true;
-    bool relative = false;
-    const void* target = nullptr;
-    const void* linkKey = nullptr;
-    std::function<bool()> linkAlive;  // empty: not linked
-    // A link to an object, read straight from its handle (the common case, and cheaper than a call).
-    Ref<Object> linkObject;
-    bool linkedToObject = false;
-    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-
-    uint64_t id = 0;
-    TweenCore* parent = nullptr;  // the sequence holding it, if any
+    // The fields an update reads for every tween come first, so that a walk over many tweens
+    // touches one cache line of each (the callbacks further down are read only when they run).
     bool playing = true;
     bool killed = false;
     bool finishing = false;  // being completed on the way to being killed
+    bool unscaled = false;
+    bool autoKill = true;
+    bool relative = false;
+    bool linkedToObject = false;
+    // Settings (read at start-up; changing them after the start has only the effect it can).
+    int loops = 1;  // -1: endless
+    float delay = 0;
+    float duration = 0;
+    LoopType loopType = LoopType::Restart;
+    TweenCore* parent = nullptr;  // the sequence holding it, if any
+    // A link to an object: its life token, read straight (the common case, and cheaper than a call).
+    std::shared_ptr<const LifeToken> linkLife;
+    Ease ease = kDefaultEase;
+    EaseParams easeParams;
+    uint64_t id = 0;
+    const void* target = nullptr;
+    const void* linkKey = nullptr;
+    std::function<bool()> linkAlive;  // empty: not linked (always empty when linked to an object)
+    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     bool Started() const { return started_; }
     bool IsComplete() const { return complete_; }
     float Elapsed() const { return elapsed_; }
     int CompletedLoops() const;
     bool LinkDead() const {
-        if (linkedToObject && !linkObject) return true;
+        if (linkedToObject) return !linkLife || !linkLife->alive;
         return linkAlive && !linkAlive();
+    }
+    // A hint for walks over many tweens: start loading what LinkDead reads.
+    void PrefetchLink() const {
+        if (linkedToObject && linkLife) Prefetch(linkLife.get());
     }
     // True once it or the sequence holding it has been killed: no more work may be done.
     bool Dead() const;
@@ -92,10 +104,6 @@ private:
         bool done;
     };
     Place Split(float local) const;
-
-    float elapsed_ = 0;
-    bool started_ = false;
-    bool complete_ = false;
 };
 
 }  // namespace Engine

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace Engine {
+
+namespace {
+// The part of a tween an update reads for every tween (see the field order in TweenCore).
+constexpr size_t kHotBytes = 64;
+}  // namespace
 
 // Callbacks may kill or add tweens while the manager walks its list: removal waits until the
 // outermost piece of work is done.
@@ -70,6 +76,7 @@ std::unique_ptr<TweenCore> TweenManager::Detach(uint64_t id) {
     for (auto& slot : top_) {
         if (slot.get() == t) {
             std::unique_ptr<TweenCore> owned = std::move(slot);  // the empty slot is swept by Purge
+            sweep_ = true;
             if (busy_ == 0) Purge();
             return owned;
         }
@@ -91,6 +98,9 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     ending.clear();
     running.reserve(count);
     for (size_t i = 0; i < count; ++i) {
+        // The tweens are scattered in memory: ask for the ones a few steps on while this one is read.
+        if (i + kPrefetchFar < count)
+            if (const TweenCore* ahead = top_[i + kPrefetchFar].get()) Prefetch(ahead, kHotBytes);
         TweenCore* t = top_[i].get();
         if (!t || t->killed || !t->playing || t->IsComplete() || t->Endless()) {
             running.push_back(i);
@@ -107,11 +117,17 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     std::stable_sort(ending.begin(), ending.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& e : ending) running.push_back(e.second);
 
-    for (size_t i : running) {
-        TweenCore* t = top_[i].get();
+    const size_t order = running.size();
+    for (size_t k = 0; k < order; ++k) {
+        if (k + kPrefetchFar < order)
+            if (const TweenCore* ahead = top_[running[k + kPrefetchFar]].get()) Prefetch(ahead, kHotBytes);
+        // Nearer, the object it is linked to, whose liveness is read first (its tween is loaded by now).
+        if (k + kPrefetchNear < order)
+            if (const TweenCore* ahead = top_[running[k + kPrefetchNear]].get()) ahead->PrefetchLink();
+        TweenCore* t = top_[running[k]].get();
         if (!t || t->killed) continue;
         if (t->LinkDead()) {
-            t->killed = true;  // its object is gone: stop without calling into it
+            MarkKilled(*t);  // its object is gone: stop without calling into it
             continue;
         }
         if (!t->playing || (t->IsComplete() && !t->autoKill)) continue;
@@ -125,7 +141,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 void TweenManager::Finish(TweenCore& t, bool complete) {
     if (t.killed || t.finishing) return;
     if (t.LinkDead()) {
-        t.killed = true;
+        MarkKilled(t);
         return;
     }
     if (complete) {
@@ -133,7 +149,7 @@ void TweenManager::Finish(TweenCore& t, bool complete) {
         t.CompleteNow();
         if (t.killed) return;
     }
-    t.killed = true;
+    MarkKilled(t);
     if (t.onKill) t.onKill();
 }
 
@@ -154,7 +170,7 @@ bool TweenManager::Complete(uint64_t id) {
     if (!t || t->parent) return false;
     TweenBusy busy(*this);
     if (t->LinkDead()) {
-        t->killed = true;
+        MarkKilled(*t);
         return false;
     }
     if (t->finishing) return true;
@@ -197,7 +213,7 @@ int TweenManager::KillAll(bool complete) {
 void TweenManager::Clear() {
     if (busy_ > 0) {
         for (auto& t : top_)
-            if (t) t->killed = true;
+            if (t) MarkKilled(*t);
         return;
     }
     std::vector<std::unique_ptr<TweenCore>> doomed;
@@ -230,7 +246,11 @@ void TweenManager::Unregister(TweenCore& t) {
 }
 
 void TweenManager::Purge() {
+    // Most updates kill nothing: then there is nothing to sweep and the list is not walked again.
+    if (!sweep_) return;
+    sweep_ = false;
     std::vector<std::unique_ptr<TweenCore>> doomed;
+    doomed.swap(doomed_);  // its room, kept from the last sweep
     auto keep = top_.begin();
     for (auto it = top_.begin(); it != top_.end(); ++it) {
         if (!*it) continue;
@@ -247,6 +267,7 @@ void TweenManager::Purge() {
     ++busy_;
     doomed.clear();
     --busy_;
+    if (doomed_.empty()) doomed.swap(doomed_);
 }
 
 }  // namespace Engine

@@ -61,14 +61,20 @@ private:
     void Finish(TweenCore& tween, bool complete);
     void Purge();
     void Unregister(TweenCore& tween);
+    void MarkKilled(TweenCore& tween) {
+        tween.killed = true;
+        sweep_ = true;
+    }
 
     std::vector<std::unique_ptr<TweenCore>> top_;
     std::unordered_map<uint64_t, TweenCore*> byId_;
     uint64_t nextId_ = 1;
     int busy_ = 0;
+    bool sweep_ = false;  // a tween was killed or detached since the last purge
     // The order of one update, kept between frames so that an update allocates nothing.
     std::vector<size_t> running_;
     std::vector<std::pair<float, size_t>> ending_;
+    std::vector<std::unique_ptr<TweenCore>> doomed_;
     std::shared_ptr<TweenManager*> home_ = std::make_shared<TweenManager*>(this);
 };
 

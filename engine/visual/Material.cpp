@@ -1,5 +1,7 @@
 #include "engine/visual/Material.h"
 
+#include <cstring>
+
 namespace Engine {
 
 float Material::GetFloat(const std::string& property) const {
@@ -13,6 +15,23 @@ void Material::SetFloat(const std::string& property, float value) {
         shininess = value;
     else
         floats_[property] = value;
+}
+
+namespace {
+bool IsShininess(const char* property) {
+    return property == Material::kShininess || std::strcmp(property, Material::kShininess) == 0;
+}
+}  // namespace
+
+float Material::GetFloat(const char* property) const {
+    return IsShininess(property) ? shininess : GetFloat(std::string(property));
+}
+
+void Material::SetFloat(const char* property, float value) {
+    if (IsShininess(property))
+        shininess = value;
+    else
+        SetFloat(std::string(property), value);
 }
 
 bool Material::HasFloat(const std::string& property) const {

@@ -26,6 +26,10 @@ struct Material {
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float value);
     bool HasFloat(const std::string& property) const;
+    // The same for a name in plain characters (kShininess itself is found without making a string:
+    // a hit flash sets it every frame).
+    float GetFloat(const char* property) const;
+    void SetFloat(const char* property, float value);
 
 private:
     std::unordered_map<std::string, float> floats_;

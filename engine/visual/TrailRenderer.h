@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 #include "engine/visual/Visual.h"
 
 namespace Engine {
@@ -44,6 +47,13 @@ public:
 
     // One sample; called by the world at the end of each frame.
     void Record(float dt);
+    // Hints for walks over many trails: start loading the trail, then its oldest points.
+    void PrefetchSelf() const { Prefetch(this, sizeof(TrailRenderer)); }
+    void PrefetchPoints() const {
+        // Each point is aged every frame: all of a short trail, the first ones of a long one.
+        if (!points_.empty())
+            Prefetch(&points_.front(), std::min<size_t>(points_.size(), 16) * sizeof(Point));
+    }
 
     void OnDisable() override;
 

@@ -1,5 +1,6 @@
 #include "engine/visual/VisualRegistry.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/World.h"
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/TrailRenderer.h"
@@ -86,9 +87,12 @@ void VisualRegistry::SimulateParticles(float scaledDt, float unscaledDt) {
     auto& items = lists_[static_cast<size_t>(VisualKind::Particles)].items;
     // Bursts switched on while stepping wait for the next frame.
     const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchFar < n)
+            if (const Visual* ahead = items[i + kPrefetchFar]) Prefetch(ahead, sizeof(ParticleBurst));
         if (auto* p = static_cast<ParticleBurst*>(items[i]))
             p->Simulate(p->unscaledTime ? unscaledDt : scaledDt);
+    }
     --iterating_;
     if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Particles)]);
 }
@@ -97,9 +101,17 @@ void VisualRegistry::RecordTrails(float scaledDt, float unscaledDt) {
     ++iterating_;
     auto& items = lists_[static_cast<size_t>(VisualKind::Trail)].items;
     const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
+        // Trails are scattered in memory: ask for one a few places on, and nearer, its points.
+        if (i + kPrefetchFar < n)
+            if (const Visual* ahead = items[i + kPrefetchFar])
+                static_cast<const TrailRenderer*>(ahead)->PrefetchSelf();
+        if (i + kPrefetchNear < n)
+            if (const Visual* ahead = items[i + kPrefetchNear])
+                static_cast<const TrailRenderer*>(ahead)->PrefetchPoints();
         if (auto* t = static_cast<TrailRenderer*>(items[i]))
             t->Record(t->unscaledTime ? unscaledDt : scaledDt);
+    }
     --iterating_;
     if (iterating_ == 0) Compact(lists_[static_cast<size_t>(VisualKind::Trail)]);
 }

@@ -11,9 +11,55 @@
 
 namespace Vexlore {
 
+InfoUi::InfoUi() {
+    ListWanted(labelWanted_);
+}
+
+InfoUi::InfoUi(const InfoUi& other)
+    : Engine::Behaviour(other),
+      inView_(other.inView_),
+      labelWanted_(other.labelWanted_),
+      activeHp(other.activeHp),
+      offset(other.offset),
+      health(other.health),
+      power(other.power),
+      dmgObj(other.dmgObj),
+      target(other.target),
+      mainCamera(other.mainCamera),
+      labelScale_(other.labelScale_) {
+    ListWanted(labelWanted_);
+}
+
+InfoUi::~InfoUi() {
+    ListWanted(false);
+}
+
+std::vector<InfoUi*>& InfoUi::Wanted() {
+    // Never destroyed: widgets of a world torn down at exit still take themselves off it.
+    static auto* wanted = new std::vector<InfoUi*>();
+    return *wanted;
+}
+
+void InfoUi::ListWanted(bool wanted) {
+    std::vector<InfoUi*>& list = Wanted();
+    if (wanted == (wantedSlot_ >= 0)) return;
+    if (wanted) {
+        wantedSlot_ = static_cast<int>(list.size());
+        list.push_back(this);
+        return;
+    }
+    InfoUi* last = list.back();
+    list[static_cast<size_t>(wantedSlot_)] = last;
+    last->wantedSlot_ = wantedSlot_;
+    list.pop_back();
+    wantedSlot_ = -1;
+}
+
 bool InfoUi::LabelOnScreen() const {
+    // The widget's own flags first: most widgets are hidden, and they answer without a load.
+    if (!labelWanted_ || !inView_) return false;
     const CharPower* label = power.get();
-    return label && labelWanted_ && inView_ && label->gameObject()->activeInHierarchy();
+    return label && label->gameObject()->activeInHierarchy();
 }
 
 Engine::Vec2 InfoUi::LabelFootprint() const {
@@ -40,13 +86,15 @@ void InfoUi::LateUpdate() {
     // The widgets all hang under the battle's canvas, beside each other.
     Engine::Transform* canvas = transform().parent();
     if (!canvas) return;
-    std::vector<Engine::Vec2> others;
-    for (Engine::Transform* sibling : canvas->children()) {
-        const InfoUi* other = sibling->gameObject()->GetComponent<InfoUi>();
-        if (other && other != this && other->LabelOnScreen()) {
-            const Engine::Vec3 there = other->transform().position();
-            others.emplace_back(there.x - at.x, there.y - at.y);
-        }
+    // The other shown labels beside it under the canvas (kept between frames: no allocation).
+    static std::vector<Engine::Vec2> others;
+    others.clear();
+    for (const InfoUi* other : Wanted()) {
+        if (other == this || !other->LabelOnScreen()) continue;
+        const Engine::Transform& there = other->transform();
+        if (there.parent() != canvas || there.gameObject()->GetComponent<InfoUi>() != other) continue;
+        const Engine::Vec3 p = there.position();
+        others.emplace_back(p.x - at.x, p.y - at.y);
     }
     // Two labels at scale s stay apart when s * width fits across or s * height fits up between
     // their centres; both of a pair reach the same scale, so neither needs to wait for the other.
@@ -114,6 +162,7 @@ void InfoUi::ShowChange(const std::string&, Engine::Color, float, float, StatusI
 void InfoUi::ShowPowerLabel(bool shown) {
     const bool appearing = shown && !labelWanted_;
     labelWanted_ = shown;
+    ListWanted(shown);
     // Placed at once, so it does not show for a frame where it was last left.
     if (appearing && gameObject() && gameObject()->activeInHierarchy()) Place();
     ApplyLabel();

@@ -3,6 +3,7 @@
 // while it shows (a hidden label costs nothing but the check). The change display (damage, heal,
 // block and reward numbers) is deliberately silent: nothing is shown over units.
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
@@ -21,7 +22,21 @@ namespace Vexlore {
 class SpecialAbiStat;
 
 class InfoUi : public Engine::Behaviour {
+    // What every frame's Update and LateUpdate read, first, so it shares the widget's first cache
+    // lines with what the passes read of every behaviour.
+    bool inView_ = true;
+    bool labelWanted_ = true;
+
 public:
+    // The power label has been switched on.
+    bool activeHp = false;
+
+    InfoUi();
+    // A copy wants its label as the original does, and is listed with the wanted labels on its own.
+    InfoUi(const InfoUi& other);
+    InfoUi& operator=(const InfoUi&) = delete;
+    ~InfoUi() override;
+
     Engine::Vec3 offset{0, 0.7f, 0};
     // The health bar part of the template; nothing updates it during play.
     Engine::Ref<Engine::GameObject> health;
@@ -30,8 +45,6 @@ public:
     Engine::Ref<Engine::GameObject> dmgObj;
     Engine::Ref<Engine::Transform> target;
     Engine::Ref<Engine::Camera> mainCamera;
-    // The power label has been switched on.
-    bool activeHp = false;
 
     void Start() override;
     void Update() override;
@@ -61,9 +74,13 @@ private:
     // The screen size of the label with its health bar at scale 1.
     Engine::Vec2 LabelFootprint() const;
 
-    bool inView_ = true;
+    // Every widget whose label is wanted, kept by the widgets themselves, so that spacing a label
+    // visits the few wanted ones instead of every widget under the canvas.
+    void ListWanted(bool wanted);
+    static std::vector<InfoUi*>& Wanted();
+
     float labelScale_ = 1;
-    bool labelWanted_ = true;
+    int wantedSlot_ = -1;  // place in Wanted() while the label is wanted
 };
 
 }  // namespace Vexlore

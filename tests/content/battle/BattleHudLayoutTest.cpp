@@ -238,6 +238,37 @@ TEST_P(BattleHudLayout, CrowdedPowerLabelsStayApartAndRead) {
             EXPECT_FALSE(Overlap(shown[i], shown[j])) << Describe(shown[i]) << " over " << Describe(shown[j]);
 }
 
+// A label spaces itself only by the labels still shown beside it: once its crowded neighbours'
+// widgets are gone (destroyed with their units) or their labels hidden, it is back at full size
+// and in its place over its unit.
+TEST_P(BattleHudLayout, ALabelWhoseNeighboursLeaveIsBackAtFullSize) {
+    ReachBattle(17);
+    game->Seconds(1.f);
+    InfoUi* kept = nullptr;
+    std::vector<InfoUi*> others;
+    for (const auto& u : referee->listEnemy) {
+        InfoUi* info = u ? u->curInfoUi.get() : nullptr;
+        if (!info || !info->power || !info->power->gameObject()->activeInHierarchy()) continue;
+        if (!kept || info->labelScale() < kept->labelScale()) kept = info;
+        others.push_back(info);
+    }
+    ASSERT_NE(kept, nullptr);
+    ASSERT_LT(kept->labelScale(), 1) << "a crowded label to start from";
+    std::erase(others, kept);
+    for (const auto& u : referee->listPlayer)
+        if (InfoUi* info = u ? u->curInfoUi.get() : nullptr) others.push_back(info);
+    for (size_t i = 0; i < others.size(); ++i) {
+        if (i % 2 == 0)
+            Engine::Destroy(others[i]->gameObject());
+        else
+            others[i]->ShowPowerLabel(false);
+    }
+    game->Frames(2);
+    ASSERT_TRUE(kept->power->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(kept->labelScale(), 1);
+    EXPECT_EQ(Engine::RectTransform::Of(*kept->power->gameObject())->anchoredPosition(), Engine::Vec2(0));
+}
+
 // The lesson's pieces clear of every unit (and its label), of each other and of the screen's edges.
 void BattleHudLayout::ExpectTheLessonScreenClear() {
     ReachBattle(1);

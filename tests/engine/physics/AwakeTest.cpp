@@ -1,6 +1,7 @@
 // The step visits only the colliders and bodies that may be live, and reuses a collider's pose
 // and body while nothing on its way to the root changed: whatever puts one to sleep, the way
 // back wakes it, and whatever moves or re-bodies it is seen at the next step.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -146,6 +147,45 @@ TEST_F(Awake, ABodyAddedRemovedOrReachedByReparentingIsFound) {
     rider->transform().SetParent(&mover->transform(), false);
     Step();
     EXPECT_TRUE(PhysicsWorld::Current().Touching(*zone, *riding)) << "the new parent's body carries it";
+}
+
+TEST_F(Awake, ACachedPoseAndBodyStayWithTheirColliderWhenOthersLeave) {
+    // Spheres in and out of the zone, each on a body of its own; removing some moves the last
+    // ones into their places in the world's lists, with what was found of them.
+    struct Placed {
+        const char* name;
+        Vec3 at;
+        bool removed;
+    };
+    const Placed placed[] = {
+        {"a", {0.5f, 0, 0}, true}, {"b", {6, 0, 0}, false},  {"c", {0, 0, 0.5f}, false},
+        {"d", {0, 0, 9}, true},    {"e", {-9, 0, 0}, false}, {"f", {0, 0.5f, 0}, false},
+    };
+    std::vector<SphereCollider*> spheres;
+    for (const Placed& p : placed) {
+        spheres.push_back(Sphere(p.name, p.at, 0.25f));
+        spheres.back()->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    Step();
+    for (size_t i = 0; i < spheres.size(); ++i)
+        if (placed[i].removed) Destroy(spheres[i]->gameObject());
+    Step();
+    auto inside = [](Vec3 p) {
+        return std::fabs(p.x) < 1.25f && std::fabs(p.y) < 1.25f && std::fabs(p.z) < 1.25f;
+    };
+    for (size_t i = 0; i < spheres.size(); ++i) {
+        if (placed[i].removed) continue;
+        SCOPED_TRACE(placed[i].name);
+        EXPECT_EQ(PhysicsWorld::Current().Touching(*zone, *spheres[i]), inside(placed[i].at));
+    }
+    // The ones now in other places still see their own moves, and only their own.
+    spheres[4]->transform().SetPosition({0, 0, -0.5f});
+    spheres[5]->transform().SetPosition({0, 7, 0});
+    Step();
+    EXPECT_TRUE(PhysicsWorld::Current().Touching(*zone, *spheres[4]));
+    EXPECT_FALSE(PhysicsWorld::Current().Touching(*zone, *spheres[5]));
+    EXPECT_TRUE(PhysicsWorld::Current().Touching(*zone, *spheres[2]));
+    EXPECT_FALSE(PhysicsWorld::Current().Touching(*zone, *spheres[1]));
 }
 
 TEST_F(Awake, AnInactiveBodyStopsAndMovesOnOnceActivated) {

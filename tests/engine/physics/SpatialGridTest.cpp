@@ -1,6 +1,7 @@
-// QueryAfter is Query with the ranked entries at or before the asker left out: it must hand out
-// exactly what Query hands out once those are dropped, in the same order, with every kind of
-// entry (plain, ranked, large) and with many cells sharing a hash slot.
+// QueryAfter is Query with the ranked entries at or before the asker and the entries whose boxes
+// miss the asker's left out: it must hand out exactly what Query hands out once those are
+// dropped, in the same order, with every kind of entry (plain, ranked, large) and with many cells
+// sharing a hash slot.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -41,7 +42,7 @@ std::vector<int> Asked(SpatialGrid& grid, const Aabb& box, int after, bool split
     return seen;
 }
 
-TEST(SpatialGridTest, QueryAfterIsQueryWithoutTheRankedEntriesUpToTheAsker) {
+TEST(SpatialGridTest, QueryAfterIsQueryWithoutRankedEntriesUpToTheAskerOrBoxesThatMiss) {
     struct Case {
         int count;
         float field;       // entries lie in [-field, field] on x and z
@@ -72,13 +73,14 @@ TEST(SpatialGridTest, QueryAfterIsQueryWithoutTheRankedEntriesUpToTheAsker) {
             const std::vector<int> all = Asked(grid, box, after, false);
             std::vector<int> expected;
             for (int j : all) {
-                if (!entries[static_cast<size_t>(j)].ranked || j > after)
+                const Entry& e = entries[static_cast<size_t>(j)];
+                if ((!e.ranked || j > after) && e.box.Overlaps(box))
                     expected.push_back(j);
                 else
                     ++dropped;
             }
             ASSERT_EQ(Asked(grid, box, after, true), expected) << "asker " << after;
-            // Asked both ways round, so the two packings do not disturb each other.
+            // Asked both ways round, so one kind of query does not disturb the other.
             ASSERT_EQ(Asked(grid, box, after, false), all) << "asker " << after;
             compared += expected.size();
         }

@@ -391,3 +391,30 @@ TEST_F(TweenTest, FloatCountsBetweenGivenNumbers) {
     EXPECT_NEAR(seen[0], 15.f, 1e-6f);
     EXPECT_EQ(seen[1], 20.f);
 }
+
+// A tween that plays once draws exactly the blend at its elapsed time over its length, for short
+// and long lengths alike and on the frames just before its end, where the time left is only a
+// few float steps more than what counts as ended.
+TEST_F(TweenTest, AOnceOnlyTweenDrawsTheBlendOfItsTimeAtAnyLength) {
+    for (float duration : {0.2f, 1.f, 63.99f, 64.f, 64.5f, 300.f, 5000.f}) {
+        SCOPED_TRACE(duration);
+        float x = 2;
+        FloatTo(x, -7.f, duration).SetEase(Ease::InOutSine);
+        // Most of the way in big steps, then a step to just before where it counts as ended.
+        std::vector<float> steps(9, duration / 10);
+        float elapsed = 0;
+        for (float dt : steps) elapsed += dt;
+        steps.push_back(duration - 3e-5f - elapsed);
+        steps.push_back(1.5e-5f);
+        elapsed = 0;
+        for (float dt : steps) {
+            Step(dt);
+            elapsed += dt;
+            if (elapsed >= duration - 1e-5f) break;
+            const float expected = 2 + (-7.f - 2) * Evaluate(Ease::InOutSine, elapsed / duration);
+            ASSERT_EQ(x, expected) << "at " << elapsed;
+        }
+        Step(duration);
+        EXPECT_EQ(x, -7.f);
+    }
+}
