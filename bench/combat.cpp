@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/level/GameController.h"
 #include "game/battle/units/SideIndex.h"
 
@@ -78,9 +79,13 @@ void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     for (int i = 0; i < 100; ++i) sim->Step();
     const uint64_t madeBefore = Engine::World::Current().objectsMade();
     const float secondsBefore = Engine::World::Current().time().time;
+    SideIndex::ResetCounters();
     PerfControl("enable");
     for (auto _ : state) sim->Step();
     PerfControl("disable");
+    // Grids built per step over both sides (two when nothing moves between the units' searches).
+    state.counters["builds_per_step"] =
+        static_cast<double>(SideIndex::builds()) / static_cast<double>(state.iterations());
     const uint64_t made = Engine::World::Current().objectsMade() - madeBefore;
     const float seconds = Engine::World::Current().time().time - secondsBefore;
     GameController* battle = sim->battle();
@@ -90,6 +95,8 @@ void RunCombat(benchmark::State& state, SideIndex::Mode mode) {
     state.counters["colliders"] = static_cast<double>(Engine::PhysicsWorld::Current().colliderCount());
     state.counters["colliders_awake"] =
         static_cast<double>(Engine::PhysicsWorld::Current().awakeColliderCount());
+    // Animations running at the end (hit flashes, effects' timers, knock-backs).
+    state.counters["tweens"] = static_cast<double>(Engine::Tweens::ActiveCount());
     state.counters["made_per_s"] = seconds > 0 ? static_cast<double>(made) / seconds : 0;
     // Then a few steps more with both searches, every answer compared.
     SideIndex::SetMode(SideIndex::Mode::Check);

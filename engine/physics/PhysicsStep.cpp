@@ -108,27 +108,18 @@ void PhysicsWorld::PrefetchBody(size_t slot) const {
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
-    keys_.resize(proxies_.size());
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
-        keys_[i] = PairKey{p.box, p.body, p.trigger, p.dynamic};
-    }
-    for (size_t ui = 0; ui < keys_.size(); ++ui) {
+    for (size_t ui = 0; ui < proxies_.size(); ++ui) {
         const int i = static_cast<int>(ui);
-        const PairKey P = keys_[ui];
+        const Proxy& P = proxies_[ui];
         if (!P.body) continue;
         // Only colliders with a body look for partners: two without one never meet. A pair of
         // two with bodies is taken from the side made first in this list, so the grid leaves out
-        // the ones with bodies before this one.
+        // the ones with bodies before this one, and those whose boxes miss this one's.
         grid_.QueryAfter(P.box, i, [&](int j) {
             if (j == i) return;
-            const PairKey& Q = keys_[static_cast<size_t>(j)];
+            const Proxy& Q = proxies_[static_cast<size_t>(j)];
             if (Q.body && (Q.body == P.body || j < i)) return;
-            // Most candidates miss: one test of all six sides, without a branch for each.
-            const bool overlap = (P.box.min.x <= Q.box.max.x) & (Q.box.min.x <= P.box.max.x) &
-                                 (P.box.min.y <= Q.box.max.y) & (Q.box.min.y <= P.box.max.y) &
-                                 (P.box.min.z <= Q.box.max.z) & (Q.box.min.z <= P.box.max.z);
-            if (!overlap) return;
+            if (!P.box.Overlaps(Q.box)) return;
             const bool trigger = P.trigger || Q.trigger;
             if (!trigger && !P.dynamic && !Q.dynamic) return;
             // Solids that only touch in height (a unit standing on the floor) never push.
@@ -166,7 +157,8 @@ bool PhysicsWorld::Separate() {
         // Two circles need the tie direction only when their centres meet, which is rare.
         pushes_.push_back(Push{p.a, p.b, A.body ? A.bodySlot : -1, B.body ? B.bodySlot : -1, A.dynamic,
                                B.dynamic, circles, yOverlap, wA / (wA + wB), wB / (wA + wB),
-                               circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_)});
+                               circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_), fa.a, fb.a,
+                               fa.r + fb.r});
     }
     // Only bodies in a pair are pushed, and those are live, so awake: only their entries are read.
     bodyDelta_.resize(bodies_.size());
@@ -181,13 +173,11 @@ bool PhysicsWorld::Separate() {
         for (const Push& p : pushes_) {
             glm::vec2 n;
             float depth;
-            const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
-            const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
             const Vec3 da = delta(p.slotA), db = delta(p.slotB);
             if (p.circles) {
                 // Two circles, as upright units are: the common case, done directly.
-                const glm::vec2 d = (fb.a + glm::vec2(db.x, db.z)) - (fa.a + glm::vec2(da.x, da.z));
-                const float r = fa.r + fb.r, d2 = glm::dot(d, d);
+                const glm::vec2 d = (p.centreB + glm::vec2(db.x, db.z)) - (p.centreA + glm::vec2(da.x, da.z));
+                const float r = p.reach, d2 = glm::dot(d, d);
                 if (d2 >= r * r) continue;
                 const float dist = std::sqrt(d2);
                 if (dist > 1e-6f)
@@ -198,7 +188,9 @@ bool PhysicsWorld::Separate() {
                     n = glm::vec2(std::cos(angle), std::sin(angle));
                 }
                 depth = r - dist;
-            } else if (!PhysicsDetail::Penetration(Shifted(fa, da), Shifted(fb, db), p.tie, n, depth)) {
+            } else if (!PhysicsDetail::Penetration(Shifted(footprints_[static_cast<size_t>(p.a)], da),
+                                                   Shifted(footprints_[static_cast<size_t>(p.b)], db), p.tie,
+                                                   n, depth)) {
                 continue;
             }
             // Less overlap in height than on the ground: one stands on the other (a unit on the

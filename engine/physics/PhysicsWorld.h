@@ -108,13 +108,6 @@ private:
         int a, b;
         bool trigger;
     };
-    // What the pair search reads of a proxy, packed (the grid hands out proxy indices).
-    struct PairKey {
-        PhysicsDetail::Aabb box;
-        const Rigidbody* body;
-        bool trigger;
-        bool dynamic;
-    };
     // A solid pair as the pushing apart reads it on every pass: what does not change between
     // passes is worked out once.
     struct Push {
@@ -125,6 +118,9 @@ private:
         float yOverlap;  // overlap in height
         float shareA, shareB;
         float tie;  // direction for centres on top of each other (not kept for two circles)
+        // Two circles: their centres and the sum of their radii, read without the outlines.
+        glm::vec2 centreA, centreB;
+        float reach;
     };
 
     void Integrate(float dt);
@@ -168,7 +164,6 @@ private:
     bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
     std::vector<Pair> pairs_;
-    std::vector<PairKey> keys_;
     std::vector<Push> pushes_;
     std::vector<char> footprintMade_;
     std::vector<PhysicsDetail::Footprint> footprints_;

@@ -56,27 +56,22 @@ void SpatialGrid::Pack() {
 }
 
 void SpatialGrid::Split() {
-    // The plain and ranked halves, by the same counting sort.
-    splitStarts_.assign(slots_ + 1, SplitStart{0, 0});
-    for (const Pending& p : pending_) {
-        SplitStart& next = splitStarts_[p.slot + 1];
-        ++(p.ranked ? next.ranked : next.plain);
-    }
+    // The plain and ranked halves, by the same counting sort (indexed by the flag: which half an
+    // entry goes to is as good as random, and a branch on it would mostly guess wrong).
+    splitStarts_.assign(slots_ + 1, SplitStart{{0, 0}});
+    for (const Pending& p : pending_) ++splitStarts_[p.slot + 1].start[p.ranked];
     for (size_t s = 0; s < slots_; ++s) {
-        splitStarts_[s + 1].plain += splitStarts_[s].plain;
-        splitStarts_[s + 1].ranked += splitStarts_[s].ranked;
+        splitStarts_[s + 1].start[0] += splitStarts_[s].start[0];
+        splitStarts_[s + 1].start[1] += splitStarts_[s].start[1];
     }
-    plainItems_.resize(static_cast<size_t>(splitStarts_[slots_].plain));
-    rankedItems_.resize(static_cast<size_t>(splitStarts_[slots_].ranked));
+    plainItems_.resize(static_cast<size_t>(splitStarts_[slots_].start[0]));
+    rankedItems_.resize(static_cast<size_t>(splitStarts_[slots_].start[1]));
+    Item* halves[2] = {plainItems_.data(), rankedItems_.data()};
     std::vector<SplitStart>& cursor = splitFill_;
     cursor.assign(splitStarts_.begin(), splitStarts_.end() - 1);
-    for (const Pending& p : pending_) {
-        const Item item{p.index, boxes_[static_cast<size_t>(p.index)]};
-        if (p.ranked)
-            rankedItems_[static_cast<size_t>(cursor[p.slot].ranked++)] = item;
-        else
-            plainItems_[static_cast<size_t>(cursor[p.slot].plain++)] = item;
-    }
+    for (const Pending& p : pending_)
+        halves[p.ranked][cursor[p.slot].start[p.ranked]++] =
+            Item{p.index, boxes_[static_cast<size_t>(p.index)]};
     split_ = true;
 }
 

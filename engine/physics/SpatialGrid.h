@@ -87,10 +87,10 @@ private:
     // in index order), the ranked ones starting above `after`.
     template <class Visit>
     void VisitSlotAfter(uint32_t s, int after, const Aabb& box, Visit& visit) {
-        int p = splitStarts_[s].plain;
-        const int pEnd = splitStarts_[s + 1].plain;
-        int r = splitStarts_[s].ranked;
-        const int rEnd = splitStarts_[s + 1].ranked;
+        int p = splitStarts_[s].start[0];
+        const int pEnd = splitStarts_[s + 1].start[0];
+        int r = splitStarts_[s].start[1];
+        const int rEnd = splitStarts_[s + 1].start[1];
         while (r < rEnd && rankedItems_[static_cast<size_t>(r)].index <= after) ++r;
         while (p < pEnd || r < rEnd) {
             const bool plain = r == rEnd || (p < pEnd && plainItems_[static_cast<size_t>(p)].index <
@@ -117,8 +117,9 @@ private:
     std::vector<int> fill_;         // scratch of Pack
     // The same split in two, each in insertion order: entries that are not ranked, and those
     // that are.
+    // [0]: plain, [1]: ranked.
     struct SplitStart {
-        int plain, ranked;
+        int start[2];
     };
     std::vector<SplitStart> splitStarts_, splitFill_;  // per slot, both halves' starts side by side
     std::vector<Item> plainItems_, rankedItems_;

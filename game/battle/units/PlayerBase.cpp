@@ -59,6 +59,8 @@ void PlayerBase::OnCloned(const Engine::CloneMap& map) {
     subscribedCombat_ = false;
     attackSource_.Reset();
     creatingInfoUi_ = false;
+    flash_ = {};
+    flashBody_ = nullptr;
 }
 
 void PlayerBase::TakeOwnAbilities() {

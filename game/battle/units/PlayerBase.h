@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/battle/units/EquipmentCounts.h"
@@ -255,6 +256,11 @@ private:
     // widget unless its label is asked for.
     bool WidgetWanted() const;
     bool spiderCounted_ = false;
+    // The hit flash under way: a hit while it runs on the same body, between the same values,
+    // starts it over rather than making another.
+    Engine::Tween flash_;
+    const Engine::MeshRenderer* flashBody_ = nullptr;
+    float flashFrom_ = 0, flashTo_ = 0;
 };
 
 }  // namespace Vexlore

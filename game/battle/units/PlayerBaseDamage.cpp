@@ -86,15 +86,19 @@ void PlayerBase::TakeDamage(float dmg, bool updatePower, StatusIcon crit, Specia
 void PlayerBase::FlashHit() {
     Engine::MeshRenderer* body = renderer.get();
     if (!body) return;
-    body->material.SetFloat(Engine::Material::kShininess, holdShini);
-    Engine::Ref<Engine::MeshRenderer> ref(body);
-    Engine::Tweens::To<float>(
-        [ref] { return ref ? ref->material.GetFloat(Engine::Material::kShininess) : 0.f; },
-        [ref](const float& v) {
-            if (ref) ref->material.SetFloat(Engine::Material::kShininess, v);
-        },
-        defaultShini, 0.2f)
-        .SetLink(body);
+    body->material.shininess = holdShini;
+    if (flashBody_ == body && flashFrom_ == holdShini && flashTo_ == defaultShini && flash_.IsActive()) {
+        flash_.Restart();
+        return;
+    }
+    // The tween is linked to the body, so it stops before the body goes: the plain pointer is safe.
+    flash_ = Engine::Tweens::To<float>([body] { return body->material.shininess; },
+                                       [body](const float& v) { body->material.shininess = v; }, defaultShini,
+                                       0.2f)
+                 .SetLink(body);
+    flashBody_ = body;
+    flashFrom_ = holdShini;
+    flashTo_ = defaultShini;
 }
 
 void PlayerBase::Dead() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Prefetch.h"
 #include "engine/core/World.h"
 
 namespace Vexlore {
@@ -11,6 +12,7 @@ namespace {
 SideIndex::Mode g_mode = SideIndex::Mode::Index;
 uint64_t g_mismatches = 0;
 uint64_t g_checked = 0;
+uint64_t g_builds = 0;
 
 // About this many units to a cell, and a cap on the cells a side spreads over.
 constexpr float kUnitsPerCell = 2.f;
@@ -46,9 +48,13 @@ uint64_t SideIndex::mismatches() {
 uint64_t SideIndex::checkedQueries() {
     return g_checked;
 }
+uint64_t SideIndex::builds() {
+    return g_builds;
+}
 void SideIndex::ResetCounters() {
     g_mismatches = 0;
     g_checked = 0;
+    g_builds = 0;
 }
 void SideIndex::RecordCheck(bool agreed) {
     ++g_checked;
@@ -96,21 +102,29 @@ bool SideIndex::Fresh(const UnitList& list, uint64_t worldId) const {
 }
 
 void SideIndex::Build(const UnitList& list) {
+    ++g_builds;
     listData_ = list.data();
     listSize_ = list.size();
     first_ = list.empty() ? nullptr : list.front().get();
     last_ = list.empty() ? nullptr : list.back().get();
-    entries_.clear();
-    entries_.reserve(list.size());
-
     // Every unit goes in, dead or not: death can only be read at the query.
-    std::vector<Entry> loose;
+    std::vector<Entry>& loose = loose_;
+    loose.clear();
     loose.reserve(list.size());
+    hints_.resize(list.size(), Hint{nullptr, nullptr, nullptr});
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
     for (size_t i = 0; i < list.size(); ++i) {
+        // The units' objects are scattered; start loading those of a few units on.
+        if (i + Engine::kPrefetchFar < list.size()) {
+            const Hint& ahead = hints_[i + Engine::kPrefetchFar];
+            Engine::Prefetch(ahead.token);
+            Engine::Prefetch(ahead.unit, 128);
+            Engine::Prefetch(ahead.transform, sizeof(Engine::Transform));
+        }
         PlayerBase* unit = list[i].get();
         if (!unit) continue;
         Engine::Transform& t = unit->transform();
+        hints_[i] = Hint{unit->lifeToken().get(), unit, &t};
         t.WatchPosition();
         for (Engine::Transform* up = t.parent(); up; up = up->parent()) up->WatchPose();
         const Engine::Vec3 p = t.position();
@@ -147,8 +161,8 @@ void SideIndex::Build(const UnitList& list) {
     for (const Entry& e : loose) ++cellStart_[cellOf(e.position) + 1];
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     entries_.resize(loose.size());
-    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (const Entry& e : loose) entries_[fill[cellOf(e.position)]++] = e;
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (const Entry& e : loose) entries_[fill_[cellOf(e.position)]++] = e;
     moves_ = Engine::Transform::watchedMoves();
 }
 

@@ -29,6 +29,8 @@ public:
     // Queries where the grid and the walk disagreed (Check mode), since the last reset.
     static uint64_t mismatches();
     static uint64_t checkedQueries();
+    // Grids built, since the last reset (a grid is built again after its list's units moved).
+    static uint64_t builds();
     static void ResetCounters();
     // One more checked answer of another query over a side (SideQueries, the clone cells).
     static void RecordCheck(bool agreed);
@@ -50,7 +52,18 @@ private:
         uint32_t index;  // in the list
     };
 
-    std::vector<Entry> entries_;       // by cell, each cell in list order
+    // Where a unit's handle, object and transform lay at the last build, by list index: the next
+    // build asks for them a few units ahead. Only hints; an address gone stale costs a miss.
+    struct Hint {
+        const void* token;
+        const void* unit;
+        const void* transform;
+    };
+
+    std::vector<Entry> entries_;  // by cell, each cell in list order
+    std::vector<Entry> loose_;    // the build's scratch: entries in list order
+    std::vector<uint32_t> fill_;  // the build's scratch: next free slot of each cell
+    std::vector<Hint> hints_;
     std::vector<uint32_t> cellStart_;  // cells + 1 offsets into entries_
     float minX_ = 0, minZ_ = 0, cell_ = 1, inverseCell_ = 1;
     int width_ = 0, depth_ = 0;

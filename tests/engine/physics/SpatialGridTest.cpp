@@ -80,7 +80,7 @@ TEST(SpatialGridTest, QueryAfterIsQueryWithoutRankedEntriesUpToTheAskerOrBoxesTh
                     ++dropped;
             }
             ASSERT_EQ(Asked(grid, box, after, true), expected) << "asker " << after;
-            // Asked both ways round, so the two packings do not disturb each other.
+            // Asked both ways round, so one kind of query does not disturb the other.
             ASSERT_EQ(Asked(grid, box, after, false), all) << "asker " << after;
             compared += expected.size();
         }

@@ -1,5 +1,7 @@
 // Targeting, melee hits on animation events, critical hits, damage, death and contacts.
+#include "engine/core/Objects.h"
 #include "engine/pool/TemplatePool.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/units/AnimationAttackEvent.h"
 #include "game/battle/units/BlockStat.h"
 #include "game/battle/units/Bullet.h"
@@ -271,6 +273,54 @@ TEST_F(BattleTest, APooledUnitKeepsItsFirstStatAssignment) {
     EXPECT_FLOAT_EQ(again->damage, 12) << "the scheduled first assignment did nothing";
     again->CalculateStats();
     EXPECT_FLOAT_EQ(again->damage, 50);
+}
+
+// A hit lights the body (its shininess at the unit's hold value) and the light fades back to the
+// body's own over 0.2 s. A hit while the light fades starts that same flash again from full: the
+// body never carries two flashes, and the second one fades exactly as the first did.
+TEST_F(BattleTest, AHitFlashesTheBodyAndAHitDuringTheFlashStartsItAgain) {
+    PlayerBase* unit = Spawn(Enemy());
+    Advance(1.1f);
+    Engine::MeshRenderer* body = unit->renderer.get();
+    ASSERT_TRUE(body);
+    const float own = body->material.shininess;
+    ASSERT_NE(own, unit->holdShini);
+    auto hit = [&] { unit->TakeDamage(1, false, StatusIcon::NONE, nullptr, nullptr); };
+
+    hit();
+    EXPECT_EQ(body->material.shininess, unit->holdShini);
+    Step(5);
+    const float fading = body->material.shininess;
+    EXPECT_GT(fading, unit->holdShini);
+    EXPECT_LT(fading, own);
+
+    hit();
+    EXPECT_EQ(body->material.shininess, unit->holdShini) << "full again at the second hit";
+    Step(5);
+    EXPECT_EQ(body->material.shininess, fading) << "the same fade, from the same start";
+    Step(6);
+    EXPECT_EQ(body->material.shininess, own) << "back 0.2 s after the last hit";
+    hit();
+    EXPECT_EQ(Engine::Tweens::Kill(body), 1) << "one flash on the body, however many hits";
+}
+
+// A copy made while its original flashes has its own flash: a hit on one leaves the other's alone.
+TEST_F(BattleTest, ACopyOfAFlashingUnitFlashesOnItsOwn) {
+    PlayerBase* unit = Spawn(Enemy());
+    Advance(1.1f);
+    unit->TakeDamage(1, false, StatusIcon::NONE, nullptr, nullptr);
+    Step(5);
+    Engine::GameObject* made = Engine::Instantiate(*unit->gameObject());
+    PlayerBase* copy = made->GetComponent<PlayerBase>();
+    ASSERT_TRUE(copy && copy->renderer && copy->renderer.get() != unit->renderer.get());
+    const float fading = unit->renderer->material.shininess;
+
+    copy->TakeDamage(1, false, StatusIcon::NONE, nullptr, nullptr);
+    EXPECT_EQ(copy->renderer->material.shininess, copy->holdShini);
+    EXPECT_EQ(unit->renderer->material.shininess, fading) << "the original's flash goes on where it was";
+    Step(10);
+    EXPECT_EQ(unit->renderer->material.shininess, unit->defaultShini);
+    EXPECT_GT(copy->renderer->material.shininess, copy->holdShini) << "the copy's own flash fades";
 }
 
 }  // namespace
