@@ -154,11 +154,24 @@ bool PhysicsWorld::Separate() {
         const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
         const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
         const bool circles = !fa.rect && !fb.rect && fa.a == fa.b && fb.a == fb.b;
+        // Written field by field into its place: a whole pair built apart and copied in waits on
+        // its own narrow stores.
+        Push& push = pushes_.emplace_back();
+        push.a = p.a;
+        push.b = p.b;
+        push.slotA = A.body ? A.bodySlot : -1;
+        push.slotB = B.body ? B.bodySlot : -1;
+        push.dynamicA = A.dynamic;
+        push.dynamicB = B.dynamic;
+        push.circles = circles;
+        push.yOverlap = yOverlap;
+        push.shareA = wA / (wA + wB);
+        push.shareB = wB / (wA + wB);
         // Two circles need the tie direction only when their centres meet, which is rare.
-        pushes_.push_back(Push{p.a, p.b, A.body ? A.bodySlot : -1, B.body ? B.bodySlot : -1, A.dynamic,
-                               B.dynamic, circles, yOverlap, wA / (wA + wB), wB / (wA + wB),
-                               circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_), fa.a, fb.a,
-                               fa.r + fb.r});
+        push.tie = circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_);
+        push.centreA = fa.a;
+        push.centreB = fb.a;
+        push.reach = fa.r + fb.r;
     }
     // Only bodies in a pair are pushed, and those are live, so awake: only their entries are read.
     bodyDelta_.resize(bodies_.size());

@@ -183,8 +183,16 @@ void PhysicsWorld::SyncTransforms() {
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());
-        proxies_.push_back(Proxy{shapes_.back().Bounds(), body, c, c->isTrigger, dynamic,
-                                 body ? body->slot_ : -1, dynamic ? InverseMass(*body) : 0.f});
+        // Written field by field into its place: a whole proxy built apart and copied in waits
+        // on its own narrow stores.
+        Proxy& proxy = proxies_.emplace_back();
+        proxy.box = shapes_.back().Bounds();
+        proxy.body = body;
+        proxy.collider = c;
+        proxy.trigger = c->isTrigger;
+        proxy.dynamic = dynamic;
+        proxy.bodySlot = body ? body->slot_ : -1;
+        proxy.inverseMass = dynamic ? InverseMass(*body) : 0.f;
         return true;
     });
     RebuildGrid();
