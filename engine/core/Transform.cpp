@@ -169,9 +169,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (watch_) ++watchedMoves_;
     GameObject* go = gameObject();
-    const Vec3 wp = position();
-    const Quat wr = rotation();
-    const Vec3 ws = lossyScale();
+    // The world pose to keep, read under the old parent; a move that keeps the local pose (pools,
+    // shots) needs none of it.
+    Vec3 wp(0), ws(1);
+    Quat wr(1, 0, 0, 0);
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
 
     if (parent_)
         std::erase(parent_->children_, this);
