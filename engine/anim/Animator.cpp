@@ -88,7 +88,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 void Animator::EnterState(int index, float normalizedTime) {
     state_ = index;
     const AnimatorState& s = controller_->states()[static_cast<size_t>(index)];
-    int clip = controller_->FindClip(s.clip);
+    int clip = controller_->ClipOfState(index);
     clip_ = clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
     // Rebind makes every state's speed parameter and nothing erases one, so the value stays put
     // (a missing one would read 0, as GetFloat says, until it is set).
@@ -220,7 +220,7 @@ void Animator::Advance(float seconds) {
         const double length = clip_ && clip_->length > 0 ? clip_->length : 0;
         const bool loop = clip_ && clip_->loop && length > 0;
         if (loop || s.exitTo.empty() || to < length) return;
-        int next = controller_->FindState(s.exitTo);
+        int next = controller_->ExitOfState(state_);
         if (next < 0) return;
         // The rest of the frame goes to the state it exits to.
         left = rate > 0 ? (to - std::max(from, length)) / rate : 0;

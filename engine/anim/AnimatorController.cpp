@@ -20,12 +20,23 @@ void Upsert(std::vector<std::pair<std::string, T>>& list, std::string name, T va
 
 AnimatorController& AnimatorController::AddClip(AnimationClip clip) {
     clips_.push_back(std::move(clip));
+    IndexStates();
     return *this;
 }
 
 AnimatorController& AnimatorController::AddState(AnimatorState state) {
     states_.push_back(std::move(state));
+    IndexStates();
     return *this;
+}
+
+void AnimatorController::IndexStates() {
+    stateClips_.clear();
+    stateExits_.clear();
+    for (const AnimatorState& s : states_) {
+        stateClips_.push_back(FindClip(s.clip));
+        stateExits_.push_back(s.exitTo.empty() ? -1 : FindState(s.exitTo));
+    }
 }
 
 AnimatorController& AnimatorController::AddState(std::string state, std::string clip,

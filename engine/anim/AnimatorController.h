@@ -52,6 +52,10 @@ public:
     // Index of the first state or clip with that name, -1 when there is none.
     int FindState(const std::string& state) const;
     int FindClip(const std::string& clip) const;
+    // FindClip of state `index`'s clip and FindState of its exit, worked out as the data is built
+    // (-1 for none), so that entering a state compares no names.
+    int ClipOfState(int index) const { return stateClips_[static_cast<size_t>(index)]; }
+    int ExitOfState(int index) const { return stateExits_[static_cast<size_t>(index)]; }
 
     // What is wrong with the data, one line each (empty when it is sound): no states, a state
     // naming a missing clip, duplicate names, transitions or exits to missing states.
@@ -65,6 +69,9 @@ private:
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, int>> integers_;
     std::vector<std::pair<std::string, bool>> bools_;
+    std::vector<int> stateClips_;
+    std::vector<int> stateExits_;
+    void IndexStates();
 };
 
 }  // namespace Engine

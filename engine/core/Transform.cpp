@@ -100,7 +100,7 @@ Mat4 Transform::localToWorldMatrix() const {
     return WorldMatrix();
 }
 
-const Mat4& Transform::WorldMatrix() const {
+const Mat4& Transform::RefreshWorldMatrix() const {
     // Kept until this transform or a parent changes; the same product as composing it afresh.
     // A parent rebuilt at a later clock value may have moved, so this one is rebuilt as well.
     const Mat4* parentWorld = parent_ ? &parent_->WorldMatrix() : nullptr;
@@ -169,9 +169,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (watch_) ++watchedMoves_;
     GameObject* go = gameObject();
-    const Vec3 wp = position();
-    const Quat wr = rotation();
-    const Vec3 ws = lossyScale();
+    // The world pose to keep, read under the old parent; a move that keeps the local pose (pools,
+    // shots) needs none of it.
+    Vec3 wp(0), ws(1);
+    Quat wr(1, 0, 0, 0);
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
 
     if (parent_)
         std::erase(parent_->children_, this);

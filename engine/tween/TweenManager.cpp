@@ -47,20 +47,20 @@ TweenManager& TweenManager::Current() {
 uint64_t TweenManager::Add(std::unique_ptr<TweenCore> tween) {
     uint64_t id = nextId_++;
     tween->id = id;
-    byId_[id] = tween.get();
+    byId_.Set(id, tween.get());
     top_.push_back(std::move(tween));
     return id;
 }
 
 void TweenManager::RegisterNested(TweenCore& tween) {
     if (tween.id == 0) tween.id = nextId_++;
-    byId_[tween.id] = &tween;
+    byId_.Set(tween.id, &tween);
 }
 
 TweenCore* TweenManager::Find(uint64_t id) const {
-    auto it = byId_.find(id);
-    if (it == byId_.end() || it->second->Dead()) return nullptr;
-    return it->second;
+    TweenCore* t = byId_.Find(id);
+    if (!t || t->Dead()) return nullptr;
+    return t;
 }
 
 std::unique_ptr<TweenCore> TweenManager::Detach(uint64_t id) {
@@ -218,7 +218,7 @@ void TweenManager::Clear() {
     }
     std::vector<std::unique_ptr<TweenCore>> doomed;
     doomed.swap(top_);
-    byId_.clear();
+    byId_.Clear();
     // Destroying a tween's callbacks can release objects whose destructors reach back here.
     doomed.clear();
 }
@@ -241,7 +241,7 @@ size_t TweenManager::PlayingCount() const {
 }
 
 void TweenManager::Unregister(TweenCore& t) {
-    byId_.erase(t.id);
+    byId_.Erase(t.id);
     t.ForEachChild([this](TweenCore& child) { Unregister(child); });
 }
 

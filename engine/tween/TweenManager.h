@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenIdTable.h"
 
 namespace Engine {
 
@@ -67,7 +67,7 @@ private:
     }
 
     std::vector<std::unique_ptr<TweenCore>> top_;
-    std::unordered_map<uint64_t, TweenCore*> byId_;
+    TweenIdTable byId_;
     uint64_t nextId_ = 1;
     int busy_ = 0;
     bool sweep_ = false;  // a tween was killed or detached since the last purge

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void TrailRenderer::Record(float dt) {
-    for (Point& p : points_) p.age += dt;
+    for (size_t i = 0, n = points_.size(); i < n; ++i) points_.At(i).age += dt;
     while (!points_.empty() && points_.front().age > time) points_.pop_front();
     if (!emitting || !gameObject()) return;
     const Vec3 here = transform().position();

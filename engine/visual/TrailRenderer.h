@@ -1,10 +1,7 @@
 #pragma once
-#include <algorithm>
-#include <cstddef>
-#include <deque>
-
 #include "engine/base/Math.h"
 #include "engine/base/Prefetch.h"
+#include "engine/visual/TrailPoints.h"
 #include "engine/visual/Visual.h"
 
 namespace Engine {
@@ -13,10 +10,7 @@ namespace Engine {
 // last `time` seconds, sampled at the end of each frame while `emitting`.
 class TrailRenderer : public Visual {
 public:
-    struct Point {
-        Vec3 position;
-        float age = 0;
-    };
+    using Point = TrailPoint;
 
     TrailRenderer() : Visual(VisualKind::Trail) {}
     // A copy starts with no points of its own.
@@ -43,22 +37,18 @@ public:
     // Drops every point (a pooled bullet fired again must not streak from where it was).
     void Clear() { points_.clear(); }
     // Newest last.
-    const std::deque<Point>& points() const { return points_; }
+    const TrailPoints& points() const { return points_; }
 
     // One sample; called by the world at the end of each frame.
     void Record(float dt);
     // Hints for walks over many trails: start loading the trail, then its oldest points.
     void PrefetchSelf() const { Prefetch(this, sizeof(TrailRenderer)); }
-    void PrefetchPoints() const {
-        // Each point is aged every frame: all of a short trail, the first ones of a long one.
-        if (!points_.empty())
-            Prefetch(&points_.front(), std::min<size_t>(points_.size(), 16) * sizeof(Point));
-    }
+    void PrefetchPoints() const { points_.PrefetchOutside(); }
 
     void OnDisable() override;
 
 private:
-    std::deque<Point> points_;
+    TrailPoints points_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/visual/VisualRegistry.h"
 
 #include "engine/base/Prefetch.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/visual/ParticleBurst.h"
 #include "engine/visual/TrailRenderer.h"
@@ -102,13 +103,20 @@ void VisualRegistry::RecordTrails(float scaledDt, float unscaledDt) {
     auto& items = lists_[static_cast<size_t>(VisualKind::Trail)].items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
-        // Trails are scattered in memory: ask for one a few places on, and nearer, its points.
+        // Trails are scattered in memory: ask for one a few places on, nearer for its points and
+        // its transform, and nearer still for the parent its position is read through.
         if (i + kPrefetchFar < n)
             if (const Visual* ahead = items[i + kPrefetchFar])
                 static_cast<const TrailRenderer*>(ahead)->PrefetchSelf();
         if (i + kPrefetchNear < n)
-            if (const Visual* ahead = items[i + kPrefetchNear])
+            if (const Visual* ahead = items[i + kPrefetchNear]) {
                 static_cast<const TrailRenderer*>(ahead)->PrefetchPoints();
+                ahead->transform().PrefetchPose();
+            }
+        if (i + kPrefetchNear / 2 < n)
+            if (const Visual* ahead = items[i + kPrefetchNear / 2])
+                if (const Transform* parent = ahead->transform().parent())
+                    Prefetch(parent, sizeof(Transform));
         if (auto* t = static_cast<TrailRenderer*>(items[i]))
             t->Record(t->unscaledTime ? unscaledDt : scaledDt);
     }

@@ -1,7 +1,6 @@
 #include "game/battle/effects/PooledEffect.h"
 
 #include <deque>
-#include <memory>
 #include <unordered_map>
 
 #include "engine/camera/Camera.h"
@@ -15,11 +14,17 @@ namespace Vexlore::PooledEffect {
 namespace {
 
 // The copies of each effect template in the order they were last spawned, so that past the cap the
-// oldest one still showing is taken for the next effect; and a use count per copy, so that the
-// end of a use cut short does not put away the copy's next use.
+// oldest one still showing is taken for the next effect; and each copy's timer, which puts it back
+// when its burst has played. A copy used again while its timer runs starts that timer over, so a
+// crowd hitting for a whole fight keeps one timer per copy rather than one per hit.
 struct EffectCopies {
+    struct Timer {
+        Engine::Ref<Engine::GameObject> copy;  // whose timer it is (the address may be reused)
+        Engine::Tween tween;
+        float seconds = 0;
+    };
     std::unordered_map<const Engine::GameObject*, std::deque<Engine::Ref<Engine::GameObject>>> order;
-    std::unordered_map<const Engine::GameObject*, std::shared_ptr<uint64_t>> uses;
+    std::unordered_map<const Engine::GameObject*, Timer> timers;
 };
 
 void MakeRoom(const Engine::GameObject& effect, EffectCopies& copies) {
@@ -56,19 +61,22 @@ Engine::GameObject* Spawn(const Engine::Ref<Engine::GameObject>& templ, Engine::
     if (!burst || !kind || !kind->destroyOnFinish) return made;
     burst->destroyOnFinish = false;
     copies.order[effect].emplace_back(made);
-    std::shared_ptr<uint64_t>& uses = copies.uses[made];
-    if (!uses) uses = std::make_shared<uint64_t>(0);
-    const uint64_t use = ++*uses;
+    EffectCopies::Timer& timer = copies.timers[made];
+    if (timer.copy.get() == made && timer.seconds == burst->duration && timer.tween.IsActive()) {
+        timer.tween.Restart();
+        return made;
+    }
     Engine::Ref<Engine::GameObject> spawned(made);
     // Back when it has played, or when every animation is killed before that (the result screen
     // does so): an effect left out would stay on the pooled unit for good.
-    Engine::Tweens::DelayedCall(
-        burst->duration, [] {}, false)
-        .OnKill([spawned, counter = uses, use] {
-            Engine::GameObject* go = spawned.get();
-            if (go && *counter == use && Engine::TemplatePool::IsSpawned(go))
-                Engine::TemplatePool::Despawn(go);
-        });
+    timer.copy = spawned;
+    timer.seconds = burst->duration;
+    timer.tween = Engine::Tweens::DelayedCall(
+                      burst->duration, [] {}, false)
+                      .OnKill([spawned] {
+                          Engine::GameObject* go = spawned.get();
+                          if (go && Engine::TemplatePool::IsSpawned(go)) Engine::TemplatePool::Despawn(go);
+                      });
     return made;
 }
 

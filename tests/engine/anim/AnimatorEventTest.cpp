@@ -127,6 +127,26 @@ TEST_F(AnimatorTest, FinishedClipExitsToItsNextStateCarryingTheRestOfTheFrame) {
     EXPECT_EQ(log->Frames("IdleStart"), (std::vector<int>{2}));
 }
 
+// Designer data may name clips and states before they are added: a state plays the clip and
+// exits to the state added later, whatever the order of building.
+TEST_F(AnimatorTest, StatesFindClipsAndExitsAddedAfterThem) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState hit;
+    hit.name = "Hit";
+    hit.clip = "Hit";
+    hit.exitTo = "Idle";
+    c->AddState(hit);
+    c->AddClip(AnimationClip("Hit", 0.3f).AddEvent(0.2f, "Strike"));
+    c->AddState("Idle", "Idle");
+    c->AddClip(AnimationClip("Idle", 1.0f, true).AddEvent(0.0f, "IdleStart"));
+    EventLog* log;
+    auto* animator = Make(c, &log);
+    Step(2, 0.25f);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_EQ(log->Names(), (std::vector<std::string>{"Strike", "IdleStart"}));
+    EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().length, 1.0f);
+}
+
 TEST_F(AnimatorTest, PlayAtNormalizedTimeSkipsEarlierEvents) {
     auto c = std::make_shared<AnimatorController>();
     c->AddClip(AnimationClip("Swing", 2.0f).AddEvent(0.5f, "Early").AddEvent(1.5f, "Late"));

@@ -33,6 +33,7 @@ struct Stage {
     long calls[3] = {0, 0, 0};
     long changes = 0;
     int nudging = 0;
+    bool markedThisFrame = false;
     std::vector<std::string> faults;
 
     explicit Stage(unsigned seed) : rng(seed) {}
@@ -41,7 +42,9 @@ struct Stage {
     int Expected(Pass p) const;
     void Called(Stirrer& b, Pass p);
     void EndPass(Pass p) {
-        if (pass == p) {
+        // After LateUpdate the frame destroys what was marked, and the OnDisable calls that sends
+        // may turn others on: the check at the frame's end holds only in a frame without them.
+        if (pass == p && p != kNone && !(p == kLate && markedThisFrame)) {
             const int next = Expected(p);
             if (next >= 0)
                 faults.push_back("pass " + std::to_string(p) + " ended before behaviour " +
@@ -49,6 +52,7 @@ struct Stage {
         }
         pass = kNone;
         passStart = registered;
+        if (p == kLate) markedThisFrame = false;
     }
     void Stir(Stirrer& self);
     // A smaller change from OnEnable or OnDisable, which may come in the middle of activating or
@@ -154,7 +158,10 @@ void Stage::Stir(Stirrer& self) {
             MakeLeaf();
             break;
         case 5:
-            if (GameObject* go = pickLeaf()) Destroy(go);
+            if (GameObject* go = pickLeaf()) {
+                Destroy(go);
+                markedThisFrame = true;
+            }
             break;
         case 6:  // at once, but never the caller's own object
             if (GameObject* go = pickLeaf(); go && go != self.gameObject()) DestroyImmediate(go);
@@ -222,6 +229,6 @@ TEST_P(PassOrderTest, EachCallIsTheEarliestBehaviourWhoseTurnHasComeAsThingsStan
     EXPECT_GT(stage.changes, 1500);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PassOrderTest, ::testing::Values(1u, 2u, 3u, 17u, 99u, 2024u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PassOrderTest, ::testing::Range(1u, 33u));
 
 }  // namespace
