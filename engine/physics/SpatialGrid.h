@@ -32,8 +32,9 @@ public:
     // included (entries may also come from unrelated cells that share a hash slot).
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit);
-    // Query without the ranked entries whose index is not above `after`: the same entries in
-    // the same order as Query once those are dropped, without visiting them.
+    // Query without the ranked entries whose index is not above `after` and without the entries
+    // whose own box (as inserted) misses `box`: the same entries in the same order as Query once
+    // those are dropped, without visiting them.
     template <class Visit>
     void QueryAfter(const Aabb& box, int after, Visit&& visit);
     // Walks the cells under the ray (unit direction) in order of distance, calling visit(index)
@@ -84,7 +85,7 @@ private:
         VisitSlot(Slot(cx, cz), visit);
     }
     // A slot's entries in index order, as the merge of its plain and its ranked ones (each kept
-    // in index order), the ranked ones starting above `after`.
+    // in index order), the ranked ones starting above `after`, less those whose boxes miss.
     template <class Visit>
     void VisitSlotAfter(uint32_t s, int after, const Aabb& box, Visit& visit) {
         int p = splitStarts_[s].start[0];
@@ -115,9 +116,8 @@ private:
     std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
     std::vector<int> items_;        // entries grouped by slot
     std::vector<int> fill_;         // scratch of Pack
-    // The same split in two, each in insertion order: entries that are not ranked, and those
-    // that are.
-    // [0]: plain, [1]: ranked.
+    // The same split in two, each in insertion order and with the entries' boxes: entries that
+    // are not ranked ([0]), and those that are ([1]).
     struct SplitStart {
         int start[2];
     };
