@@ -100,7 +100,7 @@ Mat4 Transform::localToWorldMatrix() const {
     return WorldMatrix();
 }
 
-const Mat4& Transform::WorldMatrix() const {
+const Mat4& Transform::RefreshWorldMatrix() const {
     // Kept until this transform or a parent changes; the same product as composing it afresh.
     // A parent rebuilt at a later clock value may have moved, so this one is rebuilt as well.
     const Mat4* parentWorld = parent_ ? &parent_->WorldMatrix() : nullptr;

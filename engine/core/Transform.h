@@ -138,7 +138,9 @@ private:
         worldStale_ = true;
     }
     // The world matrix, rebuilt when this transform changed or a parent's was rebuilt after it.
-    const Mat4& WorldMatrix() const;
+    // A root that has not changed answers at once (the parent of most moving objects).
+    const Mat4& WorldMatrix() const { return parent_ || worldStale_ ? RefreshWorldMatrix() : world_; }
+    const Mat4& RefreshWorldMatrix() const;
     mutable Mat4 world_{1.0f};
     // The change clock's value when world_ was last built.
     mutable uint64_t worldAt_ = 0;

@@ -220,7 +220,9 @@ bool PhysicsWorld::Separate() {
         PrefetchBody(slot);
         const Vec3 d = bodyDelta_[slot];
         if (d == Vec3(0)) return true;
-        Transform& t = bodies_[slot].body->transform();
+        // The entry's transform once the body has been seen on its object: no load of the body.
+        const BodyEntry& e = bodies_[slot];
+        Transform& t = e.transform ? *e.transform : e.body->transform();
         t.SetPosition(t.position() + d);
         return true;
     });
