@@ -28,7 +28,7 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
 
     // The fields an update reads for every tween come first, so that a walk over many tweens
-    // touches one cache line of each (the callbacks further down are read only when they run).
+    // touches one or two cache lines of each (the callbacks further down are read only when they run).
     bool playing = true;
     bool killed = false;
     bool finishing = false;  // being completed on the way to being killed
@@ -44,13 +44,15 @@ public:
     TweenCore* parent = nullptr;  // the sequence holding it, if any
     // A link to an object: its life token, read straight (the common case, and cheaper than a call).
     std::shared_ptr<const LifeToken> linkLife;
+    // What drawing and a plain step read next (the second cache line).
     Ease ease = kDefaultEase;
     EaseParams easeParams;
+    Callback onUpdate;
     uint64_t id = 0;
     const void* target = nullptr;
     const void* linkKey = nullptr;
     std::function<bool()> linkAlive;  // empty: not linked (always empty when linked to an object)
-    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Callback onStart, onStepComplete, onComplete, onKill;
 
     bool Started() const { return started_; }
     bool IsComplete() const { return complete_; }

@@ -11,8 +11,10 @@
 namespace Engine {
 
 namespace {
-// The part of a tween an update reads for every tween (see the field order in TweenCore).
-constexpr size_t kHotBytes = 64;
+// The parts of a tween an update reads for every tween (see the field order in TweenCore): to
+// sort it, and to move it.
+constexpr size_t kSortBytes = 64;
+constexpr size_t kMoveBytes = 128;
 }  // namespace
 
 // Callbacks may kill or add tweens while the manager walks its list: removal waits until the
@@ -100,7 +102,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     for (size_t i = 0; i < count; ++i) {
         // The tweens are scattered in memory: ask for the ones a few steps on while this one is read.
         if (i + kPrefetchFar < count)
-            if (const TweenCore* ahead = top_[i + kPrefetchFar].get()) Prefetch(ahead, kHotBytes);
+            if (const TweenCore* ahead = top_[i + kPrefetchFar].get()) Prefetch(ahead, kSortBytes);
         TweenCore* t = top_[i].get();
         if (!t || t->killed || !t->playing || t->IsComplete() || t->Endless()) {
             running.push_back(i);
@@ -120,7 +122,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     const size_t order = running.size();
     for (size_t k = 0; k < order; ++k) {
         if (k + kPrefetchFar < order)
-            if (const TweenCore* ahead = top_[running[k + kPrefetchFar]].get()) Prefetch(ahead, kHotBytes);
+            if (const TweenCore* ahead = top_[running[k + kPrefetchFar]].get()) Prefetch(ahead, kMoveBytes);
         // Nearer, the object it is linked to, whose liveness is read first (its tween is loaded by now).
         if (k + kPrefetchNear < order)
             if (const TweenCore* ahead = top_[running[k + kPrefetchNear]].get()) ahead->PrefetchLink();
