@@ -80,6 +80,10 @@ private:
             if (Mark(index)) visit(index);
         }
     }
+    // Calls each(slot) for the slot of every cell the box's x-z range covers within the contents,
+    // or for every slot once when there are more cells than slots.
+    template <class EachSlot>
+    void ForEachSlotUnder(const Aabb& box, EachSlot&& each) const;
     template <class Visit>
     void VisitCell(int cx, int cz, Visit& visit) {
         VisitSlot(Slot(cx, cz), visit);
@@ -141,18 +145,7 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     NextStamp();
     for (int index : large_)
         if (Mark(index)) visit(index);
-    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
-    if (lo.x > hi.x || lo.z > hi.z) return;
-    const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
-    const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
-    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
-    if (cells > static_cast<int64_t>(slots_)) {
-        // More cells than slots: visiting every slot once is cheaper.
-        for (uint32_t s = 0; s < slots_; ++s) VisitSlot(s, visit);
-        return;
-    }
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) VisitCell(x, z, visit);
+    ForEachSlotUnder(box, [&](uint32_t s) { VisitSlot(s, visit); });
 }
 
 template <class Visit>
@@ -166,17 +159,23 @@ void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
             Mark(index))
             visit(index);
     }
+    ForEachSlotUnder(box, [&](uint32_t s) { VisitSlotAfter(s, after, box, visit); });
+}
+
+template <class EachSlot>
+void SpatialGrid::ForEachSlotUnder(const Aabb& box, EachSlot&& each) const {
     const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
     if (lo.x > hi.x || lo.z > hi.z) return;
     const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
     const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
     if (cells > static_cast<int64_t>(slots_)) {
-        for (uint32_t s = 0; s < slots_; ++s) VisitSlotAfter(s, after, box, visit);
+        // More cells than slots: visiting every slot once is cheaper.
+        for (uint32_t s = 0; s < slots_; ++s) each(s);
         return;
     }
     for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) VisitSlotAfter(Slot(x, z), after, box, visit);
+        for (int z = z0; z <= z1; ++z) each(Slot(x, z));
 }
 
 template <class Visit, class Limit>
