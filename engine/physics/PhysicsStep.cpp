@@ -79,7 +79,7 @@ void PhysicsWorld::Integrate(float dt) {
         BodyEntry& e = bodies_[slot];
         Rigidbody* b = e.body;
         // Inactive or going: asleep until its object is activated again.
-        if (b->markedForDestroy() || !Attached(e) || !e.object->activeInHierarchy()) return false;
+        if (b->markedForDestroy() || !Attached(e, *b) || !e.object->activeInHierarchy()) return false;
         // Kinematic, or its object or a parent going to be destroyed: it stays where it is, but
         // it may be moved out from under that parent.
         if (b->isKinematic || e.object->markedForDestroy()) return true;

@@ -101,26 +101,10 @@ bool PhysicsWorld::MayComeAlive(const Collider& c) {
     return c.enabled() && !c.markedForDestroy() && c.gameObject() && c.gameObject()->activeInHierarchy();
 }
 
-bool PhysicsWorld::Attached(ColliderEntry& e) {
-    if (e.object) return true;
-    e.object = e.collider->gameObject();
-    if (!e.object) return false;
-    e.transform = &e.object->transform();
-    return true;
-}
-
-bool PhysicsWorld::Attached(BodyEntry& e) {
-    if (e.object) return true;
-    e.object = e.body->gameObject();
-    if (!e.object) return false;
-    e.transform = &e.object->transform();
-    return true;
-}
-
 bool PhysicsWorld::Inspect(size_t slot) {
     ColliderEntry& e = colliders_[slot];
     const Collider& c = *e.collider;
-    if (!c.enabled() || c.markedForDestroy() || !Attached(e)) return false;
+    if (!c.enabled() || c.markedForDestroy() || !Attached(e, c)) return false;
     const GameObject* go = e.object;
     if (!go->activeInHierarchy() || go->markedForDestroy()) return false;
     // Comparing stamps is cheaper than composing the pose and looking for the body again.

@@ -132,9 +132,15 @@ private:
     // for destruction); when it is, the entry's body and pose are brought up to date (kept as
     // they were when nothing on the way changed since they were found).
     bool Inspect(size_t slot);
-    // Fills in the entry's object and transform once its component sits on an object.
-    static bool Attached(ColliderEntry& e);
-    static bool Attached(BodyEntry& e);
+    // Fills in the entry's object and transform once its component (`part`) sits on an object.
+    template <class Entry, class Part>
+    static bool Attached(Entry& e, const Part& part) {
+        if (e.object) return true;
+        e.object = part.gameObject();
+        if (!e.object) return false;
+        e.transform = &e.object->transform();
+        return true;
+    }
     // Starts loading what the walks over the colliders read of those a few slots after `slot`.
     void PrefetchCollider(size_t slot) const;
     void PrefetchBody(size_t slot) const;
