@@ -9,6 +9,12 @@ public:
     Vec3 size{1, 1, 1};
 
     PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    ShapeInputs Inputs() const override {
+        ShapeInputs in;
+        in.center = center;
+        in.size = size;
+        return in;
+    }
 };
 
 }  // namespace Engine

@@ -13,6 +13,14 @@ public:
     int direction = 1;
 
     PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    ShapeInputs Inputs() const override {
+        ShapeInputs in;
+        in.center = center;
+        in.radius = radius;
+        in.height = height;
+        in.direction = direction;
+        return in;
+    }
 };
 
 }  // namespace Engine

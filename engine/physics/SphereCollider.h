@@ -9,6 +9,12 @@ public:
     float radius = 0.5f;
 
     PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    ShapeInputs Inputs() const override {
+        ShapeInputs in;
+        in.center = center;
+        in.radius = radius;
+        return in;
+    }
 };
 
 }  // namespace Engine
