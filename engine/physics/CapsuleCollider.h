@@ -12,7 +12,8 @@ public:
     float height = 2;
     int direction = 1;
 
-    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
+    void Refresh(const glm::mat3& basis, uint64_t basisSerial, PhysicsDetail::KeptFrame& kept) const override;
 };
 
 }  // namespace Engine

@@ -53,7 +53,15 @@ public:
 
     // The shape in world space at the transform's current pose.
     PhysicsDetail::WorldShape WorldShape() const;
-    virtual PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const = 0;
+    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const {
+        return PhysicsDetail::Place(Frame(pose.basis), pose.origin);
+    }
+    // What of the shape follows from the pose's basis (see PhysicsDetail::ShapeFrame).
+    virtual PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const = 0;
+    // Brings `kept` to the frame for `basis`, whose serial is `basisSerial`: it is made again
+    // only when the basis or the collider's own values differ from the ones it was made from.
+    virtual void Refresh(const glm::mat3& basis, uint64_t basisSerial,
+                         PhysicsDetail::KeptFrame& kept) const = 0;
 
     void OnActivatedInHierarchy() override;
 

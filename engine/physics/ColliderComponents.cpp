@@ -84,7 +84,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 PhysicsDetail::WorldShape Collider::WorldShape() const {
-    return BuildShape(gameObject() ? PhysicsDetail::WorldPose(transform()) : PhysicsDetail::Pose{});
+    if (!gameObject()) return BuildShape(PhysicsDetail::Pose{});
+    if (auto w = world_.lock(); w && slot_ >= 0) return (*w)->ShapeOf(*this);
+    return BuildShape(PhysicsDetail::WorldPose(transform()));
 }
 
 Bounds Collider::bounds() const {
