@@ -9,7 +9,12 @@ public:
     Vec3 size{1, 1, 1};
 
     PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
-    void Refresh(const glm::mat3& basis, uint64_t basisSerial, PhysicsDetail::KeptFrame& kept) const override;
+    ShapeInputs Inputs() const override {
+        ShapeInputs in;
+        in.center = center;
+        in.size = size;
+        return in;
+    }
 };
 
 }  // namespace Engine

@@ -13,7 +13,14 @@ public:
     int direction = 1;
 
     PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
-    void Refresh(const glm::mat3& basis, uint64_t basisSerial, PhysicsDetail::KeptFrame& kept) const override;
+    ShapeInputs Inputs() const override {
+        ShapeInputs in;
+        in.center = center;
+        in.radius = radius;
+        in.height = height;
+        in.direction = direction;
+        return in;
+    }
 };
 
 }  // namespace Engine

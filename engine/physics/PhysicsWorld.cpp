@@ -166,12 +166,19 @@ const PhysicsDetail::WorldShape* PhysicsWorld::syncedShape(const Collider& c) co
     return c.proxy_ >= 0 && i < shapes_.size() && proxies_[i].collider == &c ? &shapes_[i] : nullptr;
 }
 
-PhysicsDetail::WorldShape PhysicsWorld::ShapeOf(const Collider& c) {
+PhysicsDetail::WorldShape PhysicsWorld::ShapeOf(const Collider& c, const PhysicsDetail::ShapeInputs& inputs) {
     ColliderEntry& e = colliders_[static_cast<size_t>(c.slot_)];
     Attached(e, c);
     BringUp<false>(e);
-    c.Refresh(e.pose.basis, e.basisAt, e.frame);
-    return PhysicsDetail::Place(e.frame.frame, e.pose.origin);
+    KeepFrame(e, inputs);
+    return PhysicsDetail::Place(e.frame, e.pose.origin);
+}
+
+void PhysicsWorld::KeepFrame(ColliderEntry& e, const PhysicsDetail::ShapeInputs& inputs) {
+    if (e.frameAt == e.basisAt && SameBits(inputs, e.inputs)) return;
+    e.frame = e.collider->Frame(e.pose.basis);
+    e.inputs = inputs;
+    e.frameAt = e.basisAt;
 }
 
 void PhysicsWorld::PrefetchCollider(size_t slot) const {
@@ -197,8 +204,8 @@ void PhysicsWorld::SyncTransforms() {
         if (!Inspect(slot)) return MayComeAlive(*c);
         ColliderEntry& e = colliders_[slot];
         Rigidbody* body = e.body;
-        c->Refresh(e.pose.basis, e.basisAt, e.frame);
-        PhysicsDetail::Place(e.frame.frame, e.pose.origin, shapes_.emplace_back());
+        KeepFrame(e, c->Inputs());
+        PhysicsDetail::Place(e.frame, e.pose.origin, shapes_.emplace_back());
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());

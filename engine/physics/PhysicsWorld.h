@@ -67,7 +67,8 @@ public:
     const PhysicsDetail::WorldShape* syncedShape(const Collider& c) const;
     // The collider's shape at its transform's current pose, bit for bit what building it from
     // the world pose gives, reusing the pose and frame the last sync or query kept for it.
-    PhysicsDetail::WorldShape ShapeOf(const Collider& c);
+    // `inputs` are the collider's own (Collider::Inputs).
+    PhysicsDetail::WorldShape ShapeOf(const Collider& c, const PhysicsDetail::ShapeInputs& inputs);
     // Colliders and bodies the step looks at (every live one is among them).
     size_t awakeColliderCount() const;
     size_t awakeBodyCount() const;
@@ -99,7 +100,10 @@ private:
         Vec3 zero{0, 0, 0};
         glm::mat3 parentBasis{1.0f};
         uint64_t basisAt = 0;
-        PhysicsDetail::KeptFrame frame;
+        // The shape's frame, made for the basis with serial `frameAt` from `inputs`.
+        PhysicsDetail::ShapeFrame frame;
+        PhysicsDetail::ShapeInputs inputs;
+        uint64_t frameAt = 0;
     };
     // The same for a body: its object and transform, once it sits on an object.
     struct BodyEntry {
@@ -141,6 +145,8 @@ private:
     void Integrate(float dt);
     void FindPairs();
     bool Separate();
+    // The trigger pairs whose shapes overlap touch; the contacts then know what started or ended.
+    void FindContacts();
     void RebuildGrid();
     void EnsureGrid();
     // Walks once from the collider in `slot` to the root: live (active, nothing on the way marked
@@ -152,6 +158,8 @@ private:
     // destroyed (then false).
     template <bool live>
     bool BringUp(ColliderEntry& e);
+    // The entry's frame made again unless it was made for its basis from these inputs.
+    static void KeepFrame(ColliderEntry& e, const PhysicsDetail::ShapeInputs& inputs);
     // Fills in the entry's object and transform once its component (`part`) sits on an object.
     template <class Entry, class Part>
     static bool Attached(Entry& e, const Part& part) {
@@ -195,6 +203,13 @@ private:
     std::vector<char> footprintMade_;
     std::vector<PhysicsDetail::Footprint> footprints_;
     std::vector<Vec3> bodyDelta_;
+    // Scratch of FindContacts: the trigger pairs, and those whose shapes overlap.
+    struct TouchingPair {
+        Collider* a;
+        Collider* b;
+    };
+    std::vector<Pair> triggerPairs_;
+    std::vector<TouchingPair> touching_;
     ContactTracker contacts_;
 };
 

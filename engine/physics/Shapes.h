@@ -62,12 +62,13 @@ struct ShapeFrame {
 ShapeFrame BoxFrame(const glm::mat3& basis, Vec3 center, Vec3 size);
 ShapeFrame SphereFrame(const glm::mat3& basis, Vec3 center, float radius);
 ShapeFrame CapsuleFrame(const glm::mat3& basis, Vec3 center, float radius, float height, int direction);
-// A collider's frame kept from one step to the next, with the collider's own values (as bits)
-// and the serial of the basis it was made from. The serial is never 0 for a made frame.
-struct KeptFrame {
-    ShapeFrame frame;
-    uint32_t values[6]{};
-    uint64_t basis = 0;
+// A collider's own local values that its shape is made from, as one block compared bit for bit.
+struct ShapeInputs {
+    Vec3 center{0, 0, 0};
+    Vec3 size{0, 0, 0};
+    float radius = 0;
+    float height = 0;
+    int direction = 0;
 };
 // Writes every field of `shape`: the frame put at `origin`.
 inline void Place(const ShapeFrame& f, Vec3 origin, WorldShape& s) {
