@@ -52,8 +52,17 @@ public:
     bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const;
 
     // The shape in world space at the transform's current pose.
-    PhysicsDetail::WorldShape WorldShape() const;
-    virtual PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const = 0;
+    PhysicsDetail::WorldShape WorldShape() const { return CurrentShape(); }
+    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const {
+        return PhysicsDetail::Place(Frame(pose.basis), pose.origin);
+    }
+    // What of the shape follows from the pose's basis (see PhysicsDetail::ShapeFrame).
+    virtual PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const = 0;
+
+    // The local values Frame reads, as one block compared bit for bit: the shape is built
+    // again only when they, or a transform on the way to the root, changed.
+    using ShapeInputs = PhysicsDetail::ShapeInputs;
+    virtual ShapeInputs Inputs() const = 0;
 
     void OnActivatedInHierarchy() override;
 
@@ -61,6 +70,8 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
     void Join();
+    // The world shape, kept from the last build while it is exactly what a build would give now.
+    const PhysicsDetail::WorldShape& CurrentShape() const;
     // Back on the physics world's list of colliders to look at (see PhysicsWorld::Wake).
     void Wake();
 
@@ -71,6 +82,15 @@ private:
     int proxy_ = -1;            // index in the last synced shapes
     int contacts_ = 0;          // live trigger contacts
     std::weak_ptr<PhysicsWorld*> world_;
+    // The last shape built for the queries, the change clock's value before it was built and
+    // the inputs it was built from.
+    struct ShapeCache {
+        bool known = false;
+        uint64_t builtAt = 0;
+        ShapeInputs inputs;
+        PhysicsDetail::WorldShape shape;
+    };
+    mutable ShapeCache shapeCache_;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -83,17 +84,39 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-PhysicsDetail::WorldShape Collider::WorldShape() const {
-    return BuildShape(gameObject() ? PhysicsDetail::WorldPose(transform()) : PhysicsDetail::Pose{});
+const PhysicsDetail::WorldShape& Collider::CurrentShape() const {
+    ShapeCache& cache = shapeCache_;
+    const ShapeInputs inputs = Inputs();
+    // Not on an object yet: built each time, at no pose (the object's, later, is another).
+    if (!gameObject()) {
+        cache.known = false;
+        cache.shape = BuildShape(PhysicsDetail::Pose{});
+        return cache.shape;
+    }
+    // A transform that changed after the build has a later stamp; the walk reads the stamps
+    // only, which is cheaper than composing the pose.
+    bool current = cache.known && std::memcmp(&inputs, &cache.inputs, sizeof inputs) == 0;
+    for (const Transform* t = &transform(); t && current; t = t->parent())
+        current = t->changedAt() <= cache.builtAt;
+    if (current) return cache.shape;
+    cache.builtAt = Transform::changeClock();
+    cache.inputs = inputs;
+    // Through the physics world, which may have the pose and frame from its last sync.
+    if (auto w = world_.lock(); w && slot_ >= 0)
+        cache.shape = (*w)->ShapeOf(*this, inputs);
+    else
+        cache.shape = BuildShape(PhysicsDetail::WorldPose(transform()));
+    cache.known = true;
+    return cache.shape;
 }
 
 Bounds Collider::bounds() const {
-    const PhysicsDetail::Aabb box = WorldShape().Bounds();
+    const PhysicsDetail::Aabb box = CurrentShape().Bounds();
     return Bounds::FromMinMax(box.min, box.max);
 }
 
 Vec3 Collider::ClosestPoint(Vec3 position) const {
-    return PhysicsDetail::ClosestPoint(WorldShape(), position);
+    return PhysicsDetail::ClosestPoint(CurrentShape(), position);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const {
@@ -102,7 +125,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const
     const Vec3 dir = ray.direction / len;
     float t = 0;
     Vec3 n(0, 0, 0);
-    if (!PhysicsDetail::Raycast(WorldShape(), ray.origin, dir, maxDistance, t, n)) return false;
+    if (!PhysicsDetail::Raycast(CurrentShape(), ray.origin, dir, maxDistance, t, n)) return false;
     if (hit) *hit = RaycastHit{const_cast<Collider*>(this), ray.origin + dir * t, n, t};
     return true;
 }

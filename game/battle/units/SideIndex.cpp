@@ -1,6 +1,7 @@
 #include "game/battle/units/SideIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/base/Prefetch.h"
@@ -17,6 +18,12 @@ uint64_t g_builds = 0;
 // About this many units to a cell, and a cap on the cells a side spreads over.
 constexpr float kUnitsPerCell = 2.f;
 constexpr int kMaxCellsPerAxis = 512;
+
+// The order of the walk's candidates: nearer first, then earlier in the list.
+uint64_t Key(float distance, uint32_t index) {
+    const float d = distance + 0.f;  // -0 as +0
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(d)) << 32 | index;
+}
 
 // One grid per side list, kept with the world.
 struct SideIndexes {
@@ -169,38 +176,80 @@ void SideIndex::Build(const UnitList& list) {
 PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float bound) const {
     if (entries_.empty() || !(bound > 0)) return nullptr;
     if (!std::isfinite(from.x) || !std::isfinite(from.z)) return NearestLinear(list, from, bound);
-    // The querying point's cell, possibly outside the grid.
-    const double fx = std::floor((static_cast<double>(from.x) - minX_) * inverseCell_);
-    const double fz = std::floor((static_cast<double>(from.z) - minZ_) * inverseCell_);
+    // Units in the grid are nearly always alive (a death takes a unit off its side, and the list's
+    // change rebuilds the grid), so the walk first ignores death and reads only the winner. Should
+    // the winner be dead or gone, the walk runs again reading each candidate as the list walk does.
+    uint32_t index = 0;
+    if (!Walk<false>(list, from, bound, index)) return nullptr;
+    PlayerBase* unit = list[index].get();
+    if (unit && !unit->isDead()) return unit;
+    return Walk<true>(list, from, bound, index) ? list[index].get() : nullptr;
+}
+
+template <bool kReadDeath>
+bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint32_t& bestIndex) const {
+    // The querying point in cells, possibly outside the grid.
+    const double inverse = inverseCell_;
+    const double qx = (static_cast<double>(from.x) - minX_) * inverse;
+    const double qz = (static_cast<double>(from.z) - minZ_) * inverse;
     const double far = 1e6;
-    const int cx = static_cast<int>(std::clamp(fx, -far, far));
-    const int cz = static_cast<int>(std::clamp(fz, -far, far));
+    const int cx = static_cast<int>(std::clamp(std::floor(qx), -far, far));
+    const int cz = static_cast<int>(std::clamp(std::floor(qz), -far, far));
     // Rings of cells around it, nearest first; a unit in ring r is at least (r - 1) cells away on
     // the ground, and the straight-line distance is never shorter than that.
     const int firstRing = std::max({0, -cx, cx - (width_ - 1), -cz, cz - (depth_ - 1)});
     const int lastRing = std::max({cx, width_ - 1 - cx, cz, depth_ - 1 - cz});
-    float best = bound;
-    uint32_t bestIndex = UINT32_MAX;
-    PlayerBase* found = nullptr;
+    // The best so far as one number: a distance's bits, then the list index. Distances are never
+    // negative, and their bits order as the distances do, so the smaller number is the nearer unit
+    // or, at the same distance, the earlier one. Starting from the bound, with index 0, no unit
+    // at the bound wins; a distance that is not a number sorts after everything.
+    const uint64_t start = Key(bound, 0);
+    uint64_t bestKey = start;
+    auto best = [&] { return std::bit_cast<float>(static_cast<uint32_t>(bestKey >> 32)); };
+    auto visit = [&](uint32_t k, uint32_t end) {
+        for (; k < end; ++k) {
+            const Entry& e = entries_[k];
+            const uint64_t key = Key(glm::distance(from, e.position), e.index);
+            if constexpr (kReadDeath) {
+                if (key >= bestKey) continue;
+                PlayerBase* unit = list[e.index].get();
+                if (!unit || unit->isDead()) continue;
+                bestKey = key;
+            } else {
+                bestKey = std::min(bestKey, key);
+            }
+        }
+    };
     auto visitCell = [&](int x, int z) {
         const size_t c = static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
-        for (uint32_t k = cellStart_[c], end = cellStart_[c + 1]; k < end; ++k) {
-            const Entry& e = entries_[k];
-            const float d = glm::distance(from, e.position);
-            if (!(d <= best)) continue;  // farther, or not a number
-            // On a tie the earlier in the list stays; the bound itself is never reached.
-            if (d == best && (found == nullptr || e.index > bestIndex)) continue;
-            PlayerBase* unit = list[e.index].get();
-            if (!unit || unit->isDead()) continue;
-            best = d;
-            bestIndex = e.index;
-            found = unit;
-        }
+        visit(cellStart_[c], cellStart_[c + 1]);
+    };
+    // How far, in cells, the point is from a cell's span on one axis (0 when inside it).
+    auto gap = [](double q, int cell) { return std::max({0.0, cell - q, q - (cell + 1)}); };
+    // Whether a cell `gx`, `gz` cells away (on each axis) may hold a unit at `best` or nearer. The
+    // margin covers the rounding of where a unit near a cell's edge was filed and of the distance.
+    auto mayHold = [&](double gx, double gz) {
+        const double reach = (static_cast<double>(best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02;
+        return gx * gx + gz * gz <= reach * reach;
+    };
+    // One row of a ring, walked from the cell nearest the point outward, each way stopping at the
+    // first cell too far (the cells beyond it are farther still).
+    auto visitRow = [&](int z, int xa, int xb) {
+        const double gz = gap(qz, z);
+        const int mid = std::clamp(cx, xa, xb);
+        for (int x = mid; x <= xb && mayHold(gap(qx, x), gz); ++x) visitCell(x, z);
+        for (int x = mid - 1; x >= xa && mayHold(gap(qx, x), gz); --x) visitCell(x, z);
+    };
+    auto visitColumn = [&](int x, int za, int zb) {
+        const double gx = gap(qx, x);
+        const int mid = std::clamp(cz, za, zb);
+        for (int z = mid; z <= zb && mayHold(gx, gap(qz, z)); ++z) visitCell(x, z);
+        for (int z = mid - 1; z >= za && mayHold(gx, gap(qz, z)); --z) visitCell(x, z);
     };
     for (int r = firstRing; r <= lastRing; ++r) {
         // With a margin for the rounding of where a unit near a cell's edge was filed.
         const float reach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
-        if (reach > best) break;
+        if (reach > best()) break;
         const int x0 = cx - r, x1 = cx + r, z0 = cz - r, z1 = cz + r;
         const int xa = std::max(x0, 0), xb = std::min(x1, width_ - 1);
         const int za = std::max(z0, 0), zb = std::min(z1, depth_ - 1);
@@ -210,17 +259,15 @@ PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float boun
             continue;
         }
         // Top and bottom rows of the ring, then its left and right columns.
-        if (z0 >= 0)
-            for (int x = xa; x <= xb; ++x) visitCell(x, z0);
-        if (z1 < depth_)
-            for (int x = xa; x <= xb; ++x) visitCell(x, z1);
+        if (z0 >= 0) visitRow(z0, xa, xb);
+        if (z1 < depth_) visitRow(z1, xa, xb);
         const int ya = std::max(z0 + 1, 0), yb = std::min(z1 - 1, depth_ - 1);
-        if (x0 >= 0)
-            for (int z = ya; z <= yb; ++z) visitCell(x0, z);
-        if (x1 < width_)
-            for (int z = ya; z <= yb; ++z) visitCell(x1, z);
+        if (ya > yb) continue;
+        if (x0 >= 0) visitColumn(x0, ya, yb);
+        if (x1 < width_) visitColumn(x1, ya, yb);
     }
-    return found;
+    bestIndex = static_cast<uint32_t>(bestKey);
+    return bestKey < start;
 }
 
 }  // namespace Vexlore

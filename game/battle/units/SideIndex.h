@@ -60,6 +60,12 @@ private:
         const void* transform;
     };
 
+    // The walk of the rings of cells around `from`: the winner's list index in `bestIndex`, false
+    // when there is none. With kReadDeath it skips the dead and the gone, otherwise it ignores
+    // death.
+    template <bool kReadDeath>
+    bool Walk(const UnitList& list, Engine::Vec3 from, float bound, uint32_t& bestIndex) const;
+
     std::vector<Entry> entries_;  // by cell, each cell in list order
     std::vector<Entry> loose_;    // the build's scratch: entries in list order
     std::vector<uint32_t> fill_;  // the build's scratch: next free slot of each cell

@@ -3,6 +3,7 @@
 // keeps up when units die, move, leave, join or are destroyed between two questions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -103,6 +104,34 @@ TEST_F(SideIndexTest, TiesGoToTheEarlierInTheListAndTheBoundIsNeverReached) {
     // From here everything left is past the bound.
     EXPECT_EQ(SideIndex::Nearest(list, {-1000, 0, 0}, 1000), nullptr);
     EXPECT_EQ(SideIndex::NearestLinear(list, {-1000, 0, 0}, 1000), nullptr);
+}
+
+// Two units whose squared distances differ but whose distances round to the same number are a
+// tie: the earlier in the list wins even though its squared distance is the larger.
+TEST_F(SideIndexTest, DistancesThatRoundAlikeAreATie) {
+    // A small height adds less than half a step of the distance's rounding to it, but a whole
+    // step to the squared distance's.
+    const Engine::Vec3 from{0.25f, 0, -0.5f};
+    const Engine::Vec3 near{3.25f, 0, 3.5f};
+    Engine::Vec3 far = near;
+    auto squared = [&](Engine::Vec3 p) { return glm::dot(p - from, p - from); };
+    for (int step = 1; step < 64; ++step) {
+        far.y = static_cast<float>(step) * 2e-4f;
+        if (squared(far) > squared(near)) break;
+    }
+    ASSERT_GT(squared(far), squared(near));
+    ASSERT_EQ(glm::distance(from, far), glm::distance(from, near));
+    for (int i = 0; i < 40; ++i) Add({50.f + i, 0, 50});  // enough for the grid
+    PlayerBase* first = Add(far);
+    PlayerBase* second = Add(near);
+    EXPECT_EQ(SideIndex::NearestLinear(list, from, 1000), first);
+    EXPECT_EQ(SideIndex::Nearest(list, from, 1000), first);
+    // With the earlier one dead the later one is found, by the grid as by the walk.
+    first->currentPlayerState = PlayerState::Dead;
+    EXPECT_EQ(SideIndex::Nearest(list, from, 1000), second);
+    // A bound equal to that distance finds neither.
+    first->currentPlayerState = PlayerState::Idle;
+    EXPECT_EQ(SideIndex::Nearest(list, from, glm::distance(from, near)), nullptr);
 }
 
 TEST_F(SideIndexTest, AParentThatMovesCarriesItsUnitsAlong) {
