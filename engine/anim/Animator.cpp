@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Rebind() {
     floats_.clear();
+    stateRates_.clear();
     integers_.clear();
     bools_.clear();
     triggers_.clear();
@@ -62,7 +64,8 @@ void Animator::Rebind() {
     for (const auto& [name, value] : controller_->integers()) integers_[name] = value;
     for (const auto& [name, value] : controller_->bools()) bools_[name] = value;
     for (const auto& s : controller_->states())
-        if (!s.speedParameter.empty()) floats_.try_emplace(s.speedParameter, 1.0f);
+        stateRates_.push_back(
+            s.speedParameter.empty() ? nullptr : &floats_.try_emplace(s.speedParameter, 1.0f).first->second);
     int start = controller_->FindState(controller_->defaultState());
     if (start >= 0) EnterState(start, 0);
 }
@@ -72,14 +75,14 @@ bool Animator::HasState(const std::string& state) const {
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
-    const std::string owner = gameObject() ? gameObject()->name : std::string();
+    const auto owner = [this] { return gameObject() ? gameObject()->name : std::string(); };
     if (!controller_) {
-        Log::Warning("Animator on '" + owner + "' has no controller to play '" + state + "'");
+        Log::Warning("Animator on '" + owner() + "' has no controller to play '" + state + "'");
         return;
     }
     int index = controller_->FindState(state);
     if (index < 0) {
-        Log::Warning("Animator on '" + owner + "' has no state '" + state + "'");
+        Log::Warning("Animator on '" + owner() + "' has no state '" + state + "'");
         return;
     }
     EnterState(index, normalizedTime);
@@ -87,13 +90,18 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 
 void Animator::EnterState(int index, float normalizedTime) {
     state_ = index;
-    const AnimatorState& s = controller_->states()[static_cast<size_t>(index)];
     int clip = controller_->ClipOfState(index);
     clip_ = clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
-    // Rebind makes every state's speed parameter and nothing erases one, so the value stays put
-    // (a missing one would read 0, as GetFloat says, until it is set).
-    rateParameter_ =
-        s.speedParameter.empty() ? nullptr : &floats_.try_emplace(s.speedParameter, 0.0f).first->second;
+    // Rebind makes every state's speed parameter and nothing erases one, so its place stays put.
+    // A state added to the controller since then finds its own (reading 0, as GetFloat says,
+    // until it is set).
+    const auto at = static_cast<size_t>(index);
+    if (at < stateRates_.size()) {
+        rateParameter_ = stateRates_[at];
+    } else {
+        const std::string& parameter = controller_->states()[at].speedParameter;
+        rateParameter_ = parameter.empty() ? nullptr : &floats_.try_emplace(parameter, 0.0f).first->second;
+    }
     rateValue_ = rateParameter_ ? *rateParameter_ : 0;
     const double length = clip_ && clip_->length > 0 ? clip_->length : 0;
     time_ = std::max(0.0f, normalizedTime) * length;
@@ -267,24 +275,65 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
     return true;
 }
 
+namespace {
+
+// What a component's type is to an event: a behaviour at all, and one that wants the whole event.
+// Worked out once per type (a cast that fails walks the type's whole family, comparing names),
+// then read from a short list: an animated object carries only a few kinds of component.
+struct EventKind {
+    const std::type_info* type;
+    bool behaviour;
+    bool receiver;
+};
+
+const EventKind& KindOf(const Component& c) {
+    // Animators run on the game's thread only.
+    static std::vector<EventKind> kinds;
+    const std::type_info& type = typeid(c);
+    for (const EventKind& k : kinds)
+        if (k.type == &type) return k;
+    const auto* b = dynamic_cast<const Behaviour*>(&c);
+    kinds.push_back(EventKind{&type, b != nullptr, b && dynamic_cast<const AnimationEventReceiver*>(b)});
+    return kinds.back();
+}
+
+void Deliver(Behaviour& b, bool receiver, const AnimationEvent& event) {
+    if (receiver)
+        dynamic_cast<AnimationEventReceiver&>(b).ReceiveAnimationEvent(event);
+    else
+        b.OnAnimationEvent(event.functionName);
+}
+
+}  // namespace
+
 void Animator::Dispatch(const AnimationEvent& event) {
     GameObject* owner = gameObject();
     if (!owner) return;
-    // The receivers are taken before any is called (a handler may add or remove behaviours); a
-    // handler that drives another animator by hand adds its own above these and takes them off
-    // again, so one list serves every event without allocating.
+    // The receivers are taken before any is called (a handler may add or remove behaviours). The
+    // first is called before anything else can run, so it needs no handle; the others wait in one
+    // list that serves every event without allocating (a handler that drives another animator by
+    // hand adds its own above these and takes them off again).
     static std::vector<Ref<Behaviour>> stack;
     const size_t base = stack.size();
-    for (const auto& c : owner->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) stack.emplace_back(b);
+    Behaviour* first = nullptr;
+    bool firstReceives = false;
+    for (const auto& c : owner->components()) {
+        const EventKind& kind = KindOf(*c);
+        if (!kind.behaviour || c.get() == this) continue;
+        auto* b = static_cast<Behaviour*>(c.get());
+        if (!first) {
+            first = b;
+            firstReceives = kind.receiver;
+        } else {
+            stack.emplace_back(b);
+        }
+    }
+    if (!first) return;
     const size_t end = stack.size();
+    if (first->isActiveAndEnabled()) Deliver(*first, firstReceives, event);
     for (size_t i = base; i < end; ++i) {
         Behaviour* b = stack[i].get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(b))
-            receiver->ReceiveAnimationEvent(event);
-        else
-            b->OnAnimationEvent(event.functionName);
+        if (b && b->isActiveAndEnabled()) Deliver(*b, KindOf(*b).receiver, event);
     }
     stack.resize(base);
 }

@@ -98,6 +98,8 @@ private:
     int slot_ = -1;            // place in the world's animator list while enabled
     bool fresh_ = false;       // entered and not yet moved: the starting point still fires
     std::unordered_map<std::string, float> floats_;
+    // Each state's speed parameter in floats_ (null for none), made by Rebind.
+    std::vector<float*> stateRates_;
     std::unordered_map<std::string, int> integers_;
     std::unordered_map<std::string, bool> bools_;
 };

@@ -43,33 +43,45 @@ void PhysicsWorld::Step(float dt) {
     FindPairs();
     // Queries through the grid refill it when they need it.
     if (Separate()) gridStale_ = true;
-    contacts_.BeginStep();
-    // A trigger pair's proxies, shapes, colliders and table slot lie far apart: ask for them
-    // ahead, each stage once the one before it is likely in.
-    for (size_t i = 0; i < pairs_.size(); ++i) {
-        const Pair& p = pairs_[i];
-        if (const size_t ahead = i + 2 * kPrefetchFar; ahead < pairs_.size() && pairs_[ahead].trigger)
-            for (int k : {pairs_[ahead].a, pairs_[ahead].b}) {
-                Prefetch(&proxies_[static_cast<size_t>(k)], sizeof(Proxy));
-                Prefetch(&shapes_[static_cast<size_t>(k)], sizeof(shapes_[0]));
-            }
-        for (size_t ahead : {i + kPrefetchFar, i + kPrefetchNear}) {
-            if (ahead >= pairs_.size() || !pairs_[ahead].trigger) continue;
-            const Collider* x = proxies_[static_cast<size_t>(pairs_[ahead].a)].collider;
-            const Collider* y = proxies_[static_cast<size_t>(pairs_[ahead].b)].collider;
-            if (!x || !y) continue;
-            if (ahead == i + kPrefetchFar)
-                ContactTracker::PrefetchPair(x, y);
-            else
-                contacts_.PrefetchLookup(*x, *y);
-        }
-        if (!p.trigger) continue;
-        const size_t a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
-        if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
-            contacts_.Touch(*proxies_[a].collider, *proxies_[b].collider);
-    }
+    FindContacts();
     contacts_.EndStep();
     contacts_.Dispatch();
+}
+
+void PhysicsWorld::FindContacts() {
+    contacts_.BeginStep();
+    // The trigger pairs, in their order, picked out without a branch per pair: most pairs are
+    // solid, and which ones are not follows no pattern.
+    triggerPairs_.resize(pairs_.size());
+    size_t n = 0;
+    for (const Pair& p : pairs_) {
+        triggerPairs_[n] = p;
+        n += p.trigger;
+    }
+    triggerPairs_.resize(n);
+    // Their shapes, then (once those are likely in) the proxies' colliders, are asked for ahead.
+    touching_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kPrefetchFar < n)
+            for (int i : {triggerPairs_[k + kPrefetchFar].a, triggerPairs_[k + kPrefetchFar].b}) {
+                Prefetch(&proxies_[static_cast<size_t>(i)].collider, sizeof(Collider*));
+                Prefetch(&shapes_[static_cast<size_t>(i)], sizeof(shapes_[0]));
+            }
+        if (k + kPrefetchNear < n)
+            ContactTracker::PrefetchPair(
+                proxies_[static_cast<size_t>(triggerPairs_[k + kPrefetchNear].a)].collider,
+                proxies_[static_cast<size_t>(triggerPairs_[k + kPrefetchNear].b)].collider);
+        const size_t a = static_cast<size_t>(triggerPairs_[k].a), b = static_cast<size_t>(triggerPairs_[k].b);
+        if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
+            touching_.push_back(TouchingPair{proxies_[a].collider, proxies_[b].collider});
+    }
+    // The contact table's slots, found from the colliders' serials, are asked for ahead too.
+    const size_t m = touching_.size();
+    for (size_t k = 0; k < m; ++k) {
+        if (k + kPrefetchNear < m)
+            contacts_.PrefetchLookup(*touching_[k + kPrefetchNear].a, *touching_[k + kPrefetchNear].b);
+        contacts_.Touch(*touching_[k].a, *touching_[k].b);
+    }
 }
 
 void PhysicsWorld::Integrate(float dt) {

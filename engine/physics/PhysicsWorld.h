@@ -126,6 +126,8 @@ private:
     void Integrate(float dt);
     void FindPairs();
     bool Separate();
+    // The trigger pairs whose shapes overlap touch; the contacts then know what started or ended.
+    void FindContacts();
     void RebuildGrid();
     void EnsureGrid();
     // Walks once from the collider in `slot` to the root: live (active, nothing on the way marked
@@ -174,6 +176,13 @@ private:
     std::vector<char> footprintMade_;
     std::vector<PhysicsDetail::Footprint> footprints_;
     std::vector<Vec3> bodyDelta_;
+    // Scratch of FindContacts: the trigger pairs, and those whose shapes overlap.
+    struct TouchingPair {
+        Collider* a;
+        Collider* b;
+    };
+    std::vector<Pair> triggerPairs_;
+    std::vector<TouchingPair> touching_;
     ContactTracker contacts_;
 };
 

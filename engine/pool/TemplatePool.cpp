@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +89,17 @@ PoolState& State() {
     return World::Current().Extension<PoolState>();
 }
 
+// A copy is named after its template; one taken from the shelf mostly has that name already.
+void SetCloneName(GameObject& go, const GameObject& original) {
+    static constexpr std::string_view kSuffix = "(Clone)";
+    const std::string& from = original.name;
+    std::string& name = go.name;
+    if (name.size() == from.size() + kSuffix.size() && name.compare(0, from.size(), from) == 0 &&
+        name.compare(from.size(), kSuffix.size(), kSuffix) == 0)
+        return;
+    name = from + std::string(kSuffix);
+}
+
 GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Quat* rotation,
                       Transform* parent) {
     PoolState& s = State();
@@ -107,7 +120,7 @@ GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Qu
             t.SetLocalPosition(src.localPosition());
             t.SetLocalRotation(src.localRotation());
         }
-        go->name = original.name + "(Clone)";
+        SetCloneName(*go, original);
         if (Link* link = s.Find(go)) link->spawned = true;
         go->SetActive(original.activeSelf());
         return go;

@@ -13,6 +13,11 @@ namespace Vexlore {
 
 void EffectPop::OnEnable() {
     age_ = 0;
+    // What it fades is found once per showing rather than every frame.
+    Engine::GameObject* go = gameObject();
+    sprite_ = go->GetComponent<Engine::SpriteRenderer>();
+    text_ = go->GetComponent<Engine::TextMesh>();
+    shape_ = go->GetComponent<Engine::MeshRenderer>();
     Apply();
 }
 
@@ -29,10 +34,9 @@ void EffectPop::Apply() {
     transform().SetLocalScale(scale);
     const float left = life - t;
     const float a = t < 0 || left <= 0 ? 0 : alpha * (fade > 0 ? std::clamp(left / fade, 0.0f, 1.0f) : 1.0f);
-    Engine::GameObject* go = gameObject();
-    if (auto* sprite = go->GetComponent<Engine::SpriteRenderer>()) sprite->color.a = a;
-    if (auto* text = go->GetComponent<Engine::TextMesh>()) text->color.a = a;
-    if (auto* shape = go->GetComponent<Engine::MeshRenderer>()) shape->material.color.a = a;
+    if (auto* sprite = sprite_.get()) sprite->color.a = a;
+    if (auto* text = text_.get()) text->color.a = a;
+    if (auto* shape = shape_.get()) shape->material.color.a = a;
 }
 
 }  // namespace Vexlore

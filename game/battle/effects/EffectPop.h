@@ -4,6 +4,13 @@
 // It starts again each time the object is enabled, so a pooled effect plays afresh when reused.
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class MeshRenderer;
+class SpriteRenderer;
+class TextMesh;
+}  // namespace Engine
 
 namespace Vexlore {
 
@@ -25,6 +32,9 @@ public:
 private:
     void Apply();
     float age_ = 0;
+    Engine::Ref<Engine::SpriteRenderer> sprite_;
+    Engine::Ref<Engine::TextMesh> text_;
+    Engine::Ref<Engine::MeshRenderer> shape_;
 };
 
 }  // namespace Vexlore

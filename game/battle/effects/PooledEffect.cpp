@@ -19,16 +19,31 @@ namespace {
 // crowd hitting for a whole fight keeps one timer per copy rather than one per hit.
 struct EffectCopies {
     struct Timer {
-        Engine::Ref<Engine::GameObject> copy;  // whose timer it is (the address may be reused)
+        Engine::Ref<Engine::GameObject> copy;      // whose timer it is (the address may be reused)
+        Engine::Ref<Engine::ParticleBurst> burst;  // the copy's own, found once
         Engine::Tween tween;
         float seconds = 0;
     };
-    std::unordered_map<const Engine::GameObject*, std::deque<Engine::Ref<Engine::GameObject>>> order;
+    // Each template's copies, and whether its burst goes by itself (found once per template).
+    struct Kind {
+        Engine::Ref<const Engine::GameObject> templ;  // whose entry it is (the address may be reused)
+        Engine::Ref<const Engine::ParticleBurst> burst;
+        std::deque<Engine::Ref<Engine::GameObject>> order;
+    };
+    std::unordered_map<const Engine::GameObject*, Kind> kinds;
     std::unordered_map<const Engine::GameObject*, Timer> timers;
+
+    Kind& KindOf(const Engine::GameObject& effect) {
+        Kind& kind = kinds[&effect];
+        if (kind.templ.get() != &effect) {
+            kind.templ = &effect;
+            kind.burst = effect.GetComponent<Engine::ParticleBurst>();
+        }
+        return kind;
+    }
 };
 
-void MakeRoom(const Engine::GameObject& effect, EffectCopies& copies) {
-    auto& order = copies.order[&effect];
+void MakeRoom(const Engine::GameObject& effect, std::deque<Engine::Ref<Engine::GameObject>>& order) {
     // Copies back in the pool (or gone) lead the queue no more.
     while (!order.empty() && !(order.front() && Engine::TemplatePool::IsSpawned(order.front().get())))
         order.pop_front();
@@ -51,18 +66,23 @@ Engine::GameObject* Spawn(const Engine::Ref<Engine::GameObject>& templ, Engine::
     Engine::GameObject* effect = templ.get();
     if (!effect) return nullptr;
     EffectCopies& copies = Engine::World::Current().Extension<EffectCopies>();
-    MakeRoom(*effect, copies);
+    EffectCopies::Kind& kind = copies.KindOf(*effect);
+    MakeRoom(*effect, kind.order);
     Engine::GameObject* made =
         Engine::TemplatePool::Spawn(*effect, at.position(), effect->transform().rotation(), &at);
-    Engine::ParticleBurst* burst = made ? made->GetComponent<Engine::ParticleBurst>() : nullptr;
     // The template says whether the burst goes by itself; a reused copy has already been told not
     // to destroy itself, so it is not the one to ask.
-    const Engine::ParticleBurst* kind = effect->GetComponent<Engine::ParticleBurst>();
-    if (!burst || !kind || !kind->destroyOnFinish) return made;
+    const Engine::ParticleBurst* kindBurst = kind.burst.get();
+    if (!made || !kindBurst || !kindBurst->destroyOnFinish) return made;
+    auto found = copies.timers.find(made);
+    const bool known = found != copies.timers.end() && found->second.copy.get() == made;
+    Engine::ParticleBurst* burst = known ? found->second.burst.get() : nullptr;
+    if (!burst) burst = made->GetComponent<Engine::ParticleBurst>();
+    if (!burst) return made;
     burst->destroyOnFinish = false;
-    copies.order[effect].emplace_back(made);
-    EffectCopies::Timer& timer = copies.timers[made];
-    if (timer.copy.get() == made && timer.seconds == burst->duration && timer.tween.IsActive()) {
+    kind.order.emplace_back(made);
+    EffectCopies::Timer& timer = found != copies.timers.end() ? found->second : copies.timers[made];
+    if (known && timer.seconds == burst->duration && timer.tween.IsActive()) {
         timer.tween.Restart();
         return made;
     }
@@ -70,6 +90,7 @@ Engine::GameObject* Spawn(const Engine::Ref<Engine::GameObject>& templ, Engine::
     // Back when it has played, or when every animation is killed before that (the result screen
     // does so): an effect left out would stay on the pooled unit for good.
     timer.copy = spawned;
+    timer.burst = burst;
     timer.seconds = burst->duration;
     timer.tween = Engine::Tweens::DelayedCall(
                       burst->duration, [] {}, false)

@@ -322,3 +322,79 @@ TEST_F(AnimatorTest, DestroyedObjectStopsAnimating) {
     Step(8);  // nothing left to call: must not touch the destroyed animator
     EXPECT_EQ(World::Current().FindExtension<AnimatorSystem>()->count(), 0u);
 }
+
+namespace {
+
+// On each event it hears: switches `silence` off and adds a new log to the object.
+class Meddler : public Behaviour {
+public:
+    void OnAnimationEvent(const std::string& name) override {
+        heard.push_back(name);
+        if (silence) silence->SetEnabled(false);
+        added.push_back(gameObject()->AddComponent<EventLog>());
+    }
+    Behaviour* silence = nullptr;
+    std::vector<std::string> heard;
+    std::vector<EventLog*> added;
+};
+
+}  // namespace
+
+TEST_F(AnimatorTest, EachBehaviourHearsTheEventAsTheObjectWasWhenItCame) {
+    // Plain listeners and receivers mixed, in the order they were added; the first one heard
+    // changes those after it.
+    auto c = std::make_shared<AnimatorController>();
+    AnimationEvent e;
+    e.time = 0.25f;
+    e.functionName = "Hit";
+    e.intParameter = 7;
+    c->AddClip(AnimationClip("Swing", 1.0f, true).AddEvent(e));
+    c->AddState("Swing", "Swing");
+    auto* go = GameObject::Create("Unit");
+    auto* meddler = go->AddComponent<Meddler>();
+    go->AddComponent<Animator>(c);
+    auto* receiver = go->AddComponent<ArgumentLog>();
+    auto* silenced = go->AddComponent<EventLog>();
+    auto* last = go->AddComponent<ArgumentLog>();
+    meddler->silence = silenced;
+    Step(2);  // the event at 0.25 s
+    EXPECT_EQ(meddler->heard, (std::vector<std::string>{"Hit"}));
+    ASSERT_EQ(receiver->events.size(), 1u);
+    EXPECT_EQ(receiver->events[0].intParameter, 7);
+    EXPECT_TRUE(receiver->plain.empty());
+    EXPECT_TRUE(silenced->heard.empty()) << "switched off before its turn";
+    ASSERT_EQ(last->events.size(), 1u);
+    ASSERT_EQ(meddler->added.size(), 1u);
+    EXPECT_TRUE(meddler->added[0]->heard.empty()) << "added during the event";
+
+    meddler->silence = nullptr;
+    Step(8);  // the next pass: the log added last time hears it, the new one does not
+    EXPECT_EQ(meddler->heard.size(), 2u);
+    EXPECT_EQ(receiver->events.size(), 2u);
+    EXPECT_EQ(meddler->added[0]->Names(), (std::vector<std::string>{"Hit"}));
+    ASSERT_EQ(meddler->added.size(), 2u);
+    EXPECT_TRUE(meddler->added[1]->heard.empty());
+}
+
+TEST_F(AnimatorTest, ABehaviourDestroyedByAnEarlierHandlerIsNotCalled) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddClip(AnimationClip("Swing", 1.0f, true).AddEvent(0.25f, "Hit"));
+    c->AddState("Swing", "Swing");
+    auto* go = GameObject::Create("Unit");
+    go->AddComponent<Animator>(c);
+    struct Killer : Behaviour {
+        Component* victim = nullptr;
+        void OnAnimationEvent(const std::string&) override {
+            if (victim) DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    auto* killer = go->AddComponent<Killer>();
+    auto* victim = go->AddComponent<EventLog>();
+    auto* after = go->AddComponent<EventLog>();
+    killer->victim = victim;
+    Ref<EventLog> gone(victim);
+    Step(2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(after->Names(), (std::vector<std::string>{"Hit"}));
+}
