@@ -40,9 +40,11 @@ private:
         int index;
         int ranked;  // 0 or 1
     };
-    // An entry of the dense cells as a query's run reads it: its ground outline only.
+    // An entry of the dense cells as a query's run reads it.
     struct Flat {
-        float x0, x1, z0, z1;
+        float x0, x1, z0, z1, y0, y1;
+        int index;
+        int passes;  // its index when ranked, else above every index: taken by askers before it
     };
     static bool Meets(const Aabb& a, const Aabb& b) {
         return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
@@ -53,6 +55,7 @@ private:
     }
     const Aabb& box(int index) const { return grid_->box(index); }
     static constexpr int kFewCells = 8;  // walks of up to this many of the grid's cells are ordered directly
+    static constexpr size_t kFewKeys = 8;  // answers of up to this many are sorted without branches
     // The dense grid: each entry sits in the cell of its box's low corner. Cells are as tall as
     // the widest entry and narrower on x, so a query reads a few short runs along the rows.
     static constexpr int kReachX = 4;  // an entry's cells on x reach this far past its first
@@ -77,11 +80,10 @@ private:
 
     enum Kind : char { kNowhere, kLarge, kWide, kDense };
     const SpatialGrid* grid_ = nullptr;
-    std::vector<Item> large_;     // the grid's large entries, by index
-    std::vector<Item> wide_;      // those that are neither large nor in the dense cells, by index
-    std::vector<Flat> flats_;     // dense cells' entries, row by row
-    std::vector<int> flatIndex_;  // the entry of each of flats_
-    std::vector<int> starts_;     // per cell (z * width_ + x): its first of flats_; one more at the end
+    std::vector<Item> large_;  // the grid's large entries, by index
+    std::vector<Item> wide_;   // those that are neither large nor in the dense cells, by index
+    std::vector<Flat> flats_;  // dense cells' entries, row by row
+    std::vector<int> starts_;  // per cell (z * width_ + x): its first of flats_; one more at the end
     float originX_ = 0, originZ_ = 0, invX_ = 1, invZ_ = 1;
     int width_ = 1, height_ = 1;
     // Per entry index: kind, ranked, the grid's cells under its box, and scratch of Layout (the
