@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine::PhysicsDetail {
 
 namespace {
@@ -137,8 +141,8 @@ void PairFinder::Layout(const SpatialGrid& grid) {
         if (kind_[i] != kDense) continue;
         const Aabb& b = grid.box(e.index);
         const size_t at = static_cast<size_t>(cursor[cellOf_[i]]++);
-        flats_[at] = Flat{b.min.x, b.max.x, b.min.z, b.max.z,
-                          b.min.y, b.max.y, e.index, e.ranked ? e.index : std::numeric_limits<int>::max()};
+        flats_[at] = Flat{b.min.x, b.min.z, b.min.y, e.ranked ? e.index : std::numeric_limits<int>::max(),
+                          b.max.x, b.max.z, b.max.y, e.index};
     }
     if (slotStamp_.size() != grid.slotCount()) {
         slotStamp_.assign(grid.slotCount(), 0);
@@ -211,22 +215,50 @@ void PairFinder::Gather(int asker) {
     }
     for (const Item& item : wide_)
         if (Taken(item, item.index, asker)) found[n++] = item.index;
+#if defined(__SSE2__)
+    n = vectors_ ? ScanRows<true>(b, asker, found, n) : ScanRows<false>(b, asker, found, n);
+#else
+    n = ScanRows<false>(b, asker, found, n);
+#endif
+    foundCount_ = n;
+}
+
+template <bool kVectors>
+size_t PairFinder::ScanRows(const Aabb& b, int asker, int* found, size_t n) const {
     // An entry meeting the box has its low corner at most its reach before the box's. Most
     // entries a run reads miss: each is written, and kept only when it is taken.
     const int rx0 = std::max(CellX(b.min.x) - kReachX, 0), rx1 = CellX(b.max.x);
     const int rz0 = std::max(CellZ(b.min.z) - 1, 0), rz1 = CellZ(b.max.z);
-    if (!flats_.empty() && rx0 <= rx1)
-        for (int z = rz0; z <= rz1; ++z) {
-            const size_t row = static_cast<size_t>(z) * static_cast<size_t>(width_);
-            const int end = starts_[row + static_cast<size_t>(rx1) + 1];
-            for (int k = starts_[row + static_cast<size_t>(rx0)]; k < end; ++k) {
-                const Flat& f = flats_[static_cast<size_t>(k)];
-                found[n] = f.index;
-                n += (f.x0 <= b.max.x) & (b.min.x <= f.x1) & (f.z0 <= b.max.z) & (b.min.z <= f.z1) &
-                     (f.y0 <= b.max.y) & (b.min.y <= f.y1) & (f.passes > asker);
+    if (flats_.empty() || rx0 > rx1) return n;
+#if defined(__SSE2__)
+    const __m128 high = _mm_setr_ps(b.max.x, b.max.z, b.max.y, 0),
+                 low = _mm_setr_ps(b.min.x, b.min.z, b.min.y, 0);
+    const __m128i after = _mm_set1_epi32(asker);
+#endif
+    for (int z = rz0; z <= rz1; ++z) {
+        const size_t row = static_cast<size_t>(z) * static_cast<size_t>(width_);
+        const Flat* f = flats_.data() + starts_[row + static_cast<size_t>(rx0)];
+        const Flat* end = flats_.data() + starts_[row + static_cast<size_t>(rx1) + 1];
+        for (; f < end; ++f) {
+            found[n] = f->index;
+            if constexpr (kVectors) {
+#if defined(__SSE2__)
+                // The same comparisons: three lanes of corners (false on NaN, as <= is), and
+                // the rank in the fourth.
+                const __m128 lo = _mm_load_ps(&f->x0), hi = _mm_load_ps(&f->x1);
+                const int corners =
+                    _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(lo, high), _mm_cmpge_ps(hi, low)));
+                const int rank =
+                    _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_castps_si128(lo), after)));
+                n += ((corners & 7) | (rank & 8)) == 15;
+#endif
+            } else {
+                n += (f->x0 <= b.max.x) & (b.min.x <= f->x1) & (f->z0 <= b.max.z) & (b.min.z <= f->z1) &
+                     (f->y0 <= b.max.y) & (b.min.y <= f->y1) & (f->passes > asker);
             }
         }
-    foundCount_ = n;
+    }
+    return n;
 }
 
 void PairFinder::Order(const SpatialGrid::QueryCells& walk) {
