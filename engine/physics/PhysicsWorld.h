@@ -6,6 +6,7 @@
 #include "engine/physics/AwakeSet.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/PairFinder.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shapes.h"
@@ -198,6 +199,7 @@ private:
     bool synced_ = false;
     bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
+    PhysicsDetail::PairFinder pairFinder_;
     std::vector<Pair> pairs_;
     std::vector<Push> pushes_;
     std::vector<char> footprintMade_;
