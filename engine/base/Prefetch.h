@@ -14,15 +14,12 @@ inline void Prefetch(const void* p, size_t bytes = 1) {
     constexpr uintptr_t kLine = 64;
     const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~(kLine - 1);
     const uintptr_t end = reinterpret_cast<uintptr_t>(p) + bytes;
-    for (uintptr_t line = first; line < end; line += kLine) {
+    for (uintptr_t line = first; line < end; line += kLine)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
-        // The compiler counts a prefetch as doing nothing, so a helper that only asks for memory
-        // would be found free of effects and its calls dropped; this empty statement says it
-        // does something (and emits no instruction).
-#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__)
-        asm volatile("" : : "r"(line));
-#endif
-    }
+    // The prefetch writes no memory, so without this a helper made only of prefetches counts as
+    // a function without effects, and the compiler drops every call to it whose result (none)
+    // goes unused. The empty statement emits nothing; it only marks the helper as doing work.
+    asm volatile("");
 #else
     (void)p;
     (void)bytes;
