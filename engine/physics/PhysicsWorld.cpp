@@ -186,8 +186,10 @@ void PhysicsWorld::PrefetchCollider(size_t slot) const {
     // straight from the entry so that the loads do not wait on one another.
     if (slot + kPrefetchFar >= colliders_.size()) return;
     const ColliderEntry& ahead = colliders_[slot + kPrefetchFar];
-    // Its flags, and the shape's own values that follow the collider's fields.
-    Prefetch(ahead.collider, 128);
+    // Its flags, and the shape's own values, which the collider kinds keep after the collider's
+    // fields (the kept query shape lies between them and is not read here).
+    Prefetch(ahead.collider, sizeof(Component) + 24);
+    Prefetch(reinterpret_cast<const char*>(ahead.collider) + sizeof(Collider), sizeof(PhysicsDetail::ShapeInputs));
     if (!ahead.object) return;
     Prefetch(ahead.object, 40);
     ahead.transform->PrefetchPose();
