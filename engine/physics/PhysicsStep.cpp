@@ -86,12 +86,17 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
+    freshBodiesAt_ = ++steps_;
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
         BodyEntry& e = bodies_[slot];
         Rigidbody* b = e.body;
         // Inactive or going: asleep until its object is activated again.
         if (b->markedForDestroy() || !Attached(e, *b) || !e.object->activeInHierarchy()) return false;
+        // Not going (just read), so it moves unless kinematic; the sync after this walk takes these.
+        e.dynamic = !b->isKinematic;
+        e.inverseMass = e.dynamic ? InverseMass(*b) : 0.f;
+        e.steppedAt = freshBodiesAt_;
         // Kinematic, or its object or a parent going to be destroyed: it stays where it is, but
         // it may be moved out from under that parent.
         if (b->isKinematic || e.object->markedForDestroy()) return true;
