@@ -179,6 +179,7 @@ private:
     // Starts loading what the walks over the colliders read of those a few slots after `slot`.
     void PrefetchCollider(size_t slot) const;
     void PrefetchBody(size_t slot) const;
+    void PrefetchPushedTransform(size_t slot) const;
     static float InverseMass(const Rigidbody& b);
     // Layer and trigger filter of a query (cheap; liveness is checked apart).
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
