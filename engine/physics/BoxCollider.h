@@ -8,7 +8,7 @@ public:
     Vec3 center{0, 0, 0};
     Vec3 size{1, 1, 1};
 
-    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
     ShapeInputs Inputs() const override {
         ShapeInputs in;
         in.center = center;

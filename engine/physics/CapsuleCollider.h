@@ -12,7 +12,7 @@ public:
     float height = 2;
     int direction = 1;
 
-    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
     ShapeInputs Inputs() const override {
         ShapeInputs in;
         in.center = center;

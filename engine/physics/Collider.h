@@ -54,17 +54,15 @@ public:
 
     // The shape in world space at the transform's current pose.
     PhysicsDetail::WorldShape WorldShape() const { return CurrentShape(); }
-    virtual PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const = 0;
+    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const {
+        return PhysicsDetail::Place(Frame(pose.basis), pose.origin);
+    }
+    // What of the shape follows from the pose's basis (see PhysicsDetail::ShapeFrame).
+    virtual PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const = 0;
 
-    // The local values BuildShape reads, as one block compared bit for bit: the shape is built
+    // The local values Frame reads, as one block compared bit for bit: the shape is built
     // again only when they, or a transform on the way to the root, changed.
-    struct ShapeInputs {
-        Vec3 center{0, 0, 0};
-        Vec3 size{0, 0, 0};
-        float radius = 0;
-        float height = 0;
-        int direction = 0;
-    };
+    using ShapeInputs = PhysicsDetail::ShapeInputs;
     virtual ShapeInputs Inputs() const = 0;
 
     void OnActivatedInHierarchy() override;

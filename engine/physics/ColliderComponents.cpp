@@ -101,7 +101,11 @@ const PhysicsDetail::WorldShape& Collider::CurrentShape() const {
     if (current) return cache.shape;
     cache.builtAt = Transform::changeClock();
     cache.inputs = inputs;
-    cache.shape = BuildShape(PhysicsDetail::WorldPose(transform()));
+    // Through the physics world, which may have the pose and frame from its last sync.
+    if (auto w = world_.lock(); w && slot_ >= 0)
+        cache.shape = (*w)->ShapeOf(*this, inputs);
+    else
+        cache.shape = BuildShape(PhysicsDetail::WorldPose(transform()));
     cache.known = true;
     return cache.shape;
 }

@@ -4,16 +4,16 @@
 
 namespace Engine {
 
-PhysicsDetail::WorldShape BoxCollider::BuildShape(const PhysicsDetail::Pose& pose) const {
-    return PhysicsDetail::MakeBox(pose, center, size);
+PhysicsDetail::ShapeFrame BoxCollider::Frame(const glm::mat3& basis) const {
+    return PhysicsDetail::BoxFrame(basis, center, size);
 }
 
-PhysicsDetail::WorldShape SphereCollider::BuildShape(const PhysicsDetail::Pose& pose) const {
-    return PhysicsDetail::MakeSphere(pose, center, radius);
+PhysicsDetail::ShapeFrame SphereCollider::Frame(const glm::mat3& basis) const {
+    return PhysicsDetail::SphereFrame(basis, center, radius);
 }
 
-PhysicsDetail::WorldShape CapsuleCollider::BuildShape(const PhysicsDetail::Pose& pose) const {
-    return PhysicsDetail::MakeCapsule(pose, center, radius, height, direction);
+PhysicsDetail::ShapeFrame CapsuleCollider::Frame(const glm::mat3& basis) const {
+    return PhysicsDetail::CapsuleFrame(basis, center, radius, height, direction);
 }
 
 }  // namespace Engine

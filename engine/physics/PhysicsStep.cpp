@@ -120,6 +120,9 @@ void PhysicsWorld::PrefetchBody(size_t slot) const {
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
+    // The pair order decides the order of the pushes and of the trigger events, so the finder
+    // hands out exactly what the grid would; the grid itself serves the layouts it does not take.
+    const bool finder = pairFinder_.Run(grid_);
     for (size_t ui = 0; ui < proxies_.size(); ++ui) {
         const int i = static_cast<int>(ui);
         const Proxy& P = proxies_[ui];
@@ -127,7 +130,7 @@ void PhysicsWorld::FindPairs() {
         // Only colliders with a body look for partners: two without one never meet. A pair of
         // two with bodies is taken from the side made first in this list, so the grid leaves out
         // the ones with bodies before this one, and those whose boxes miss this one's.
-        grid_.QueryAfter(P.box, i, [&](int j) {
+        auto take = [&](int j) {
             if (j == i) return;
             const Proxy& Q = proxies_[static_cast<size_t>(j)];
             if (Q.body && (Q.body == P.body || j < i)) return;
@@ -137,7 +140,11 @@ void PhysicsWorld::FindPairs() {
             // Solids that only touch in height (a unit standing on the floor) never push.
             if (!trigger && std::min(P.box.max.y, Q.box.max.y) <= std::max(P.box.min.y, Q.box.min.y)) return;
             pairs_.push_back(Pair{std::min(i, j), std::max(i, j), trigger});
-        });
+        };
+        if (finder && pairFinder_.Answered(i))
+            pairFinder_.Found(i, take);
+        else
+            grid_.QueryAfter(P.box, i, take);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/base/Prefetch.h"
@@ -14,6 +15,20 @@ namespace Engine {
 namespace {
 float InverseMass(const Rigidbody& b) {
     return b.mass > 0 && std::isfinite(b.mass) ? 1.0f / b.mass : 1.0f;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The body a collider on `own` moves with: the nearest one on its object or a parent.
+Rigidbody* FindBody(const Transform& own) {
+    for (const Transform* t = &own; t; t = t->parent())
+        for (const auto& comp : t->gameObject()->components())
+            // Rigidbody is final: its type_info is the only one to compare with.
+            if (&typeid(*comp) == &typeid(Rigidbody)) return static_cast<Rigidbody*>(comp.get());
+    return nullptr;
 }
 }  // namespace
 
@@ -107,37 +122,63 @@ bool PhysicsWorld::Inspect(size_t slot) {
     if (!c.enabled() || c.markedForDestroy() || !Attached(e, c)) return false;
     const GameObject* go = e.object;
     if (!go->activeInHierarchy() || go->markedForDestroy()) return false;
+    return BringUp<true>(e);
+}
+
+template <bool live>
+bool PhysicsWorld::BringUp(ColliderEntry& e) {
     // Comparing stamps is cheaper than composing the pose and looking for the body again.
     const Transform& own = *e.transform;
-    uint64_t changed = own.changedAt(), reparented = own.reparentedAt();
+    uint64_t parentsChanged = 0, reparented = own.reparentedAt();
+    bool oneParent = true;
     for (const Transform* t = own.parent(); t; t = t->parent()) {
-        if (t->gameObject()->markedForDestroy()) return false;
-        changed = std::max(changed, t->changedAt());
+        if (live && t->gameObject()->markedForDestroy()) return false;
+        parentsChanged = std::max(parentsChanged, t->changedAt());
         reparented = std::max(reparented, t->reparentedAt());
+        oneParent = t == own.parent();
     }
-    const bool bodyKnown = e.poseKnown && reparented <= e.poseAt && e.bodiesAt == bodyEpoch_;
-    if (bodyKnown && changed <= e.poseAt) return true;
+    const bool sameParents = e.poseKnown && reparented <= e.poseAt;
+    const bool bodyKnown = sameParents && e.bodiesAt == bodyEpoch_;
+    if (bodyKnown && std::max(own.changedAt(), parentsChanged) <= e.poseAt) return true;
+    // The same parents, standing as they were, and the same own turn and scale: only the origin
+    // moved, and it is composed exactly as the whole walk composes it.
+    const bool sameBasis = sameParents && oneParent && parentsChanged <= e.poseAt &&
+                           SameBits(own.localRotation(), e.rotation) && SameBits(own.localScale(), e.scale);
     // Stamped before the walk: a change after it is newer than the cache.
     e.poseAt = Transform::changeClock();
-    bool findBody = !bodyKnown;
-    Rigidbody* body = bodyKnown ? e.body : nullptr;
-    PhysicsDetail::Pose pose;
-    for (const Transform* t = &own; t; t = t->parent()) {
-        if (findBody)
-            for (const auto& comp : t->gameObject()->components())
-                // Rigidbody is final: its type_info is the only one to compare with.
-                if (&typeid(*comp) == &typeid(Rigidbody)) {
-                    body = static_cast<Rigidbody*>(comp.get());
-                    findBody = false;
-                    break;
-                }
-        PhysicsDetail::ApplyLocal(pose, *t);
-    }
-    e.body = body;
-    e.pose = pose;
+    if (!bodyKnown) e.body = FindBody(own);
     e.bodiesAt = bodyEpoch_;
+    if (sameBasis) {
+        const Vec3 origin = e.zero + own.localPosition();
+        e.pose.origin = own.parent() ? e.parentBasis * origin + own.parent()->localPosition() : origin;
+    } else {
+        e.pose = PhysicsDetail::WorldPose(own, e.zero, e.parentBasis);
+        e.rotation = own.localRotation();
+        e.scale = own.localScale();
+        e.basisAt = ++basisSerial_;
+    }
     e.poseKnown = true;
     return true;
+}
+
+const PhysicsDetail::WorldShape* PhysicsWorld::syncedShape(const Collider& c) const {
+    const size_t i = static_cast<size_t>(c.proxy_);
+    return c.proxy_ >= 0 && i < shapes_.size() && proxies_[i].collider == &c ? &shapes_[i] : nullptr;
+}
+
+PhysicsDetail::WorldShape PhysicsWorld::ShapeOf(const Collider& c, const PhysicsDetail::ShapeInputs& inputs) {
+    ColliderEntry& e = colliders_[static_cast<size_t>(c.slot_)];
+    Attached(e, c);
+    BringUp<false>(e);
+    KeepFrame(e, inputs);
+    return PhysicsDetail::Place(e.frame, e.pose.origin);
+}
+
+void PhysicsWorld::KeepFrame(ColliderEntry& e, const PhysicsDetail::ShapeInputs& inputs) {
+    if (e.frameAt == e.basisAt && SameBits(inputs, e.inputs)) return;
+    e.frame = e.collider->Frame(e.pose.basis);
+    e.inputs = inputs;
+    e.frameAt = e.basisAt;
 }
 
 void PhysicsWorld::PrefetchCollider(size_t slot) const {
@@ -161,9 +202,10 @@ void PhysicsWorld::SyncTransforms() {
         Collider* c = colliders_[slot].collider;
         c->proxy_ = -1;
         if (!Inspect(slot)) return MayComeAlive(*c);
-        const ColliderEntry& e = colliders_[slot];
+        ColliderEntry& e = colliders_[slot];
         Rigidbody* body = e.body;
-        shapes_.push_back(c->BuildShape(e.pose));
+        KeepFrame(e, c->Inputs());
+        PhysicsDetail::Place(e.frame, e.pose.origin, shapes_.emplace_back());
         // The body sits on this object or a parent, so it is live when the collider is.
         const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
         c->proxy_ = static_cast<int>(proxies_.size());

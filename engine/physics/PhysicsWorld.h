@@ -6,6 +6,7 @@
 #include "engine/physics/AwakeSet.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/PairFinder.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shapes.h"
@@ -63,6 +64,12 @@ public:
     // the step looks at it again.
     void Wake(const Collider& c);
     void Wake(const Rigidbody& b);
+    // The shape the last sync made for the collider; null when it made none (not live).
+    const PhysicsDetail::WorldShape* syncedShape(const Collider& c) const;
+    // The collider's shape at its transform's current pose, bit for bit what building it from
+    // the world pose gives, reusing the pose and frame the last sync or query kept for it.
+    // `inputs` are the collider's own (Collider::Inputs).
+    PhysicsDetail::WorldShape ShapeOf(const Collider& c, const PhysicsDetail::ShapeInputs& inputs);
     // Colliders and bodies the step looks at (every live one is among them).
     size_t awakeColliderCount() const;
     size_t awakeBodyCount() const;
@@ -85,6 +92,19 @@ private:
         uint64_t bodiesAt = 0;
         PhysicsDetail::Pose pose;
         bool poseKnown = false;
+        // What the pose's basis was made from, so that a collider that only moved keeps its basis
+        // and frame: its transform's own turn and scale (bits), and with one parent the parent's
+        // local basis. `zero` is the own local basis times the zero origin, the first term of the
+        // origin. The basis serial moves on whenever the basis is made again.
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+        Vec3 zero{0, 0, 0};
+        glm::mat3 parentBasis{1.0f};
+        uint64_t basisAt = 0;
+        // The shape's frame, made for the basis with serial `frameAt` from `inputs`.
+        PhysicsDetail::ShapeFrame frame;
+        PhysicsDetail::ShapeInputs inputs;
+        uint64_t frameAt = 0;
     };
     // The same for a body: its object and transform, once it sits on an object.
     struct BodyEntry {
@@ -134,6 +154,13 @@ private:
     // for destruction); when it is, the entry's body and pose are brought up to date (kept as
     // they were when nothing on the way changed since they were found).
     bool Inspect(size_t slot);
+    // The rest of Inspect, for an entry whose collider and object are live (`live`: false when
+    // it does not matter): brings the pose and body up to date, unless a parent is going to be
+    // destroyed (then false).
+    template <bool live>
+    bool BringUp(ColliderEntry& e);
+    // The entry's frame made again unless it was made for its basis from these inputs.
+    static void KeepFrame(ColliderEntry& e, const PhysicsDetail::ShapeInputs& inputs);
     // Fills in the entry's object and transform once its component (`part`) sits on an object.
     template <class Entry, class Part>
     static bool Attached(Entry& e, const Part& part) {
@@ -165,12 +192,14 @@ private:
     // until it is woken (registered, switched on, its object activated).
     PhysicsDetail::AwakeSet awakeColliders_, awakeBodies_;
     uint64_t bodyEpoch_ = 1;  // moves on whenever a body comes or goes
+    uint64_t basisSerial_ = 0;
     uint32_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
     std::vector<PhysicsDetail::WorldShape> shapes_;
     bool synced_ = false;
     bool gridStale_ = false;  // bodies were pushed after the grid was filled
     PhysicsDetail::SpatialGrid grid_;
+    PhysicsDetail::PairFinder pairFinder_;
     std::vector<Pair> pairs_;
     std::vector<Push> pushes_;
     std::vector<char> footprintMade_;

@@ -182,12 +182,17 @@ Vec3 AxisOf(Vec3 col, int i) {
 }
 }  // namespace
 
-void ApplyLocal(Pose& pose, const Transform& t) {
+glm::mat3 LocalBasis(const Transform& t) {
     glm::mat3 local = glm::mat3_cast(t.localRotation());
     const Vec3 s = t.localScale();
     local[0] *= s.x;
     local[1] *= s.y;
     local[2] *= s.z;
+    return local;
+}
+
+void ApplyLocal(Pose& pose, const Transform& t) {
+    const glm::mat3 local = LocalBasis(t);
     pose.origin = local * pose.origin + t.localPosition();
     pose.basis = local * pose.basis;
 }
@@ -195,6 +200,22 @@ void ApplyLocal(Pose& pose, const Transform& t) {
 Pose WorldPose(const Transform& t) {
     Pose p;
     for (const Transform* at = &t; at; at = at->parent()) ApplyLocal(p, *at);
+    return p;
+}
+
+Pose WorldPose(const Transform& t, Vec3& zero, glm::mat3& parentBasis) {
+    // ApplyLocal over the walk, with its first terms kept on the way.
+    Pose p;
+    const glm::mat3 local = LocalBasis(t);
+    zero = local * p.origin;
+    p.origin = zero + t.localPosition();
+    p.basis = local * p.basis;
+    for (const Transform* at = t.parent(); at; at = at->parent()) {
+        const glm::mat3 up = LocalBasis(*at);
+        if (at == t.parent()) parentBasis = up;
+        p.origin = up * p.origin + at->localPosition();
+        p.basis = up * p.basis;
+    }
     return p;
 }
 
@@ -213,48 +234,58 @@ void WorldShape::Translate(Vec3 d) {
     p1 += d;
 }
 
-WorldShape MakeBox(const Pose& pose, Vec3 center, Vec3 size) {
-    WorldShape s;
-    s.kind = ShapeKind::Box;
-    s.center = pose.Point(center);
+ShapeFrame BoxFrame(const glm::mat3& basis, Vec3 center, Vec3 size) {
+    ShapeFrame f;
+    f.kind = ShapeKind::Box;
+    f.center = basis * center;
     // Orthonormalise so that a skewed parent still gives a proper box.
-    const Vec3 a0 = AxisOf(pose.basis[0], 0);
-    Vec3 a1 = pose.basis[1] - a0 * glm::dot(pose.basis[1], a0);
+    const Vec3 a0 = AxisOf(basis[0], 0);
+    Vec3 a1 = basis[1] - a0 * glm::dot(basis[1], a0);
     a1 = Len(a1) > kEps
              ? glm::normalize(a1)
              : glm::normalize(glm::cross(a0, std::fabs(a0.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
     const Vec3 a2 = glm::cross(a0, a1);
-    s.axes[0] = a0;
-    s.axes[1] = a1;
-    s.axes[2] = a2;
-    s.half = glm::abs(size) * 0.5f * Vec3(Len(pose.basis[0]), Len(pose.basis[1]), Len(pose.basis[2]));
-    s.p0 = s.p1 = s.center;
-    return s;
+    f.axes[0] = a0;
+    f.axes[1] = a1;
+    f.axes[2] = a2;
+    f.half = glm::abs(size) * 0.5f * Vec3(Len(basis[0]), Len(basis[1]), Len(basis[2]));
+    return f;
+}
+
+ShapeFrame SphereFrame(const glm::mat3& basis, Vec3 center, float radius) {
+    ShapeFrame f;
+    f.kind = ShapeKind::Sphere;
+    f.center = basis * center;
+    const float scale = std::max({Len(basis[0]), Len(basis[1]), Len(basis[2])});
+    f.radius = std::fabs(radius) * scale;
+    return f;
+}
+
+ShapeFrame CapsuleFrame(const glm::mat3& basis, Vec3 center, float radius, float height, int direction) {
+    const int d = std::clamp(direction, 0, 2);
+    ShapeFrame f;
+    f.kind = ShapeKind::Capsule;
+    f.center = basis * center;
+    const Vec3 along = basis[d];
+    const float alongLen = Len(along);
+    const Vec3 axis = AxisOf(along, d);
+    const float across = std::max(Len(basis[(d + 1) % 3]), Len(basis[(d + 2) % 3]));
+    f.radius = std::fabs(radius) * across;
+    const float halfHeight = std::max(std::fabs(height) * 0.5f * alongLen, f.radius);
+    f.reach = axis * (halfHeight - f.radius);
+    return f;
+}
+
+WorldShape MakeBox(const Pose& pose, Vec3 center, Vec3 size) {
+    return Place(BoxFrame(pose.basis, center, size), pose.origin);
 }
 
 WorldShape MakeSphere(const Pose& pose, Vec3 center, float radius) {
-    WorldShape s;
-    s.kind = ShapeKind::Sphere;
-    s.center = s.p0 = s.p1 = pose.Point(center);
-    const float scale = std::max({Len(pose.basis[0]), Len(pose.basis[1]), Len(pose.basis[2])});
-    s.radius = std::fabs(radius) * scale;
-    return s;
+    return Place(SphereFrame(pose.basis, center, radius), pose.origin);
 }
 
 WorldShape MakeCapsule(const Pose& pose, Vec3 center, float radius, float height, int direction) {
-    const int d = std::clamp(direction, 0, 2);
-    WorldShape s;
-    s.kind = ShapeKind::Capsule;
-    s.center = pose.Point(center);
-    const Vec3 along = pose.basis[d];
-    const float alongLen = Len(along);
-    const Vec3 axis = AxisOf(along, d);
-    const float across = std::max(Len(pose.basis[(d + 1) % 3]), Len(pose.basis[(d + 2) % 3]));
-    s.radius = std::fabs(radius) * across;
-    const float halfHeight = std::max(std::fabs(height) * 0.5f * alongLen, s.radius);
-    s.p0 = s.center - axis * (halfHeight - s.radius);
-    s.p1 = s.center + axis * (halfHeight - s.radius);
-    return s;
+    return Place(CapsuleFrame(pose.basis, center, radius, height, direction), pose.origin);
 }
 
 WorldShape MakeWorldBox(Vec3 center, Vec3 halfExtents, Quat rotation) {

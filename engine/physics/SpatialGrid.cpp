@@ -8,10 +8,11 @@ void SpatialGrid::Clear(float cellSize, size_t expectedEntries) {
     slots_ = 64;
     while (slots_ < expectedEntries * 2) slots_ <<= 1;
     mask_ = static_cast<uint32_t>(slots_ - 1);
+    entries_.clear();
     pending_.clear();
     large_.clear();
     largeRanked_.clear();
-    packed_ = split_ = false;
+    filled_ = packed_ = split_ = false;
     count_ = 0;
     extent_ = Aabb{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
 }
@@ -30,17 +31,27 @@ void SpatialGrid::Insert(int index, const Aabb& box, bool ranked) {
     boxes_[static_cast<size_t>(index)] = box;
     extent_.min = glm::min(extent_.min, box.min);
     extent_.max = glm::max(extent_.max, box.max);
-    const int x0 = CellOf(box.min.x, inv_), x1 = CellOf(box.max.x, inv_);
-    const int z0 = CellOf(box.min.z, inv_), z1 = CellOf(box.max.z, inv_);
-    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
-    if (cells > kMaxCellsPerEntry) {
-        large_.push_back(index);
-        largeRanked_.push_back(ranked);
-        return;
+    entries_.push_back(Entry{index, ranked});
+    filled_ = packed_ = split_ = false;
+}
+
+void SpatialGrid::Fill() {
+    pending_.clear();
+    large_.clear();
+    largeRanked_.clear();
+    for (const Entry& e : entries_) {
+        const CellSpan span = SpanOf(boxes_[static_cast<size_t>(e.index)]);
+        if (IsLarge(span)) {
+            large_.push_back(e.index);
+            largeRanked_.push_back(e.ranked);
+            continue;
+        }
+        for (int x = span.x0; x <= span.x1; ++x)
+            for (int z = span.z0; z <= span.z1; ++z)
+                pending_.push_back(Pending{Slot(x, z), e.index, e.ranked});
     }
+    filled_ = true;
     packed_ = split_ = false;
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) pending_.push_back(Pending{Slot(x, z), index, ranked});
 }
 
 void SpatialGrid::Pack() {

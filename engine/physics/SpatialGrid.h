@@ -1,9 +1,9 @@
 #pragma once
 // Uniform hash grid over the ground plane (x-z). Each entry is an index the caller owns; an
 // entry sits in every cell its bounds cover, except very large ones, which are kept aside and
-// offered to every query. Rebuilt from scratch: clearing and filling are linear, and the first
-// query after a fill packs each hash slot's entries next to each other (QueryAfter keeps its own
-// packing, split into plain and ranked entries).
+// offered to every query. Rebuilt from scratch: clearing and inserting only note the entries,
+// and the first query after that puts them in their cells and packs each hash slot's entries
+// next to each other (QueryAfter keeps its own packing, split into plain and ranked entries).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,14 +19,42 @@ public:
     // Entries covering more cells than this go to the large list.
     static constexpr int kMaxCellsPerEntry = 64;
 
+    struct Entry {
+        int index;
+        bool ranked;
+    };
+    // The cells a box covers, first to last on x and on z.
+    struct CellSpan {
+        int x0, x1, z0, z1;
+        int64_t cells() const { return (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1); }
+    };
+    // The cells a query visits, x outer and z inner: none, every slot once in slot order
+    // (`all`), or those of `cells`.
+    struct QueryCells {
+        CellSpan cells;
+        bool none, all;
+    };
+
     void Clear(float cellSize, size_t expectedEntries);
     // Entries go in by increasing index. A ranked entry is one QueryAfter leaves out for askers
     // that come after it in index order.
     void Insert(int index, const Aabb& box, bool ranked = false);
     float cellSize() const { return cellSize_; }
     size_t size() const { return count_; }
-    const std::vector<int>& large() const { return large_; }
-    bool IsLarge(int index) const { return std::binary_search(large_.begin(), large_.end(), index); }
+
+    // What a query is made of, for searches that must hand out entries in the grid's order: the
+    // entries as inserted, their boxes, which slot a cell is in and which cells a query visits.
+    const std::vector<Entry>& entries() const { return entries_; }
+    const Aabb& box(int index) const { return boxes_[static_cast<size_t>(index)]; }
+    CellSpan SpanOf(const Aabb& box) const {
+        return CellSpan{CellOf(box.min.x, inv_), CellOf(box.max.x, inv_), CellOf(box.min.z, inv_),
+                        CellOf(box.max.z, inv_)};
+    }
+    // Kept aside in the large list instead of sitting in its cells.
+    static bool IsLarge(const CellSpan& span) { return span.cells() > kMaxCellsPerEntry; }
+    uint32_t SlotOf(int cx, int cz) const { return Slot(cx, cz); }
+    size_t slotCount() const { return slots_; }
+    QueryCells CellsUnder(const Aabb& box) const;
 
     // Calls visit(index) once for every entry whose cells meet the box's x-z range, large ones
     // included (entries may also come from unrelated cells that share a hash slot).
@@ -52,6 +80,7 @@ private:
         int index;
         bool ranked;
     };
+    void Fill();
     void Pack();
     void Split();
     static int CellOf(float v, float inv) {
@@ -116,7 +145,8 @@ private:
     float cellSize_ = 2;
     float inv_ = 0.5f;
     size_t slots_ = 64;
-    std::vector<Pending> pending_;  // (slot, entry) as inserted
+    std::vector<Entry> entries_;    // as inserted
+    std::vector<Pending> pending_;  // (slot, entry) in insertion order, made by Fill
     std::vector<int> starts_;       // per slot: first of its entries in items_; slots_ + 1 long
     std::vector<int> items_;        // entries grouped by slot
     std::vector<int> fill_;         // scratch of Pack
@@ -128,7 +158,7 @@ private:
     std::vector<SplitStart> splitStarts_, splitFill_;  // per slot, both halves' starts side by side
     std::vector<Item> plainItems_, rankedItems_;
     std::vector<Aabb> boxes_;  // per entry index: its box
-    bool packed_ = false, split_ = false;
+    bool filled_ = false, packed_ = false, split_ = false;
     std::vector<int> large_;  // ascending: entries are inserted in index order
     std::vector<char> largeRanked_;
     std::vector<uint32_t> stamps_;  // per entry index: the query that last saw it
@@ -141,6 +171,7 @@ private:
 template <class Visit>
 void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
     if (count_ == 0) return;
+    if (!filled_) Fill();
     if (!packed_) Pack();
     NextStamp();
     for (int index : large_)
@@ -151,6 +182,7 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) {
 template <class Visit>
 void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
     if (count_ == 0) return;
+    if (!filled_) Fill();
     if (!split_) Split();
     NextStamp();
     for (size_t k = 0; k < large_.size(); ++k) {
@@ -164,23 +196,31 @@ void SpatialGrid::QueryAfter(const Aabb& box, int after, Visit&& visit) {
 
 template <class EachSlot>
 void SpatialGrid::ForEachSlotUnder(const Aabb& box, EachSlot&& each) const {
-    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
-    if (lo.x > hi.x || lo.z > hi.z) return;
-    const int x0 = CellOf(lo.x, inv_), x1 = CellOf(hi.x, inv_);
-    const int z0 = CellOf(lo.z, inv_), z1 = CellOf(hi.z, inv_);
-    const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
-    if (cells > static_cast<int64_t>(slots_)) {
-        // More cells than slots: visiting every slot once is cheaper.
+    const QueryCells v = CellsUnder(box);
+    if (v.none) return;
+    if (v.all) {
         for (uint32_t s = 0; s < slots_; ++s) each(s);
         return;
     }
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z) each(Slot(x, z));
+    for (int x = v.cells.x0; x <= v.cells.x1; ++x)
+        for (int z = v.cells.z0; z <= v.cells.z1; ++z) each(Slot(x, z));
+}
+
+inline SpatialGrid::QueryCells SpatialGrid::CellsUnder(const Aabb& box) const {
+    QueryCells v{};
+    const Vec3 lo = glm::max(box.min, extent_.min), hi = glm::min(box.max, extent_.max);
+    v.none = lo.x > hi.x || lo.z > hi.z;
+    if (v.none) return v;
+    v.cells = SpanOf(Aabb{lo, hi});
+    // More cells than slots: visiting every slot once is cheaper.
+    v.all = v.cells.cells() > static_cast<int64_t>(slots_);
+    return v;
 }
 
 template <class Visit, class Limit>
 void SpatialGrid::Walk(Vec3 origin, Vec3 dir, float maxDistance, Visit&& visit, Limit&& limit) {
     if (count_ == 0) return;
+    if (!filled_) Fill();
     if (!packed_) Pack();
     NextStamp();
     for (int index : large_)

@@ -8,7 +8,7 @@ public:
     Vec3 center{0, 0, 0};
     float radius = 0.5f;
 
-    PhysicsDetail::WorldShape BuildShape(const PhysicsDetail::Pose& pose) const override;
+    PhysicsDetail::ShapeFrame Frame(const glm::mat3& basis) const override;
     ShapeInputs Inputs() const override {
         ShapeInputs in;
         in.center = center;
