@@ -56,30 +56,42 @@ struct OpposingList {
 // The equipment counts are the unit's own fields (amountShield, ...); Equipment() reads them as one.
 class PlayerBase : public Engine::Behaviour, public EquipmentCounts {
 public:
-    // ---- identity and tuning (designer) ----
-    TypeChar typeChar = TypeChar::Human;
-    float atkBase = 0;
-    float hpBase = 0;
-    float critDmgBase = 100;   // percent
-    float critChangeBase = 0;  // percent
-    float atkSpeed = 100;      // percent of the base attack rate
-    float speed = 0;           // approach speed, units/s
-    float attackRange = 0;     // from the unit to the nearest point of the target's collider
+    // ---- read on every step of a fight ----
+    // First and together: the frame's and the fixed step's calls read these of every unit, and
+    // the fewer cache lines they span, the fewer the unit's object costs to reach.
+    PlayerState currentPlayerState = PlayerState::Idle;
     bool isRanged = false;
-    Engine::Ref<Engine::Transform> firePos;  // defaults to the unit's own transform
-    Engine::Ref<Engine::Transform> weapon_L, weapon_R;
     bool isBot = false;
+    TypeChar typeChar = TypeChar::Human;
+    float delay = 0;
+    float timerAttack = 0;
+    float attackCoolDown = 0;
+    float attackRange = 0;  // from the unit to the nearest point of the target's collider
+    float speed = 0;        // approach speed, units/s
+    Engine::Ref<Engine::Rigidbody> rb;
+    Engine::Ref<PlayerBase> targetEnemyBase;
+    Engine::Ref<PlayerBase> target;
+    // The collision capsule (the first collider on the unit's object).
+    Engine::Ref<Engine::Collider> capsule;
+    OpposingList listEnemy;
     Engine::Ref<Engine::Animator> anim;
     Engine::Ref<AnimationAttackEvent> animationAttackEvent;
     Engine::Ref<Engine::Animator> animBow;
-    Engine::Ref<Engine::Rigidbody> rb;
+
+    // ---- identity and tuning (designer) ----
+    float atkBase = 0;
+    float hpBase = 0;
+    float critDmgBase = 100;                 // percent
+    float critChangeBase = 0;                // percent
+    float atkSpeed = 100;                    // percent of the base attack rate
+    Engine::Ref<Engine::Transform> firePos;  // defaults to the unit's own transform
+    Engine::Ref<Engine::Transform> weapon_L, weapon_R;
     Engine::Ref<Engine::MeshRenderer> renderer, rendererLeather;
     float holdShini = 0.001f;
 
     // ---- live combat values ----
     float currentHealth = 0;
     float damage = 0;
-    float attackCoolDown = 0;
     float critDmg = 100;
     float critChange = 1;
     float maxHP = 0;
@@ -103,10 +115,7 @@ public:
     float infoUiScale = 0.2f;
 
     // ---- fight state ----
-    PlayerState currentPlayerState = PlayerState::Idle;
     float defaultShini = 0;
-    float timerAttack = 0;
-    OpposingList listEnemy;
     bool isPlusClone = false;
     bool isBase = false;
     Engine::Ref<PlayerBase> basePlayer;
@@ -114,17 +123,12 @@ public:
     bool isBlock = false;
     std::vector<std::shared_ptr<SkillBase>> speSkills;
     std::vector<std::shared_ptr<EffectBase>> speEffects;
-    float delay = 0;
     float fireRate = 0, baseFireRate = 0, lastTimeSpawn = 0;
-    Engine::Ref<PlayerBase> target;
-    Engine::Ref<PlayerBase> targetEnemyBase;
     std::optional<Engine::Material> MatCageHold;
     bool soulCollected = false;
     bool isKnockedBack = false;
     float knockbackDistance = 5;
     float knockbackDuration = 1;
-    // The collision capsule (the first collider on the unit's object).
-    Engine::Ref<Engine::Collider> capsule;
 
     PlayerBase() = default;
     PlayerBase(const PlayerBase& other);

@@ -220,51 +220,45 @@ bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint3
             }
         }
     };
-    auto visitCell = [&](int x, int z) {
-        const size_t c = static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
-        visit(cellStart_[c], cellStart_[c + 1]);
+    auto cellAt = [&](int x, int z) {
+        return static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     };
+    auto visitCells = [&](size_t first, size_t last) { visit(cellStart_[first], cellStart_[last + 1]); };
     // How far, in cells, the point is from a cell's span on one axis (0 when inside it).
     auto gap = [](double q, int cell) { return std::max({0.0, cell - q, q - (cell + 1)}); };
-    // Whether a cell `gx`, `gz` cells away (on each axis) may hold a unit at `best` or nearer. The
-    // margin covers the rounding of where a unit near a cell's edge was filed and of the distance.
-    auto mayHold = [&](double gx, double gz) {
-        const double reach = (static_cast<double>(best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02;
-        return gx * gx + gz * gz <= reach * reach;
+    // How far from the point, in cells, a unit at `best` or nearer can lie; the margin covers the
+    // rounding of where a unit near a cell's edge was filed, and of the distances.
+    auto reach = [&] { return (static_cast<double>(best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02; };
+    // The cells [lo, hi] along one axis that lie within `across` of the point `q` when the other
+    // axis is `off` cells away from it; false when none do.
+    auto within = [&](double q, double off, int& lo, int& hi) {
+        const double r = reach();
+        if (off > r) return false;
+        const double w = std::sqrt(r * r - off * off);
+        lo = std::max(lo, static_cast<int>(std::clamp(std::floor(q - w), -1e9, 1e9)));
+        hi = std::min(hi, static_cast<int>(std::clamp(std::floor(q + w), -1e9, 1e9)));
+        return lo <= hi;
     };
-    // One row of a ring, walked from the cell nearest the point outward, each way stopping at the
-    // first cell too far (the cells beyond it are farther still).
-    auto visitRow = [&](int z, int xa, int xb) {
-        const double gz = gap(qz, z);
-        const int mid = std::clamp(cx, xa, xb);
-        for (int x = mid; x <= xb && mayHold(gap(qx, x), gz); ++x) visitCell(x, z);
-        for (int x = mid - 1; x >= xa && mayHold(gap(qx, x), gz); --x) visitCell(x, z);
-    };
-    auto visitColumn = [&](int x, int za, int zb) {
-        const double gx = gap(qx, x);
-        const int mid = std::clamp(cz, za, zb);
-        for (int z = mid; z <= zb && mayHold(gx, gap(qz, z)); ++z) visitCell(x, z);
-        for (int z = mid - 1; z >= za && mayHold(gx, gap(qz, z)); --z) visitCell(x, z);
-    };
-    for (int r = firstRing; r <= lastRing; ++r) {
+    // The cells of the grid nearest the point first, for a best to measure the rest against.
+    const int sx = std::clamp(cx, 0, width_ - 1), sz = std::clamp(cz, 0, depth_ - 1);
+    visitCells(cellAt(sx, sz), cellAt(sx, sz));
+    for (int r = std::max(firstRing, 1); r <= lastRing; ++r) {
         // With a margin for the rounding of where a unit near a cell's edge was filed.
-        const float reach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
-        if (reach > best()) break;
+        const float ringReach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
+        if (ringReach > best()) break;
         const int x0 = cx - r, x1 = cx + r, z0 = cz - r, z1 = cz + r;
-        const int xa = std::max(x0, 0), xb = std::min(x1, width_ - 1);
-        const int za = std::max(z0, 0), zb = std::min(z1, depth_ - 1);
-        if (xa > xb || za > zb) continue;
-        if (r == 0) {
-            visitCell(cx, cz);
-            continue;
+        // Top and bottom rows of the ring, each one run of cells in the grid's order, then its
+        // left and right columns; of each only the cells within reach.
+        for (const int z : {z0, z1}) {
+            int lo = std::max(x0, 0), hi = std::min(x1, width_ - 1);
+            if (z >= 0 && z < depth_ && within(qx, gap(qz, z), lo, hi))
+                visitCells(cellAt(lo, z), cellAt(hi, z));
         }
-        // Top and bottom rows of the ring, then its left and right columns.
-        if (z0 >= 0) visitRow(z0, xa, xb);
-        if (z1 < depth_) visitRow(z1, xa, xb);
-        const int ya = std::max(z0 + 1, 0), yb = std::min(z1 - 1, depth_ - 1);
-        if (ya > yb) continue;
-        if (x0 >= 0) visitColumn(x0, ya, yb);
-        if (x1 < width_) visitColumn(x1, ya, yb);
+        for (const int x : {x0, x1}) {
+            int lo = std::max(z0 + 1, 0), hi = std::min(z1 - 1, depth_ - 1);
+            if (x >= 0 && x < width_ && within(qz, gap(qx, x), lo, hi))
+                for (int z = lo; z <= hi; ++z) visitCells(cellAt(x, z), cellAt(x, z));
+        }
     }
     bestIndex = static_cast<uint32_t>(bestKey);
     return bestKey < start;
