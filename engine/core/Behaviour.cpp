@@ -19,6 +19,16 @@ void Behaviour::SetEnabled(bool enabled) {
     if (gameObject()) gameObject()->world().OnBehaviourEnabledChanged(*this);
 }
 
+void Behaviour::SetIdleIn(Pass pass, bool idle) {
+    SetIdlePasses(idle ? idlePasses_ | PassBit(pass) : idlePasses_ & ~PassBit(pass));
+}
+
+void Behaviour::SetIdlePasses(uint8_t bits) {
+    if (idlePasses_ == bits) return;
+    idlePasses_ = bits;
+    if (gameObject()) gameObject()->world().OnBehaviourPassesChanged(*this);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy();
 }

@@ -20,10 +20,13 @@ class Collider;
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    // Copies the enabled flag only; lifecycle state and routines belong to the original.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    // Copies the enabled flag and the passes stepped out of only; lifecycle state and routines
+    // belong to the original.
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), idlePasses_(other.idlePasses_) {}
     Behaviour& operator=(const Behaviour& other) {
         enabled_ = other.enabled_;
+        SetIdlePasses(other.idlePasses_);
         return *this;
     }
     ~Behaviour() override;
@@ -31,6 +34,15 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+
+    // The passes a behaviour can step out of while it has nothing to do in them, so that it costs
+    // nothing there (a widget that is hidden, say).
+    enum class Pass : uint8_t { Update, FixedUpdate, LateUpdate };
+    // Out of a pass, the behaviour is not called in it until it steps back in. It keeps its place
+    // in the order: back in, it is called where it always was, in the pass under way too if its
+    // turn there has not come yet. Nothing else changes (it stays enabled, its routines run).
+    void SetIdleIn(Pass pass, bool idle);
+    bool IdleIn(Pass pass) const { return idlePasses_ & PassBit(pass); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -93,6 +105,11 @@ private:
     // merged in.
     int passSlot_[3] = {-1, -1, -1};
     uint8_t emptyCallbacks_ = 0;  // bit k: the type does nothing in pass k; then the trigger bits
+    uint8_t idlePasses_ = 0;      // bit k: stepped out of pass k
+    static constexpr uint8_t PassBit(Pass pass) {
+        return static_cast<uint8_t>(1u << static_cast<unsigned>(pass));
+    }
+    void SetIdlePasses(uint8_t bits);
     static constexpr uint8_t TriggerBit(bool enter) { return enter ? 1u << 3 : 1u << 4; }
 
     static inline bool emptyCallbackRan_ = false;

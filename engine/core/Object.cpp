@@ -7,10 +7,10 @@ namespace {
 std::atomic<uint64_t> g_nextId{1};
 }
 
-Object::Object() : life_(std::make_shared<LifeToken>()), id_(g_nextId++) {}
+Object::Object() : life_(LifeSlots::Objects().Issue()), id_(g_nextId++) {}
 Object::Object(const Object&) : Object() {}
 Object::~Object() {
-    life_->alive = false;
+    LifeSlots::Objects().Release(life_.slot());
 }
 
 }  // namespace Engine

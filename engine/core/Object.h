@@ -1,14 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <memory>
+
+#include "engine/core/LifeToken.h"
 
 namespace Engine {
-
-// Shared by an object and every Ref to it; cleared when the object is destroyed so that
-// handles read as null instead of dangling.
-struct LifeToken {
-    bool alive = true;
-};
 
 // Base of game objects and components: identity and the life token.
 class Object {
@@ -20,11 +15,12 @@ public:
     virtual ~Object();
 
     uint64_t instanceId() const { return id_; }
-    const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
-    bool IsAlive() const { return life_->alive; }
+    // Reads dead once this object is destroyed; safe to keep and read after that.
+    LifeToken lifeToken() const { return life_; }
+    bool IsAlive() const { return life_.alive(); }
 
 private:
-    std::shared_ptr<LifeToken> life_;
+    LifeToken life_;
     uint64_t id_;
 };
 

@@ -56,7 +56,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
-    const auto& life = owner.lifeToken();
+    const LifeToken life = owner.lifeToken();
     for (size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask& t = *tasks_[i];
         if (t.finished || t.owner != &owner || t.ownerLife != life) continue;
@@ -101,7 +101,7 @@ void RoutineScheduler::Finish(RoutineTask& t) {
     Routine root = std::move(t.root);  // destroys the frames (nested ones with them)
     root = Routine();
     t.make = nullptr;
-    if (t.ownerLife->alive && t.owner->routines_ > 0) --t.owner->routines_;
+    if (t.ownerLife.alive() && t.owner->routines_ > 0) --t.owner->routines_;
 }
 
 // One pass over the routines that existed when it began: finished owners end their routines, the
@@ -113,10 +113,10 @@ void RoutineScheduler::RunPass(Due due) {
     for (size_t i = 0; i < n; ++i) {
         // The tasks and their owners' life tokens lie apart in memory: ask for them ahead.
         if (i + kPrefetchFar < n) Prefetch(tasks_[i + kPrefetchFar].get(), sizeof(RoutineTask));
-        if (i + kPrefetchNear < n) Prefetch(tasks_[i + kPrefetchNear]->ownerLife.get());
+        if (i + kPrefetchNear < n) Prefetch(tasks_[i + kPrefetchNear]->ownerLife.address());
         RoutineTask& t = *tasks_[i];
         if (t.finished) continue;
-        if (!t.ownerLife->alive) {
+        if (!t.ownerLife.alive()) {
             Finish(t);
             continue;
         }

@@ -17,7 +17,7 @@ struct RoutineTask {
     uint64_t id = 0;
     class RoutineScheduler* scheduler = nullptr;
     Behaviour* owner = nullptr;
-    std::shared_ptr<const LifeToken> ownerLife;
+    LifeToken ownerLife;
     std::function<Routine()> make;  // keeps a lambda's captures alive while its routine runs
     Routine root;
     std::coroutine_handle<> current;

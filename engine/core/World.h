@@ -111,6 +111,8 @@ public:
     GameObject* NewObject(std::string name, Scene* scene, Transform* parent);
     void OnComponentAttached(Component& c);
     void OnBehaviourEnabledChanged(Behaviour& b);
+    // It stepped out of a pass or back in (Behaviour::SetIdleIn).
+    void OnBehaviourPassesChanged(Behaviour& b);
     void RefreshHierarchy(GameObject& root);
     void MarkForDestroy(GameObject& go);
     void MarkForDestroy(Component& c);

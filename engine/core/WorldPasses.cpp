@@ -23,12 +23,21 @@ void World::SyncPasses(Behaviour& b) {
     const bool want = WantsPasses(b);
     for (int k = 0; k < kPassCount; ++k) {
         const bool in = b.passSlot_[k] != -1;
-        const bool wantHere = want && !(b.emptyCallbacks_ & (1u << k));
+        const bool wantHere = want && !((b.emptyCallbacks_ | b.idlePasses_) & (1u << k));
         if (wantHere && !in)
             JoinPass(static_cast<PassKind>(k), b);
         else if (!wantHere && in)
             LeavePass(static_cast<PassKind>(k), b);
     }
+}
+
+static_assert(static_cast<int>(Behaviour::Pass::Update) == 0 &&
+                  static_cast<int>(Behaviour::Pass::FixedUpdate) == 1 &&
+                  static_cast<int>(Behaviour::Pass::LateUpdate) == 2,
+              "a behaviour's pass bits are the pass lists' numbers");
+
+void World::OnBehaviourPassesChanged(Behaviour& b) {
+    SyncPasses(b);
 }
 
 ptrdiff_t World::FindInPass(const PassList& list, const Behaviour& b, int hint) {

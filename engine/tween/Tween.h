@@ -83,7 +83,7 @@ public:
         return Edit([&](TweenCore& t) {
             t.linkKey = key;
             t.linkAlive = std::move(alive);
-            t.linkLife.reset();
+            t.linkLife = LifeToken();
             t.linkedToObject = false;
         });
     }

@@ -43,7 +43,7 @@ public:
     LoopType loopType = LoopType::Restart;
     TweenCore* parent = nullptr;  // the sequence holding it, if any
     // A link to an object: its life token, read straight (the common case, and cheaper than a call).
-    std::shared_ptr<const LifeToken> linkLife;
+    LifeToken linkLife;
     // What drawing and a plain step read next (the second cache line).
     Ease ease = kDefaultEase;
     EaseParams easeParams;
@@ -59,12 +59,12 @@ public:
     float Elapsed() const { return elapsed_; }
     int CompletedLoops() const;
     bool LinkDead() const {
-        if (linkedToObject) return !linkLife || !linkLife->alive;
+        if (linkedToObject) return !linkLife.alive();
         return linkAlive && !linkAlive();
     }
     // A hint for walks over many tweens: start loading what LinkDead reads.
     void PrefetchLink() const {
-        if (linkedToObject && linkLife) Prefetch(linkLife.get());
+        if (linkedToObject) Prefetch(linkLife.address());
     }
     // True once it or the sequence holding it has been killed: no more work may be done.
     bool Dead() const;

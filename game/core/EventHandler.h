@@ -52,7 +52,7 @@ public:
     }
 
     // False once the engine object it calls into has been destroyed.
-    bool IsAlive() const { return !life_ || life_->alive; }
+    bool IsAlive() const { return life_.alive(); }
     const void* target() const { return target_; }
 
     // Calls the handler unless its object is gone.
@@ -98,7 +98,7 @@ private:
     std::type_index kind_;
     std::string key_;
     Callback call_;
-    std::shared_ptr<const Engine::LifeToken> life_;
+    Engine::LifeToken life_;  // empty (always alive) without an engine object
 };
 
 }  // namespace Vexlore

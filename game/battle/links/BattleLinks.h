@@ -104,22 +104,22 @@ class Link {
 public:
     void Install(T* impl) {
         ptr_ = impl;
-        life_.reset();
+        life_ = Engine::LifeToken();
         if (auto* object = dynamic_cast<Engine::Object*>(impl)) life_ = object->lifeToken();
     }
     void Uninstall(const T* impl) {
         if (ptr_ == impl) {
             ptr_ = nullptr;
-            life_.reset();
+            life_ = Engine::LifeToken();
         }
     }
-    T* get() const { return ptr_ && (!life_ || life_->alive) ? ptr_ : nullptr; }
+    T* get() const { return ptr_ && life_.alive() ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
     T* ptr_ = nullptr;
-    std::shared_ptr<const Engine::LifeToken> life_;
+    Engine::LifeToken life_;  // empty (always alive) when the implementation is no engine object
 };
 
 using UnitModelTable = ModelByLevelConfigOf<Engine::Ref<Engine::GameObject>>;

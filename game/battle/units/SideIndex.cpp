@@ -131,7 +131,7 @@ void SideIndex::Build(const UnitList& list) {
         PlayerBase* unit = list[i].get();
         if (!unit) continue;
         Engine::Transform& t = unit->transform();
-        hints_[i] = Hint{unit->lifeToken().get(), unit, &t};
+        hints_[i] = Hint{list[i].lifeToken().address(), unit, &t};
         t.WatchPosition();
         for (Engine::Transform* up = t.parent(); up; up = up->parent()) up->WatchPose();
         const Engine::Vec3 p = t.position();

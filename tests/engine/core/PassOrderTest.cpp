@@ -1,8 +1,9 @@
 // The order of the behaviour passes while their behaviours change under them. Behaviours that
 // enable, disable, activate, deactivate, reparent, create and destroy one another in their own
-// calls are checked, call by call, against the rule the passes keep: the next behaviour called is
-// the earliest registered one that is started, enabled and active right now, whose turn in this
-// pass has not passed, and that was registered before the pass began; none of those is left out.
+// calls, and step out of passes and back in, are checked, call by call, against the rule the passes
+// keep: the next behaviour called is the earliest registered one that is started, enabled and active
+// and not stepped out of the pass right now, whose turn in this pass has not passed, and that was
+// registered before the pass began; none of those is left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ using namespace Engine;
 
 namespace {
 
-enum Pass { kFixed, kUpdate, kLate, kNone };
+enum PassId { kFixed, kUpdate, kLate, kNone };
 
 class Stirrer;
 
@@ -27,11 +28,12 @@ struct Stage {
     std::vector<Ref<GameObject>> groups;
     std::vector<Ref<GameObject>> leaves;
     int registered = 0;  // behaviours made so far, of every type
-    Pass pass = kNone;
+    PassId pass = kNone;
     int passStart = 0;  // `registered` when the current pass began
     int last = -1;      // index of the last behaviour called in the current pass
     long calls[3] = {0, 0, 0};
     long changes = 0;
+    long idleChanges = 0;  // steps out of a pass or back in
     int nudging = 0;
     bool markedThisFrame = false;
     std::vector<std::string> faults;
@@ -39,9 +41,9 @@ struct Stage {
     explicit Stage(unsigned seed) : rng(seed) {}
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     // The index the rule says must come next in `p`, or -1.
-    int Expected(Pass p) const;
-    void Called(Stirrer& b, Pass p);
-    void EndPass(Pass p) {
+    int Expected(PassId p) const;
+    void Called(Stirrer& b, PassId p);
+    void EndPass(PassId p) {
         // After LateUpdate the frame destroys what was marked, and the OnDisable calls that sends
         // may turn others on: the check at the frame's end holds only in a frame without them.
         if (pass == p && p != kNone && !(p == kLate && markedThisFrame)) {
@@ -59,6 +61,7 @@ struct Stage {
     // destroying a whole subtree.
     void Nudge(Stirrer& self);
     void MakeLeaf();
+    void ToggleIdle(Stirrer* b);
 };
 
 class Stirrer : public Behaviour {
@@ -76,7 +79,14 @@ public:
     void OnEnable() override { stage->Nudge(*this); }
     void OnDisable() override { stage->Nudge(*this); }
     // Whether the behaviour takes part in the pass as far as the script can tell.
-    bool InPass(Pass p) const { return (p == kUpdate || !updateOnly_) && started() && isActiveAndEnabled(); }
+    bool InPass(PassId p) const {
+        return (p == kUpdate || !updateOnly_) && started() && isActiveAndEnabled() && !IdleIn(EnginePass(p));
+    }
+    static Behaviour::Pass EnginePass(PassId p) {
+        return p == kFixed  ? Behaviour::Pass::FixedUpdate
+               : p == kLate ? Behaviour::Pass::LateUpdate
+                            : Behaviour::Pass::Update;
+    }
 
     Stage* stage;
     int index;
@@ -91,7 +101,7 @@ public:
     using Stirrer::Stirrer;
 };
 
-int Stage::Expected(Pass p) const {
+int Stage::Expected(PassId p) const {
     for (const auto& r : behaviours) {
         const Stirrer* b = r.get();
         if (b && b->index > last && b->index < passStart && b->InPass(p)) return b->index;
@@ -99,7 +109,7 @@ int Stage::Expected(Pass p) const {
     return -1;
 }
 
-void Stage::Called(Stirrer& b, Pass p) {
+void Stage::Called(Stirrer& b, PassId p) {
     if (pass != p) {
         pass = p;
         last = -1;
@@ -130,6 +140,13 @@ void Stage::MakeLeaf() {
     }
 }
 
+void Stage::ToggleIdle(Stirrer* b) {
+    if (!b) return;
+    const Behaviour::Pass p = Stirrer::EnginePass(static_cast<PassId>(Roll(3)));
+    b->SetIdleIn(p, !b->IdleIn(p));
+    ++idleChanges;
+}
+
 // One change of the kind a game makes in its own calls, on something picked at random.
 void Stage::Stir(Stirrer& self) {
     if (Roll(3) != 0) return;
@@ -143,7 +160,7 @@ void Stage::Stir(Stirrer& self) {
     auto pickGroup = [&]() -> GameObject* {
         return groups[static_cast<size_t>(Roll(static_cast<int>(groups.size())))].get();
     };
-    switch (Roll(8)) {
+    switch (Roll(10)) {
         case 0:
         case 1:
             if (Stirrer* b = pickBehaviour()) b->SetEnabled(!b->enabled());
@@ -172,6 +189,12 @@ void Stage::Stir(Stirrer& self) {
                 go->transform().SetParent(g && Roll(3) ? &g->transform() : nullptr);
             }
             break;
+        case 8:  // itself: out of a pass from its own call, or back into one it had left
+            ToggleIdle(&self);
+            break;
+        case 9:
+            ToggleIdle(pickBehaviour());
+            break;
     }
 }
 
@@ -184,7 +207,10 @@ void Stage::Nudge(Stirrer& self) {
         ~Done() { --n; }
     } done{nudging};
     GameObject* go = leaves[static_cast<size_t>(Roll(static_cast<int>(leaves.size())))].get();
-    switch (Roll(3)) {
+    switch (Roll(4)) {
+        case 3:
+            ToggleIdle(behaviours[static_cast<size_t>(Roll(static_cast<int>(behaviours.size())))].get());
+            break;
         case 0:
             if (Stirrer* b = behaviours[static_cast<size_t>(Roll(static_cast<int>(behaviours.size())))].get())
                 b->SetEnabled(!b->enabled());
@@ -227,6 +253,7 @@ TEST_P(PassOrderTest, EachCallIsTheEarliestBehaviourWhoseTurnHasComeAsThingsStan
     EXPECT_GT(stage.calls[kUpdate], 1000);
     EXPECT_GT(stage.calls[kLate], 1000);
     EXPECT_GT(stage.changes, 1500);
+    EXPECT_GT(stage.idleChanges, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PassOrderTest, ::testing::Range(1u, 33u));
