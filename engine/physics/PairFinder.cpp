@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine::PhysicsDetail {
 
@@ -35,8 +40,8 @@ bool PairFinder::Run(const SpatialGrid& grid) {
     if (wide_.size() > 32 + flats_.size() / 8) return false;
     results_.clear();
     // Queries in cell order, so that neighbours ask one after another.
-    for (int j : flatIndex_)
-        if (ranked_[static_cast<size_t>(j)]) Ask(j);
+    for (const Flat& f : flats_)
+        if (ranked_[static_cast<size_t>(f.index)]) Ask(f.index);
     for (const SpatialGrid::Entry& e : grid.entries())
         if (e.ranked && first_[static_cast<size_t>(e.index)] < 0) Ask(e.index);
     return true;
@@ -56,7 +61,16 @@ void PairFinder::Layout(const SpatialGrid& grid) {
     first_.assign(n, -1);
     count_.assign(n, 0);
     double sum = 0;
-    size_t tame = 0;
+    size_t dense = 0;
+    float widest = 0, x0 = kTame, x1 = -kTame, z0 = kTame, z1 = -kTame;
+    auto note = [&](const Aabb& b, float extent) {
+        widest = std::max(widest, extent);
+        x0 = std::min(x0, b.min.x);
+        x1 = std::max(x1, b.max.x);
+        z0 = std::min(z0, b.min.z);
+        z1 = std::max(z1, b.max.z);
+        ++dense;
+    };
     for (const SpatialGrid::Entry& e : entries) {
         const size_t i = static_cast<size_t>(e.index);
         const Aabb& b = grid.box(e.index);
@@ -78,27 +92,25 @@ void PairFinder::Layout(const SpatialGrid& grid) {
         kind_[i] = kDense;
         extent_[i] = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
         sum += extent_[i];
-        ++tame;
+        note(b, extent_[i]);
     }
     // The dense cells are sized to the widest entry, leaving out the few far wider than the
     // rest, which every query looks at apart.
-    const float limit = tame ? static_cast<float>(4 * sum / static_cast<double>(tame)) : 0.f;
-    float widest = 0, x0 = kTame, x1 = -kTame, z0 = kTame, z1 = -kTame;
-    size_t dense = 0;
-    for (const SpatialGrid::Entry& e : entries) {
-        const size_t i = static_cast<size_t>(e.index);
-        if (kind_[i] != kDense) continue;
-        if (extent_[i] > limit) {
-            kind_[i] = kWide;
-            continue;
+    const float limit = dense ? static_cast<float>(4 * sum / static_cast<double>(dense)) : 0.f;
+    if (widest > limit) {
+        const size_t tame = dense;
+        widest = 0;
+        x0 = z0 = kTame;
+        x1 = z1 = -kTame;
+        dense = 0;
+        for (size_t k = 0; k < entries.size() && tame; ++k) {
+            const size_t i = static_cast<size_t>(entries[k].index);
+            if (kind_[i] != kDense) continue;
+            if (extent_[i] > limit)
+                kind_[i] = kWide;
+            else
+                note(grid.box(entries[k].index), extent_[i]);
         }
-        const Aabb& b = grid.box(e.index);
-        widest = std::max(widest, extent_[i]);
-        x0 = std::min(x0, b.min.x);
-        x1 = std::max(x1, b.max.x);
-        z0 = std::min(z0, b.min.z);
-        z1 = std::max(z1, b.max.z);
-        ++dense;
     }
     Shape(widest, x0, x1, z0, z1, dense);
     for (const SpatialGrid::Entry& e : entries) {
@@ -120,7 +132,6 @@ void PairFinder::Layout(const SpatialGrid& grid) {
     }
     for (size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
     flats_.resize(static_cast<size_t>(starts_.back()));
-    flatIndex_.resize(flats_.size());
     // found_ is free until the first query, which needs room for every entry.
     found_.resize(std::max(entries.size() + 1, starts_.size()));
     int* cursor = found_.data();
@@ -130,8 +141,8 @@ void PairFinder::Layout(const SpatialGrid& grid) {
         if (kind_[i] != kDense) continue;
         const Aabb& b = grid.box(e.index);
         const size_t at = static_cast<size_t>(cursor[cellOf_[i]]++);
-        flats_[at] = Flat{b.min.x, b.max.x, b.min.z, b.max.z};
-        flatIndex_[at] = e.index;
+        flats_[at] = Flat{b.min.x, b.min.z, b.min.y, e.ranked ? e.index : std::numeric_limits<int>::max(),
+                          b.max.x, b.max.z, b.max.y, e.index};
     }
     if (slotStamp_.size() != grid.slotCount()) {
         slotStamp_.assign(grid.slotCount(), 0);
@@ -152,7 +163,7 @@ void PairFinder::Shape(float widest, float x0, float x1, float z0, float z1, siz
         invZ_ = 1.0f / cell;
         const double w = count ? std::floor(double((x1 - originX_) * invX_)) + 1 : 1;
         const double h = count ? std::floor(double((z1 - originZ_) * invZ_)) + 1 : 1;
-        if (w * h <= 16.0 * static_cast<double>(count) + 64) {
+        if (w * h <= 4.0 * static_cast<double>(count) + 64) {
             width_ = static_cast<int>(w);
             height_ = static_cast<int>(h);
             break;
@@ -168,6 +179,12 @@ void PairFinder::Ask(int asker) {
     foundCount_ = 0;
     Gather(asker);
     if (foundCount_ == 0) return;
+    if (kind_[a] == kDense && foundCount_ == 1) {
+        // Alone: the walk meets it in a cell both boxes cover, whatever the order.
+        results_.push_back(found_[0]);
+        count_[a] = 1;
+        return;
+    }
     // For an entry whose box is tame the walk is its own cells: the grid's extent holds its box.
     SpatialGrid::QueryCells walk;
     if (kind_[a] == kDense) {
@@ -198,32 +215,50 @@ void PairFinder::Gather(int asker) {
     }
     for (const Item& item : wide_)
         if (Taken(item, item.index, asker)) found[n++] = item.index;
-    const size_t wide = n;
+#if defined(__SSE2__)
+    n = vectors_ ? ScanRows<true>(b, asker, found, n) : ScanRows<false>(b, asker, found, n);
+#else
+    n = ScanRows<false>(b, asker, found, n);
+#endif
+    foundCount_ = n;
+}
+
+template <bool kVectors>
+size_t PairFinder::ScanRows(const Aabb& b, int asker, int* found, size_t n) const {
     // An entry meeting the box has its low corner at most its reach before the box's. Most
-    // entries a run reads miss: each is written, and kept only when it meets the box on the
-    // ground.
+    // entries a run reads miss: each is written, and kept only when it is taken.
     const int rx0 = std::max(CellX(b.min.x) - kReachX, 0), rx1 = CellX(b.max.x);
     const int rz0 = std::max(CellZ(b.min.z) - 1, 0), rz1 = CellZ(b.max.z);
-    if (!flats_.empty() && rx0 <= rx1)
-        for (int z = rz0; z <= rz1; ++z) {
-            const size_t row = static_cast<size_t>(z) * static_cast<size_t>(width_);
-            const int end = starts_[row + static_cast<size_t>(rx1) + 1];
-            for (int k = starts_[row + static_cast<size_t>(rx0)]; k < end; ++k) {
-                const Flat& f = flats_[static_cast<size_t>(k)];
-                found[n] = flatIndex_[static_cast<size_t>(k)];
-                n += (f.x0 <= b.max.x) & (b.min.x <= f.x1) & (f.z0 <= b.max.z) & (b.min.z <= f.z1);
+    if (flats_.empty() || rx0 > rx1) return n;
+#if defined(__SSE2__)
+    const __m128 high = _mm_setr_ps(b.max.x, b.max.z, b.max.y, 0),
+                 low = _mm_setr_ps(b.min.x, b.min.z, b.min.y, 0);
+    const __m128i after = _mm_set1_epi32(asker);
+#endif
+    for (int z = rz0; z <= rz1; ++z) {
+        const size_t row = static_cast<size_t>(z) * static_cast<size_t>(width_);
+        const Flat* f = flats_.data() + starts_[row + static_cast<size_t>(rx0)];
+        const Flat* end = flats_.data() + starts_[row + static_cast<size_t>(rx1) + 1];
+        for (; f < end; ++f) {
+            found[n] = f->index;
+            if constexpr (kVectors) {
+#if defined(__SSE2__)
+                // The same comparisons: three lanes of corners (false on NaN, as <= is), and
+                // the rank in the fourth.
+                const __m128 lo = _mm_load_ps(&f->x0), hi = _mm_load_ps(&f->x1);
+                const int corners =
+                    _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(lo, high), _mm_cmpge_ps(hi, low)));
+                const int rank =
+                    _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_castps_si128(lo), after)));
+                n += ((corners & 7) | (rank & 8)) == 15;
+#endif
+            } else {
+                n += (f->x0 <= b.max.x) & (b.min.x <= f->x1) & (f->z0 <= b.max.z) & (b.min.z <= f->z1) &
+                     (f->y0 <= b.max.y) & (b.min.y <= f->y1) & (f->passes > asker);
             }
         }
-    // Then the rest of the test on the few that do.
-    size_t kept = wide;
-    for (size_t k = wide; k < n; ++k) {
-        const int j = found[k];
-        const Aabb& o = box(j);
-        if (((ranked_[static_cast<size_t>(j)] == 0) | (j > asker)) & (o.min.y <= b.max.y) &
-            (b.min.y <= o.max.y))
-            found[kept++] = j;
     }
-    foundCount_ = kept;
+    return n;
 }
 
 void PairFinder::Order(const SpatialGrid::QueryCells& walk) {
@@ -296,13 +331,17 @@ void PairFinder::Order(const SpatialGrid::QueryCells& walk) {
             if (first != UINT32_MAX) keys_.push_back(Key(first, found[k]));
         }
     }
-    if (keys_.size() <= 16) {
-        for (size_t k = 1; k < keys_.size(); ++k) {
-            const uint64_t v = keys_[k];
-            size_t m = k;
-            for (; m > 0 && v < keys_[m - 1]; --m) keys_[m] = keys_[m - 1];
-            keys_[m] = v;
+    const size_t keys = keys_.size();
+    if (keys <= kFewKeys) {
+        // Each key's place is the number of keys below it (they are all different): no branch
+        // that would guess wrong.
+        uint64_t sorted[kFewKeys];
+        for (size_t k = 0; k < keys; ++k) {
+            size_t below = 0;
+            for (size_t m = 0; m < keys; ++m) below += keys_[m] < keys_[k];
+            sorted[below] = keys_[k];
         }
+        std::copy(sorted, sorted + keys, keys_.begin());
     } else {
         std::sort(keys_.begin(), keys_.end());
     }

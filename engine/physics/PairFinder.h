@@ -19,6 +19,9 @@ public:
     // when the layout does not suit the dense cells (many entries of very different sizes): ask
     // the grid itself then.
     bool Run(const SpatialGrid& grid);
+    // Where the processor has them, the runs are read four values at a time; the plain reading
+    // is what other builds use, and the same answers come either way.
+    void UseVectors(bool on) { vectors_ = on; }
     // Whether `index` was a ranked entry at the last Run, so that Found holds its answer.
     bool Answered(int index) const {
         return index >= 0 && static_cast<size_t>(index) < first_.size() &&
@@ -40,9 +43,14 @@ private:
         int index;
         int ranked;  // 0 or 1
     };
-    // An entry of the dense cells as a query's run reads it: its ground outline only.
-    struct Flat {
-        float x0, x1, z0, z1;
+    // An entry of the dense cells as a query's run reads it.
+    // Low corner and rank, then high corner and index, so that a vector test reads each half
+    // in one load.
+    struct alignas(16) Flat {
+        float x0, z0, y0;
+        int passes;  // its index when ranked, else above every index: taken by askers before it
+        float x1, z1, y1;
+        int index;
     };
     static bool Meets(const Aabb& a, const Aabb& b) {
         return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
@@ -53,6 +61,7 @@ private:
     }
     const Aabb& box(int index) const { return grid_->box(index); }
     static constexpr int kFewCells = 8;  // walks of up to this many of the grid's cells are ordered directly
+    static constexpr size_t kFewKeys = 8;  // answers of up to this many are sorted without branches
     // The dense grid: each entry sits in the cell of its box's low corner. Cells are as tall as
     // the widest entry and narrower on x, so a query reads a few short runs along the rows.
     static constexpr int kReachX = 4;  // an entry's cells on x reach this far past its first
@@ -71,17 +80,19 @@ private:
     // Fills found_/foundCount_ with the entries not large that the asker's query would hand out,
     // in no particular order.
     void Gather(int asker);
+    template <bool kVectors>
+    size_t ScanRows(const Aabb& b, int asker, int* found, size_t n) const;
     // Puts the found entries into the grid's order, as keys (rank, index): by the first slot of
     // the grid's walk `walk` that holds the entry, then by index.
     void Order(const SpatialGrid::QueryCells& walk);
 
     enum Kind : char { kNowhere, kLarge, kWide, kDense };
     const SpatialGrid* grid_ = nullptr;
-    std::vector<Item> large_;     // the grid's large entries, by index
-    std::vector<Item> wide_;      // those that are neither large nor in the dense cells, by index
-    std::vector<Flat> flats_;     // dense cells' entries, row by row
-    std::vector<int> flatIndex_;  // the entry of each of flats_
-    std::vector<int> starts_;     // per cell (z * width_ + x): its first of flats_; one more at the end
+    bool vectors_ = true;
+    std::vector<Item> large_;  // the grid's large entries, by index
+    std::vector<Item> wide_;   // those that are neither large nor in the dense cells, by index
+    std::vector<Flat> flats_;  // dense cells' entries, row by row
+    std::vector<int> starts_;  // per cell (z * width_ + x): its first of flats_; one more at the end
     float originX_ = 0, originZ_ = 0, invX_ = 1, invZ_ = 1;
     int width_ = 1, height_ = 1;
     // Per entry index: kind, ranked, the grid's cells under its box, and scratch of Layout (the

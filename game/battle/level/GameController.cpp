@@ -146,8 +146,7 @@ void GameController::Update() {
             if (RunnerLink* runner = BattleLinks::Get().runner.get()) runner->Movement();
             break;
         case GameState::Strategy:
-            DropGone(listPlayer);
-            DropGone(listEnemy);
+            DropGoneUnits();
             if (listPlayer.empty()) {
                 LoseAtOnce();
             } else if (listEnemy.empty()) {
@@ -159,8 +158,7 @@ void GameController::Update() {
             }
             break;
         case GameState::Combat:
-            DropGone(listPlayer);
-            DropGone(listEnemy);
+            DropGoneUnits();
             // A loss first: with both sides gone in one frame the level is lost.
             if (listPlayer.empty()) LoseInCombat();
             if (listEnemy.empty() && !listPlayer.empty()) WinInCombat();
@@ -168,6 +166,14 @@ void GameController::Update() {
         default:
             break;
     }
+}
+
+void GameController::DropGoneUnits() {
+    const uint64_t destroyed = PlayerBase::destroyedCount();
+    if (destroyed == unitsDestroyedSeen_) return;
+    unitsDestroyedSeen_ = destroyed;
+    DropGone(listPlayer);
+    DropGone(listEnemy);
 }
 
 void GameController::LoseAtOnce() {

@@ -2,6 +2,7 @@
 // The per-level referee: the battle phase, the two side lists of living units, the per-frame test
 // for the end of the level (a loss before a win), the entry actions of each phase and the win
 // sequence. One lives in the Gameplay scene; every other battle behaviour reads its phase.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -71,8 +72,12 @@ private:
     void LoseInCombat();
     void WinInCombat();
     Engine::Routine WinRoutine();
+    // Takes the handles of destroyed units off both sides; a no-op unless a unit was destroyed
+    // since it last ran, as only that turns a handle in the lists null.
+    void DropGoneUnits();
 
     GameState currentState_ = GameState::Wait;
+    uint64_t unitsDestroyedSeen_ = UINT64_MAX;
 };
 
 }  // namespace Vexlore

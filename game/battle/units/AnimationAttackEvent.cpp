@@ -19,7 +19,14 @@ void AttackActionDelegate::Remove(const void* owner) {
 }
 
 void AttackActionDelegate::Invoke() const {
-    // A subscriber may unsubscribe (or die) while being called: walk a copy.
+    // A subscriber may unsubscribe (or die) while being called: walk a copy. Most events have one
+    // subscriber, its unit; a copy of that one callback needs no list.
+    if (entries_.empty()) return;
+    if (entries_.size() == 1) {
+        const std::function<void()> only = entries_.front().fn;
+        if (only) only();
+        return;
+    }
     auto entries = entries_;
     for (const Entry& e : entries)
         if (e.fn) e.fn();

@@ -29,7 +29,9 @@ UnitList* OpposingList::get() const {
 
 PlayerBase::PlayerBase(const PlayerBase& other) = default;
 
-PlayerBase::~PlayerBase() = default;
+PlayerBase::~PlayerBase() {
+    ++destroyed_;
+}
 
 void PlayerBase::OnCloned(const Engine::CloneMap& map) {
     map.Remap(firePos);

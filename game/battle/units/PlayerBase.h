@@ -6,6 +6,7 @@
 //   PlayerBaseDamage.cpp     taking damage, death, knock-back, contacts, hold highlight
 //   PlayerBaseStats.cpp      base stats, full computation, power
 //   PlayerBaseEquipment.cpp  weapons, armour and model tiers
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -134,6 +135,10 @@ public:
     PlayerBase(const PlayerBase& other);
     PlayerBase& operator=(const PlayerBase&) = delete;
     ~PlayerBase() override;
+    // Units destroyed so far in the process. A handle to a unit reads null only after its unit's
+    // destructor has counted here, so a list of handles that held none null cannot hold one
+    // while this stands.
+    static uint64_t destroyedCount() { return destroyed_; }
 
     // ---- life cycle ----
     void Awake() override;
@@ -265,6 +270,7 @@ private:
     Engine::Tween flash_;
     const Engine::MeshRenderer* flashBody_ = nullptr;
     float flashFrom_ = 0, flashTo_ = 0;
+    static inline uint64_t destroyed_ = 0;
 };
 
 }  // namespace Vexlore

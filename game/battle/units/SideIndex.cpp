@@ -1,11 +1,11 @@
 #include "game/battle/units/SideIndex.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/base/Prefetch.h"
 #include "engine/core/World.h"
+#include "game/battle/units/NearestLanes.h"
 
 namespace Vexlore {
 namespace {
@@ -18,12 +18,6 @@ uint64_t g_builds = 0;
 // About this many units to a cell, and a cap on the cells a side spreads over.
 constexpr float kUnitsPerCell = 2.f;
 constexpr int kMaxCellsPerAxis = 512;
-
-// The order of the walk's candidates: nearer first, then earlier in the list.
-uint64_t Key(float distance, uint32_t index) {
-    const float d = distance + 0.f;  // -0 as +0
-    return static_cast<uint64_t>(std::bit_cast<uint32_t>(d)) << 32 | index;
-}
 
 // One grid per side list, kept with the world.
 struct SideIndexes {
@@ -167,27 +161,67 @@ void SideIndex::Build(const UnitList& list) {
     cellStart_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_) + 1, 0);
     for (const Entry& e : loose) ++cellStart_[cellOf(e.position) + 1];
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    entries_.resize(loose.size());
+    // Three more of each, read (and left out) by the last group of four of a run.
+    const size_t padded = loose.size() + 3;
+    x_.assign(padded, 0.f);
+    y_.assign(padded, 0.f);
+    z_.assign(padded, 0.f);
+    index_.assign(padded, 0);
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (const Entry& e : loose) entries_[fill_[cellOf(e.position)]++] = e;
+    for (const Entry& e : loose) {
+        const uint32_t at = fill_[cellOf(e.position)]++;
+        x_[at] = e.position.x;
+        y_[at] = e.position.y;
+        z_[at] = e.position.z;
+        index_[at] = e.index;
+    }
     moves_ = Engine::Transform::watchedMoves();
 }
 
+namespace {
+
+// The walk's visitor that reads death: the nearest living unit, the earlier on equal distances.
+struct LivingNearest {
+    const UnitList& list;
+    Engine::Vec3 from;
+    float bound;
+    float best_ = bound;
+    uint32_t index = 0;  // no unit wins a tie with the bound
+
+    void Visit(const NearestLanes::Points& p, uint32_t k, uint32_t end) {
+        for (; k < end; ++k) {
+            const float d = glm::distance(from, Engine::Vec3(p.x[k], p.y[k], p.z[k]));
+            if (!(d < best_ || (d == best_ && p.index[k] < index))) continue;
+            PlayerBase* unit = list[p.index[k]].get();
+            if (!unit || unit->isDead()) continue;
+            best_ = d;
+            index = p.index[k];
+        }
+    }
+    float best() const { return best_; }
+};
+
+}  // namespace
+
 PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float bound) const {
-    if (entries_.empty() || !(bound > 0)) return nullptr;
+    if (index_.empty() || !(bound > 0)) return nullptr;
     if (!std::isfinite(from.x) || !std::isfinite(from.z)) return NearestLinear(list, from, bound);
     // Units in the grid are nearly always alive (a death takes a unit off its side, and the list's
     // change rebuilds the grid), so the walk first ignores death and reads only the winner. Should
     // the winner be dead or gone, the walk runs again reading each candidate as the list walk does.
+    NearestLanes lanes(from, bound);
+    Walk(from, bound, lanes);
     uint32_t index = 0;
-    if (!Walk<false>(list, from, bound, index)) return nullptr;
+    if (!lanes.Result(index)) return nullptr;
     PlayerBase* unit = list[index].get();
     if (unit && !unit->isDead()) return unit;
-    return Walk<true>(list, from, bound, index) ? list[index].get() : nullptr;
+    LivingNearest living{list, from, bound};
+    Walk(from, bound, living);
+    return living.best() < bound ? list[living.index].get() : nullptr;
 }
 
-template <bool kReadDeath>
-bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint32_t& bestIndex) const {
+template <class Visitor>
+void SideIndex::Walk(Engine::Vec3 from, float bound, Visitor& visitor) const {
     // The querying point in cells, possibly outside the grid.
     const double inverse = inverseCell_;
     const double qx = (static_cast<double>(from.x) - minX_) * inverse;
@@ -199,38 +233,20 @@ bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint3
     // the ground, and the straight-line distance is never shorter than that.
     const int firstRing = std::max({0, -cx, cx - (width_ - 1), -cz, cz - (depth_ - 1)});
     const int lastRing = std::max({cx, width_ - 1 - cx, cz, depth_ - 1 - cz});
-    // The best so far as one number: a distance's bits, then the list index. Distances are never
-    // negative, and their bits order as the distances do, so the smaller number is the nearer unit
-    // or, at the same distance, the earlier one. Starting from the bound, with index 0, no unit
-    // at the bound wins; a distance that is not a number sorts after everything.
-    const uint64_t start = Key(bound, 0);
-    uint64_t bestKey = start;
-    auto best = [&] { return std::bit_cast<float>(static_cast<uint32_t>(bestKey >> 32)); };
-    auto visit = [&](uint32_t k, uint32_t end) {
-        for (; k < end; ++k) {
-            const Entry& e = entries_[k];
-            const uint64_t key = Key(glm::distance(from, e.position), e.index);
-            if constexpr (kReadDeath) {
-                if (key >= bestKey) continue;
-                PlayerBase* unit = list[e.index].get();
-                if (!unit || unit->isDead()) continue;
-                bestKey = key;
-            } else {
-                bestKey = std::min(bestKey, key);
-            }
-        }
-    };
+    const NearestLanes::Points points{x_.data(), y_.data(), z_.data(), index_.data()};
     auto cellAt = [&](int x, int z) {
         return static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     };
-    auto visitCells = [&](size_t first, size_t last) { visit(cellStart_[first], cellStart_[last + 1]); };
+    auto visitCells = [&](size_t first, size_t last) {
+        visitor.Visit(points, cellStart_[first], cellStart_[last + 1]);
+    };
     // How far, in cells, the point is from a cell's span on one axis (0 when inside it).
     auto gap = [](double q, int cell) { return std::max({0.0, cell - q, q - (cell + 1)}); };
-    // How far from the point, in cells, a unit at `best` or nearer can lie; the margin covers the
-    // rounding of where a unit near a cell's edge was filed, and of the distances.
-    auto reach = [&] { return (static_cast<double>(best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02; };
-    // The cells [lo, hi] along one axis that lie within `across` of the point `q` when the other
-    // axis is `off` cells away from it; false when none do.
+    // How far from the point, in cells, a unit at the best distance so far or nearer can lie; the
+    // margin covers the rounding of where a unit near a cell's edge was filed, and of distances.
+    auto reach = [&] { return (static_cast<double>(visitor.best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02; };
+    // Narrows the cells [lo, hi] along one axis to those within reach of the point `q` when the
+    // other axis is `off` cells away from it; false when none are.
     auto within = [&](double q, double off, int& lo, int& hi) {
         const double r = reach();
         if (off > r) return false;
@@ -239,13 +255,28 @@ bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint3
         hi = std::min(hi, static_cast<int>(std::clamp(std::floor(q + w), -1e9, 1e9)));
         return lo <= hi;
     };
-    // The cells of the grid nearest the point first, for a best to measure the rest against.
+    // The cell of the grid nearest the point first, for a best to measure the rest against.
     const int sx = std::clamp(cx, 0, width_ - 1), sz = std::clamp(cz, 0, depth_ - 1);
     visitCells(cellAt(sx, sz), cellAt(sx, sz));
+    if (visitor.best() < bound) {
+        // Then every row within reach of that best, each the one run of cells within reach.
+        const double r = reach();
+        const int za = std::max(0, static_cast<int>(std::clamp(std::floor(qz - r), -1e9, 1e9)));
+        const int zb = std::min(depth_ - 1, static_cast<int>(std::clamp(std::floor(qz + r), -1e9, 1e9)));
+        for (int z = za; z <= zb; ++z) {
+            const double off = gap(qz, z);
+            if (off > r) continue;
+            const double w = std::sqrt(r * r - off * off);
+            const int lo = std::max(0, static_cast<int>(std::clamp(std::floor(qx - w), -1e9, 1e9)));
+            const int hi = std::min(width_ - 1, static_cast<int>(std::clamp(std::floor(qx + w), -1e9, 1e9)));
+            if (lo <= hi) visitCells(cellAt(lo, z), cellAt(hi, z));
+        }
+        return;
+    }
     for (int r = std::max(firstRing, 1); r <= lastRing; ++r) {
         // With a margin for the rounding of where a unit near a cell's edge was filed.
         const float ringReach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
-        if (ringReach > best()) break;
+        if (ringReach > visitor.best()) break;
         const int x0 = cx - r, x1 = cx + r, z0 = cz - r, z1 = cz + r;
         // Top and bottom rows of the ring, each one run of cells in the grid's order, then its
         // left and right columns; of each only the cells within reach.
@@ -260,8 +291,6 @@ bool SideIndex::Walk(const UnitList& list, Engine::Vec3 from, float bound, uint3
                 for (int z = lo; z <= hi; ++z) visitCells(cellAt(x, z), cellAt(x, z));
         }
     }
-    bestIndex = static_cast<uint32_t>(bestKey);
-    return bestKey < start;
 }
 
 }  // namespace Vexlore

@@ -60,17 +60,18 @@ private:
         const void* transform;
     };
 
-    // The walk of the rings of cells around `from`: the winner's list index in `bestIndex`, false
-    // when there is none. With kReadDeath it skips the dead and the gone, otherwise it ignores
-    // death.
-    template <bool kReadDeath>
-    bool Walk(const UnitList& list, Engine::Vec3 from, float bound, uint32_t& bestIndex) const;
+    // Hands `visitor` the runs of entries in the rings of cells around `from`, nearest first,
+    // skipping the cells that lie farther than its best so far.
+    template <class Visitor>
+    void Walk(Engine::Vec3 from, float bound, Visitor& visitor) const;
 
-    std::vector<Entry> entries_;  // by cell, each cell in list order
+    // The entries by cell, each cell in list order: position and list index, three padding after.
+    std::vector<float> x_, y_, z_;
+    std::vector<uint32_t> index_;
     std::vector<Entry> loose_;    // the build's scratch: entries in list order
     std::vector<uint32_t> fill_;  // the build's scratch: next free slot of each cell
     std::vector<Hint> hints_;
-    std::vector<uint32_t> cellStart_;  // cells + 1 offsets into entries_
+    std::vector<uint32_t> cellStart_;  // cells + 1 offsets into the entries
     float minX_ = 0, minZ_ = 0, cell_ = 1, inverseCell_ = 1;
     int width_ = 0, depth_ = 0;
     // What the list looked like when the grid was built.

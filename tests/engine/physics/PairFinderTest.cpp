@@ -116,23 +116,28 @@ TEST(PairFinderTest, HandsEveryRankedEntryWhatTheGridHandsItInTheGridsOrder) {
                     grid.Insert(static_cast<int>(i), boxes[i], unit(rng) > 0.25f);
                     indices.push_back(static_cast<int>(i));
                 }
-            PairFinder finder;
-            if (!finder.Run(grid)) {
-                // Only a layout where many entries do not fit the dense cells goes to the grid.
-                EXPECT_GT(l.odd, 0.2f);
-                continue;
+            // Read with vectors where the processor has them, and plainly as other builds do.
+            for (bool vectors : {true, false}) {
+                SCOPED_TRACE(vectors ? "vectors" : "plain");
+                PairFinder finder;
+                finder.UseVectors(vectors);
+                if (!finder.Run(grid)) {
+                    // Only a layout where many entries do not fit the dense cells goes to the grid.
+                    EXPECT_GT(l.odd, 0.2f);
+                    continue;
+                }
+                size_t handed = 0, askers = 0;
+                for (const SpatialGrid::Entry& e : grid.entries()) {
+                    ASSERT_EQ(finder.Answered(e.index), e.ranked) << "entry " << e.index;
+                    if (!e.ranked) continue;
+                    const std::vector<int> expected = FromGrid(grid, e.index);
+                    ASSERT_EQ(FromFinder(finder, e.index), expected) << "asker " << e.index;
+                    handed += expected.size();
+                    ++askers;
+                }
+                EXPECT_GT(askers, 0u);
+                EXPECT_GT(handed, 0u);
             }
-            size_t handed = 0, askers = 0;
-            for (const SpatialGrid::Entry& e : grid.entries()) {
-                ASSERT_EQ(finder.Answered(e.index), e.ranked) << "entry " << e.index;
-                if (!e.ranked) continue;
-                const std::vector<int> expected = FromGrid(grid, e.index);
-                ASSERT_EQ(FromFinder(finder, e.index), expected) << "asker " << e.index;
-                handed += expected.size();
-                ++askers;
-            }
-            EXPECT_GT(askers, 0u);
-            EXPECT_GT(handed, 0u);
         }
     }
 }

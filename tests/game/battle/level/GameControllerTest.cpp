@@ -29,6 +29,27 @@ TEST_F(BattleTest, UnitsRegisterOnceOnTheirSide) {
     EXPECT_TRUE(battle->listEnemy.empty()) << "a destroyed unit leaves its list";
 }
 
+// A listed unit that never woke has no OnDestroy to take it off its side: the referee does, in
+// the first frame after the one that destroyed it, every time one goes.
+TEST_F(BattleTest, UnitsDestroyedWithoutLeavingDropOffTheirSideTheFrameAfter) {
+    Spawn(Ally());
+    PlayerBase* enemy = Spawn(Enemy());
+    battle->ChangeState(GameState::Strategy);
+    for (int round = 0; round < 2; ++round) {
+        PlayerBase* asleep = UnitTemplateBuilder::Build(Enemy());
+        battle->listEnemy.emplace_back(asleep);
+        Step(3);
+        ASSERT_EQ(battle->listEnemy.size(), 2u) << "round " << round;
+        Engine::Destroy(asleep->gameObject());
+        Step();  // the referee ran before the frame's end destroyed it
+        ASSERT_EQ(battle->listEnemy.size(), 2u) << "round " << round;
+        Step();
+        ASSERT_EQ(battle->listEnemy.size(), 1u) << "round " << round;
+        EXPECT_EQ(battle->listEnemy.front().get(), enemy);
+    }
+    EXPECT_EQ(battle->currentState(), GameState::Strategy);
+}
+
 TEST_F(BattleTest, BothSidesGoneInOneCombatFrameIsALoss) {
     PlayerBase* ally = Spawn(Ally());
     PlayerBase* enemy = Spawn(Enemy());
