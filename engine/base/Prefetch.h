@@ -16,6 +16,10 @@ inline void Prefetch(const void* p, size_t bytes = 1) {
     const uintptr_t end = reinterpret_cast<uintptr_t>(p) + bytes;
     for (uintptr_t line = first; line < end; line += kLine)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
+    // The prefetch writes no memory, so without this a helper made only of prefetches counts as
+    // a function without effects, and the compiler drops every call to it whose result (none)
+    // goes unused. The empty statement emits nothing; it only marks the helper as doing work.
+    asm volatile("");
 #else
     (void)p;
     (void)bytes;
