@@ -293,15 +293,15 @@ void PairFinder::Order(const SpatialGrid::QueryCells& walk) {
             const int fx = std::max(w.x0, span.x0), fz = std::max(w.z0, span.z0);
             const bool inWalk = fx <= std::min(w.x1, span.x1) && fz <= std::min(w.z1, span.z1);
             int first = inWalk ? (fx - w.x0) * depth + (fz - w.z0) : t;
-            for (int before = 0; before < first; ++before) {
-                bool shared = false;
-                for (int x = span.x0; x <= span.x1 && !shared; ++x)
-                    for (int z = span.z0; z <= span.z1 && !shared; ++z)
-                        shared = grid_->SlotOf(x, z) == slots[before];
-                if (shared) {
-                    first = before;
-                    break;
-                }
+            if (first > 0) {
+                // One bit per cell of the walk before `first` whose slot one of its cells shares.
+                unsigned shared = 0;
+                for (int x = span.x0; x <= span.x1; ++x)
+                    for (int z = span.z0; z <= span.z1; ++z) {
+                        const uint32_t s = grid_->SlotOf(x, z);
+                        for (int q = 0; q < first; ++q) shared |= unsigned(slots[q] == s) << q;
+                    }
+                if (shared) first = __builtin_ctz(shared);
             }
             if (first < t) keys_.push_back(Key(static_cast<uint32_t>(first), j));
         }

@@ -156,23 +156,29 @@ bool PhysicsWorld::Separate() {
     footprints_.resize(proxies_.size());
     footprintMade_.assign(proxies_.size(), 0);
     pushes_.clear();
+    // An upright capsule's or a sphere's outline is a circle: its centre and radius are read
+    // straight from the shape, as MakeFootprint would copy them. Other outlines are made once.
+    auto circle = [](const PhysicsDetail::WorldShape& s) {
+        return s.kind != PhysicsDetail::ShapeKind::Box && s.p0.x == s.p1.x && s.p0.z == s.p1.z;
+    };
     for (const Pair& p : pairs_) {
         if (p.trigger) continue;
-        for (int k : {p.a, p.b})
-            if (!footprintMade_[static_cast<size_t>(k)]) {
-                footprints_[static_cast<size_t>(k)] =
-                    PhysicsDetail::MakeFootprint(shapes_[static_cast<size_t>(k)]);
-                footprintMade_[static_cast<size_t>(k)] = 1;
-            }
         const Proxy& A = proxies_[static_cast<size_t>(p.a)];
         const Proxy& B = proxies_[static_cast<size_t>(p.b)];
         const float yOverlap = std::min(A.box.max.y, B.box.max.y) - std::max(A.box.min.y, B.box.min.y);
         if (yOverlap <= 0) continue;
         const float wA = A.dynamic ? A.inverseMass : 0, wB = B.dynamic ? B.inverseMass : 0;
         if (wA + wB <= 0) continue;
-        const Footprint& fa = footprints_[static_cast<size_t>(p.a)];
-        const Footprint& fb = footprints_[static_cast<size_t>(p.b)];
-        const bool circles = !fa.rect && !fb.rect && fa.a == fa.b && fb.a == fb.b;
+        const PhysicsDetail::WorldShape& sa = shapes_[static_cast<size_t>(p.a)];
+        const PhysicsDetail::WorldShape& sb = shapes_[static_cast<size_t>(p.b)];
+        const bool circles = circle(sa) && circle(sb);
+        if (!circles)
+            for (int k : {p.a, p.b})
+                if (!footprintMade_[static_cast<size_t>(k)]) {
+                    footprints_[static_cast<size_t>(k)] =
+                        PhysicsDetail::MakeFootprint(shapes_[static_cast<size_t>(k)]);
+                    footprintMade_[static_cast<size_t>(k)] = 1;
+                }
         // Written field by field into its place: a whole pair built apart and copied in waits on
         // its own narrow stores.
         Push& push = pushes_.emplace_back();
@@ -188,9 +194,9 @@ bool PhysicsWorld::Separate() {
         push.shareB = wB / (wA + wB);
         // Two circles need the tie direction only when their centres meet, which is rare.
         push.tie = circles ? 0.f : TieAngle(A.collider->serial_, B.collider->serial_);
-        push.centreA = fa.a;
-        push.centreB = fb.a;
-        push.reach = fa.r + fb.r;
+        push.centreA = glm::vec2(sa.p0.x, sa.p0.z);
+        push.centreB = glm::vec2(sb.p0.x, sb.p0.z);
+        push.reach = sa.radius + sb.radius;
     }
     // Only bodies in a pair are pushed, and those are live, so awake: only their entries are read.
     bodyDelta_.resize(bodies_.size());

@@ -175,6 +175,32 @@ void SideIndex::Build(const UnitList& list) {
         z_[at] = e.position.z;
         index_[at] = e.index;
     }
+    // For every cell a cell that holds units, as few steps across and along away as any: the
+    // first units a query measures against.
+    const size_t cellCount = cellStart_.size() - 1;
+    near_.assign(cellCount, UINT32_MAX);
+    fill_.clear();  // now the queue of the search outward from the cells that hold units
+    for (size_t c = 0; c < cellCount; ++c)
+        if (cellStart_[c] != cellStart_[c + 1]) {
+            near_[c] = static_cast<uint32_t>(c);
+            fill_.push_back(static_cast<uint32_t>(c));
+        }
+    for (size_t head = 0; head < fill_.size(); ++head) {
+        const uint32_t c = fill_[head];
+        const int x = static_cast<int>(c % static_cast<uint32_t>(width_));
+        const int z = static_cast<int>(c / static_cast<uint32_t>(width_));
+        auto reach = [&](int nx, int nz) {
+            if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) return;
+            const size_t n = static_cast<size_t>(nz) * static_cast<size_t>(width_) + static_cast<size_t>(nx);
+            if (near_[n] != UINT32_MAX) return;
+            near_[n] = near_[c];
+            fill_.push_back(static_cast<uint32_t>(n));
+        };
+        reach(x - 1, z);
+        reach(x + 1, z);
+        reach(x, z - 1);
+        reach(x, z + 1);
+    }
     moves_ = Engine::Transform::watchedMoves();
 }
 
@@ -210,18 +236,18 @@ PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float boun
     // change rebuilds the grid), so the walk first ignores death and reads only the winner. Should
     // the winner be dead or gone, the walk runs again reading each candidate as the list walk does.
     NearestLanes lanes(from, bound);
-    Walk(from, bound, lanes);
+    Walk(from, lanes);
     uint32_t index = 0;
     if (!lanes.Result(index)) return nullptr;
     PlayerBase* unit = list[index].get();
     if (unit && !unit->isDead()) return unit;
     LivingNearest living{list, from, bound};
-    Walk(from, bound, living);
+    Walk(from, living);
     return living.best() < bound ? list[living.index].get() : nullptr;
 }
 
 template <class Visitor>
-void SideIndex::Walk(Engine::Vec3 from, float bound, Visitor& visitor) const {
+void SideIndex::Walk(Engine::Vec3 from, Visitor& visitor) const {
     // The querying point in cells, possibly outside the grid.
     const double inverse = inverseCell_;
     const double qx = (static_cast<double>(from.x) - minX_) * inverse;
@@ -229,10 +255,6 @@ void SideIndex::Walk(Engine::Vec3 from, float bound, Visitor& visitor) const {
     const double far = 1e6;
     const int cx = static_cast<int>(std::clamp(std::floor(qx), -far, far));
     const int cz = static_cast<int>(std::clamp(std::floor(qz), -far, far));
-    // Rings of cells around it, nearest first; a unit in ring r is at least (r - 1) cells away on
-    // the ground, and the straight-line distance is never shorter than that.
-    const int firstRing = std::max({0, -cx, cx - (width_ - 1), -cz, cz - (depth_ - 1)});
-    const int lastRing = std::max({cx, width_ - 1 - cx, cz, depth_ - 1 - cz});
     const NearestLanes::Points points{x_.data(), y_.data(), z_.data(), index_.data()};
     auto cellAt = [&](int x, int z) {
         return static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
@@ -245,51 +267,21 @@ void SideIndex::Walk(Engine::Vec3 from, float bound, Visitor& visitor) const {
     // How far from the point, in cells, a unit at the best distance so far or nearer can lie; the
     // margin covers the rounding of where a unit near a cell's edge was filed, and of distances.
     auto reach = [&] { return (static_cast<double>(visitor.best()) + 1e-3) * inverse * (1 + 1e-6) + 0.02; };
-    // Narrows the cells [lo, hi] along one axis to those within reach of the point `q` when the
-    // other axis is `off` cells away from it; false when none are.
-    auto within = [&](double q, double off, int& lo, int& hi) {
-        const double r = reach();
-        if (off > r) return false;
+    // The units of the grid cell nearest the point, or of the nearest cell holding any, give a
+    // first best; then every row within reach of it is visited as one run of cells, each with no
+    // wait on the runs before.
+    const size_t seed = near_[cellAt(std::clamp(cx, 0, width_ - 1), std::clamp(cz, 0, depth_ - 1))];
+    visitCells(seed, seed);
+    const double r = reach();
+    const int za = std::max(0, static_cast<int>(std::clamp(std::floor(qz - r), -1e9, 1e9)));
+    const int zb = std::min(depth_ - 1, static_cast<int>(std::clamp(std::floor(qz + r), -1e9, 1e9)));
+    for (int z = za; z <= zb; ++z) {
+        const double off = gap(qz, z);
+        if (off > r) continue;
         const double w = std::sqrt(r * r - off * off);
-        lo = std::max(lo, static_cast<int>(std::clamp(std::floor(q - w), -1e9, 1e9)));
-        hi = std::min(hi, static_cast<int>(std::clamp(std::floor(q + w), -1e9, 1e9)));
-        return lo <= hi;
-    };
-    // The cell of the grid nearest the point first, for a best to measure the rest against.
-    const int sx = std::clamp(cx, 0, width_ - 1), sz = std::clamp(cz, 0, depth_ - 1);
-    visitCells(cellAt(sx, sz), cellAt(sx, sz));
-    if (visitor.best() < bound) {
-        // Then every row within reach of that best, each the one run of cells within reach.
-        const double r = reach();
-        const int za = std::max(0, static_cast<int>(std::clamp(std::floor(qz - r), -1e9, 1e9)));
-        const int zb = std::min(depth_ - 1, static_cast<int>(std::clamp(std::floor(qz + r), -1e9, 1e9)));
-        for (int z = za; z <= zb; ++z) {
-            const double off = gap(qz, z);
-            if (off > r) continue;
-            const double w = std::sqrt(r * r - off * off);
-            const int lo = std::max(0, static_cast<int>(std::clamp(std::floor(qx - w), -1e9, 1e9)));
-            const int hi = std::min(width_ - 1, static_cast<int>(std::clamp(std::floor(qx + w), -1e9, 1e9)));
-            if (lo <= hi) visitCells(cellAt(lo, z), cellAt(hi, z));
-        }
-        return;
-    }
-    for (int r = std::max(firstRing, 1); r <= lastRing; ++r) {
-        // With a margin for the rounding of where a unit near a cell's edge was filed.
-        const float ringReach = (static_cast<float>(r) - 1.02f) * cell_ - 1e-3f;
-        if (ringReach > visitor.best()) break;
-        const int x0 = cx - r, x1 = cx + r, z0 = cz - r, z1 = cz + r;
-        // Top and bottom rows of the ring, each one run of cells in the grid's order, then its
-        // left and right columns; of each only the cells within reach.
-        for (const int z : {z0, z1}) {
-            int lo = std::max(x0, 0), hi = std::min(x1, width_ - 1);
-            if (z >= 0 && z < depth_ && within(qx, gap(qz, z), lo, hi))
-                visitCells(cellAt(lo, z), cellAt(hi, z));
-        }
-        for (const int x : {x0, x1}) {
-            int lo = std::max(z0 + 1, 0), hi = std::min(z1 - 1, depth_ - 1);
-            if (x >= 0 && x < width_ && within(qz, gap(qx, x), lo, hi))
-                for (int z = lo; z <= hi; ++z) visitCells(cellAt(x, z), cellAt(x, z));
-        }
+        const int lo = std::max(0, static_cast<int>(std::clamp(std::floor(qx - w), -1e9, 1e9)));
+        const int hi = std::min(width_ - 1, static_cast<int>(std::clamp(std::floor(qx + w), -1e9, 1e9)));
+        if (lo <= hi) visitCells(cellAt(lo, z), cellAt(hi, z));
     }
 }
 

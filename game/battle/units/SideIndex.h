@@ -60,18 +60,21 @@ private:
         const void* transform;
     };
 
-    // Hands `visitor` the runs of entries in the rings of cells around `from`, nearest first,
-    // skipping the cells that lie farther than its best so far.
+    // Hands `visitor` every run of entries that may hold one at its best distance from `from` or
+    // nearer: first the units of a cell near the point, then the cells within reach of that best.
     template <class Visitor>
-    void Walk(Engine::Vec3 from, float bound, Visitor& visitor) const;
+    void Walk(Engine::Vec3 from, Visitor& visitor) const;
 
     // The entries by cell, each cell in list order: position and list index, three padding after.
     std::vector<float> x_, y_, z_;
     std::vector<uint32_t> index_;
-    std::vector<Entry> loose_;    // the build's scratch: entries in list order
-    std::vector<uint32_t> fill_;  // the build's scratch: next free slot of each cell
+    std::vector<Entry> loose_;  // the build's scratch: entries in list order
+    // The build's scratch: the next free slot of each cell, then the queue of the search for the
+    // nearest cells that hold units.
+    std::vector<uint32_t> fill_;
     std::vector<Hint> hints_;
     std::vector<uint32_t> cellStart_;  // cells + 1 offsets into the entries
+    std::vector<uint32_t> near_;       // by cell: the nearest cell that holds units
     float minX_ = 0, minZ_ = 0, cell_ = 1, inverseCell_ = 1;
     int width_ = 0, depth_ = 0;
     // What the list looked like when the grid was built.
