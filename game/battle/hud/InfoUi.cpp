@@ -28,10 +28,12 @@ InfoUi::InfoUi(const InfoUi& other)
       mainCamera(other.mainCamera),
       labelScale_(other.labelScale_) {
     ListWanted(labelWanted_);
+    ListWaiting(other.waitingSlot_ >= 0);  // out of the passes as the original is
 }
 
 InfoUi::~InfoUi() {
     ListWanted(false);
+    ListWaiting(false);
 }
 
 std::vector<InfoUi*>& InfoUi::Wanted() {
@@ -53,6 +55,48 @@ void InfoUi::ListWanted(bool wanted) {
     last->wantedSlot_ = wantedSlot_;
     list.pop_back();
     wantedSlot_ = -1;
+}
+
+std::vector<InfoUi*>& InfoUi::Waiting() {
+    static auto* waiting = new std::vector<InfoUi*>();  // never destroyed, as Wanted()
+    return *waiting;
+}
+
+void InfoUi::ListWaiting(bool waiting) {
+    std::vector<InfoUi*>& list = Waiting();
+    if (waiting == (waitingSlot_ >= 0)) return;
+    if (waiting) {
+        waitingSlot_ = static_cast<int>(list.size());
+        list.push_back(this);
+        return;
+    }
+    InfoUi* last = list.back();
+    list[static_cast<size_t>(waitingSlot_)] = last;
+    last->waitingSlot_ = waitingSlot_;
+    list.pop_back();
+    waitingSlot_ = -1;
+}
+
+void InfoUi::StrategyBegins() {
+    // Each comes back into Update, which switches its label on (or steps out again when the
+    // battle has left the strategy view by its turn).
+    std::vector<InfoUi*>& list = Waiting();
+    while (!list.empty()) {
+        InfoUi* widget = list.back();
+        widget->ListWaiting(false);
+        widget->SetIdleIn(Pass::Update, false);
+    }
+}
+
+void InfoUi::StepOutWhileIdle() {
+    const GameController* battle = GameController::Instance();
+    const bool strategy = battle && battle->currentState() == GameState::Strategy;
+    // Update does something when the label is wanted (it places it), or when it is to be switched
+    // on for the strategy view.
+    const bool updateIdle = !labelWanted_ && (activeHp || !strategy);
+    SetIdleIn(Pass::Update, updateIdle);
+    ListWaiting(updateIdle && !activeHp);
+    SetIdleIn(Pass::LateUpdate, !labelWanted_);
 }
 
 bool InfoUi::LabelOnScreen() const {
@@ -128,7 +172,10 @@ void InfoUi::Update() {
         return;
     }
     // Nothing of the widget shows while its label is hidden: it follows its unit only when shown.
-    if (labelWanted_) Place();
+    if (labelWanted_)
+        Place();
+    else
+        StepOutWhileIdle();
 }
 
 void InfoUi::Place() {
@@ -166,6 +213,7 @@ void InfoUi::ShowPowerLabel(bool shown) {
     // Placed at once, so it does not show for a frame where it was last left.
     if (appearing && gameObject() && gameObject()->activeInHierarchy()) Place();
     ApplyLabel();
+    StepOutWhileIdle();
 }
 
 void InfoUi::ApplyLabel() {

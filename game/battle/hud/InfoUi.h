@@ -58,6 +58,8 @@ public:
                     StatusIcon statusType);
 
     void ShowPowerLabel(bool shown);
+    // The battle has entered the strategy view: widgets waiting for it come back to their Update.
+    static void StrategyBegins();
     bool PowerLabelShown() const { return labelWanted_; }
     // Whether the followed point was in front of the camera at the last placement.
     bool inView() const { return inView_; }
@@ -78,9 +80,16 @@ private:
     // visits the few wanted ones instead of every widget under the canvas.
     void ListWanted(bool wanted);
     static std::vector<InfoUi*>& Wanted();
+    // Takes the widget out of the passes while it has nothing to do there: hidden, it neither
+    // follows its unit nor spaces its label; before its label is first switched on it waits for the
+    // strategy view, listed with the widgets StrategyBegins() brings back.
+    void StepOutWhileIdle();
+    void ListWaiting(bool waiting);
+    static std::vector<InfoUi*>& Waiting();
 
     float labelScale_ = 1;
-    int wantedSlot_ = -1;  // place in Wanted() while the label is wanted
+    int wantedSlot_ = -1;   // place in Wanted() while the label is wanted
+    int waitingSlot_ = -1;  // place in Waiting() while out of Update until the strategy view
 };
 
 }  // namespace Vexlore

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/pool/TemplatePool.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/hud/InfoUi.h"
 #include "game/battle/level/Gameplay.h"
 #include "game/battle/level/Level.h"
 #include "game/battle/links/BattleLinks.h"
@@ -73,6 +74,7 @@ void GameController::ChangeState(GameState newState) {
     if (currentState_ == GameState::End) return;
     if (currentState_ == GameState::Strategy) LetGoOfHeldCard();
     currentState_ = newState;
+    if (newState == GameState::Strategy) InfoUi::StrategyBegins();
     RunEntryActions(newState);
 }
 

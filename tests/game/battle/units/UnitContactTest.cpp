@@ -169,5 +169,45 @@ TEST_F(UnitContactTest, TheWidgetFollowsItsUnitOnlyWhileItsLabelShows) {
     EXPECT_TRUE(info->power->gameObject()->activeInHierarchy());
 }
 
+// A hidden widget has nothing to do in a frame and is out of the Update and LateUpdate passes; it
+// waits for the strategy view there, comes back for it, and goes out again when it is hidden.
+TEST_F(UnitContactTest, AHiddenWidgetIsOutOfThePassesUntilTheStrategyViewOrItsLabelComes) {
+    using Pass = Engine::Behaviour::Pass;
+    BattleLinks::Get().prefabInfoUI = UnitTemplateBuilder::BuildInfoUiTemplate();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    gameplay->battleUi = Engine::GameObject::Create("BattleUi", &canvas->transform());
+    PlayerBase* enemy = Spawn(Enemy(), {0, 0, 5});
+    PlayerBase* other = Spawn(Ally(), {2, 0, -5});  // both sides, so the strategy view holds
+    InfoUi* info = enemy->curInfoUi.get();
+    ASSERT_TRUE(info && other->curInfoUi);
+    Advance(1.1f);
+    auto out = [](const InfoUi* w) { return w->IdleIn(Pass::Update) && w->IdleIn(Pass::LateUpdate); };
+    auto in = [](const InfoUi* w) { return !w->IdleIn(Pass::Update) && !w->IdleIn(Pass::LateUpdate); };
+    EXPECT_TRUE(out(info)) << "hidden before the strategy view";
+
+    // The strategy view begins and is left again before the next Update: the widget looks, finds
+    // nothing to do, and steps out again.
+    battle->ChangeState(GameState::Strategy);
+    EXPECT_FALSE(info->IdleIn(Pass::Update));
+    battle->ChangeState(GameState::Running);
+    Step();
+    EXPECT_FALSE(info->PowerLabelShown());
+    EXPECT_TRUE(out(info));
+
+    battle->ChangeState(GameState::Strategy);
+    Step();
+    EXPECT_TRUE(info->PowerLabelShown());
+    EXPECT_TRUE(in(info)) << "shown, it follows its unit and spaces its label";
+    EXPECT_TRUE(in(other->curInfoUi.get())) << "every waiting widget comes back";
+
+    info->ShowPowerLabel(false);
+    EXPECT_TRUE(out(info)) << "hidden again, for good: it has been switched on once";
+    battle->ChangeState(GameState::Combat);
+    battle->ChangeState(GameState::Strategy);
+    EXPECT_TRUE(out(info));
+    info->ShowPowerLabel(true);
+    EXPECT_TRUE(in(info));
+}
+
 }  // namespace
 }  // namespace BattleTests
