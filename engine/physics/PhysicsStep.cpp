@@ -86,12 +86,17 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::Integrate(float dt) {
     if (dt <= 0) return;
+    freshBodiesAt_ = ++steps_;
     awakeBodies_.ForEach([&](size_t slot) {
         PrefetchBody(slot);
         BodyEntry& e = bodies_[slot];
         Rigidbody* b = e.body;
         // Inactive or going: asleep until its object is activated again.
         if (b->markedForDestroy() || !Attached(e, *b) || !e.object->activeInHierarchy()) return false;
+        // Not going (just read), so it moves unless kinematic; the sync after this walk takes these.
+        e.dynamic = !b->isKinematic;
+        e.inverseMass = e.dynamic ? InverseMass(*b) : 0.f;
+        e.steppedAt = freshBodiesAt_;
         // Kinematic, or its object or a parent going to be destroyed: it stays where it is, but
         // it may be moved out from under that parent.
         if (b->isKinematic || e.object->markedForDestroy()) return true;
@@ -109,10 +114,20 @@ void PhysicsWorld::Integrate(float dt) {
     });
 }
 
+void PhysicsWorld::PrefetchPushedTransform(size_t slot) const {
+    // Only the transform is read, and only of a body that was pushed.
+    const size_t ahead = slot + kPrefetchFar;
+    if (ahead >= bodies_.size() || bodyDelta_[ahead] == Vec3(0)) return;
+    if (const Transform* t = bodies_[ahead].transform) t->PrefetchPose();
+}
+
 void PhysicsWorld::PrefetchBody(size_t slot) const {
     if (slot + kPrefetchFar >= bodies_.size()) return;
     const BodyEntry& ahead = bodies_[slot + kPrefetchFar];
-    Prefetch(ahead.body, sizeof(Rigidbody));
+    // What the walk reads of the body: its destruction mark, which lies just before the velocity,
+    // through the mass.
+    const char* from = reinterpret_cast<const char*>(&ahead.body->velocity) - 1;
+    Prefetch(from, static_cast<size_t>(reinterpret_cast<const char*>(&ahead.body->mass + 1) - from));
     if (!ahead.object) return;
     Prefetch(ahead.object, 40);
     ahead.transform->PrefetchPose();
@@ -242,7 +257,7 @@ bool PhysicsWorld::Separate() {
     }
     if (!moved) return false;
     awakeBodies_.ForEach([&](size_t slot) {
-        PrefetchBody(slot);
+        PrefetchPushedTransform(slot);
         const Vec3 d = bodyDelta_[slot];
         if (d == Vec3(0)) return true;
         // The entry's transform once the body has been seen on its object: no load of the body.

@@ -13,9 +13,6 @@
 
 namespace Engine {
 namespace {
-float InverseMass(const Rigidbody& b) {
-    return b.mass > 0 && std::isfinite(b.mass) ? 1.0f / b.mass : 1.0f;
-}
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -31,6 +28,10 @@ Rigidbody* FindBody(const Transform& own) {
     return nullptr;
 }
 }  // namespace
+
+float PhysicsWorld::InverseMass(const Rigidbody& b) {
+    return b.mass > 0 && std::isfinite(b.mass) ? 1.0f / b.mass : 1.0f;
+}
 
 PhysicsWorld::PhysicsWorld(World& world) : handle_(std::make_shared<PhysicsWorld*>(this)) {
     World* w = &world;
@@ -146,7 +147,10 @@ bool PhysicsWorld::BringUp(ColliderEntry& e) {
                            SameBits(own.localRotation(), e.rotation) && SameBits(own.localScale(), e.scale);
     // Stamped before the walk: a change after it is newer than the cache.
     e.poseAt = Transform::changeClock();
-    if (!bodyKnown) e.body = FindBody(own);
+    if (!bodyKnown) {
+        e.body = FindBody(own);
+        e.bodySlot = e.body ? e.body->slot_ : -1;
+    }
     e.bodiesAt = bodyEpoch_;
     if (sameBasis) {
         const Vec3 origin = e.zero + own.localPosition();
@@ -186,12 +190,15 @@ void PhysicsWorld::PrefetchCollider(size_t slot) const {
     // straight from the entry so that the loads do not wait on one another.
     if (slot + kPrefetchFar >= colliders_.size()) return;
     const ColliderEntry& ahead = colliders_[slot + kPrefetchFar];
-    // Its flags, and the shape's own values that follow the collider's fields.
-    Prefetch(ahead.collider, 128);
+    // Its flags, and the shape's own values, which the collider kinds keep after the collider's
+    // fields (the kept query shape lies between them and is not read here).
+    Prefetch(ahead.collider, sizeof(Component) + 24);
+    Prefetch(reinterpret_cast<const char*>(ahead.collider) + sizeof(Collider),
+             sizeof(PhysicsDetail::ShapeInputs));
     if (!ahead.object) return;
     Prefetch(ahead.object, 40);
     ahead.transform->PrefetchPose();
-    if (ahead.body) Prefetch(ahead.body, sizeof(Rigidbody));
+    if (ahead.body && freshBodiesAt_ == 0) Prefetch(ahead.body, sizeof(Rigidbody));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -207,7 +214,18 @@ void PhysicsWorld::SyncTransforms() {
         KeepFrame(e, c->Inputs());
         PhysicsDetail::Place(e.frame, e.pose.origin, shapes_.emplace_back());
         // The body sits on this object or a parent, so it is live when the collider is.
-        const bool dynamic = body && !body->isKinematic && !body->markedForDestroy();
+        bool dynamic = false;
+        float inverseMass = 0;
+        if (body) {
+            const BodyEntry& b = bodies_[static_cast<size_t>(e.bodySlot)];
+            if (freshBodiesAt_ != 0 && b.steppedAt == freshBodiesAt_) {
+                dynamic = b.dynamic;
+                inverseMass = b.inverseMass;
+            } else {
+                dynamic = !body->isKinematic && !body->markedForDestroy();
+                inverseMass = dynamic ? InverseMass(*body) : 0.f;
+            }
+        }
         c->proxy_ = static_cast<int>(proxies_.size());
         // Written field by field into its place: a whole proxy built apart and copied in waits
         // on its own narrow stores.
@@ -217,10 +235,12 @@ void PhysicsWorld::SyncTransforms() {
         proxy.collider = c;
         proxy.trigger = c->isTrigger;
         proxy.dynamic = dynamic;
-        proxy.bodySlot = body ? body->slot_ : -1;
-        proxy.inverseMass = dynamic ? InverseMass(*body) : 0.f;
+        proxy.bodySlot = body ? e.bodySlot : -1;
+        proxy.inverseMass = inverseMass;
         return true;
     });
+    // Anything may change a body before the next sync.
+    freshBodiesAt_ = 0;
     RebuildGrid();
     synced_ = true;
 }

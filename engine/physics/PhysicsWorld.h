@@ -88,6 +88,7 @@ private:
         // no transform on the way changed after `poseAt`; the body while none changed parent
         // after it and no body came or went since the world's body epoch was `bodiesAt`.
         Rigidbody* body = nullptr;
+        int bodySlot = -1;  // the body's slot, good while the body epoch stays `bodiesAt`
         uint64_t poseAt = 0;
         uint64_t bodiesAt = 0;
         PhysicsDetail::Pose pose;
@@ -111,6 +112,11 @@ private:
         Rigidbody* body = nullptr;
         GameObject* object = nullptr;
         Transform* transform = nullptr;
+        // What the sync reads of the body, as the bodies' walk of step `steppedAt` found it (the
+        // sync right after it takes them from here instead of loading the body).
+        uint64_t steppedAt = 0;
+        float inverseMass = 0;
+        bool dynamic = false;
     };
     // What the pair search reads, kept small; the shape sits in shapes_ at the same index.
     struct Proxy {
@@ -173,6 +179,8 @@ private:
     // Starts loading what the walks over the colliders read of those a few slots after `slot`.
     void PrefetchCollider(size_t slot) const;
     void PrefetchBody(size_t slot) const;
+    void PrefetchPushedTransform(size_t slot) const;
+    static float InverseMass(const Rigidbody& b);
     // Layer and trigger filter of a query (cheap; liveness is checked apart).
     bool Accepts(const Collider& c, int layerMask, bool triggers) const;
     // A collider found not live that must stay awake: nothing would wake it when it comes alive.
@@ -193,6 +201,8 @@ private:
     PhysicsDetail::AwakeSet awakeColliders_, awakeBodies_;
     uint64_t bodyEpoch_ = 1;  // moves on whenever a body comes or goes
     uint64_t basisSerial_ = 0;
+    // The bodies' walk of this step, until the sync after it (0: none, the sync reads the bodies).
+    uint64_t steps_ = 0, freshBodiesAt_ = 0;
     uint32_t nextSerial_ = 1;
     std::vector<Proxy> proxies_;
     std::vector<PhysicsDetail::WorldShape> shapes_;

@@ -103,6 +103,10 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         // The tweens are scattered in memory: ask for the ones a few steps on while this one is read.
         if (i + kPrefetchFar < count)
             if (const TweenCore* ahead = top_[i + kPrefetchFar].get()) Prefetch(ahead, kSortBytes);
+        // The life of what each is linked to is read in the second walk; asked for here, it is
+        // there by then (a tween's own fields are loaded by now, the link's are elsewhere).
+        if (i + kPrefetchNear < count)
+            if (const TweenCore* ahead = top_[i + kPrefetchNear].get()) ahead->PrefetchLink();
         TweenCore* t = top_[i].get();
         if (!t || t->killed || !t->playing || t->IsComplete() || t->Endless()) {
             running.push_back(i);
