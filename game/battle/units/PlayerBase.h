@@ -254,6 +254,10 @@ private:
     void SubscribeAttack();
     void UnsubscribeAttack();
     void FlashHit();
+    // A battle's fixed step mostly meets a side's units in the side's order: asks for the memory
+    // the steps of the units a few on will read (their objects, transforms and bodies' life).
+    // A hint only: it changes nothing but what is in the cache.
+    void ReadAhead() const;
     void ContactBullet(Engine::Collider& other);
     void ContactDisaster(Engine::Collider& other);
 

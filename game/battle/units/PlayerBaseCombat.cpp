@@ -1,6 +1,7 @@
 // The automatic fight: target search, approach, melee hits and ranged shots.
 #include <cmath>
 
+#include "engine/base/Prefetch.h"
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/level/GameController.h"
@@ -50,7 +51,40 @@ void PlayerBase::Update() {
     if (delay <= 0) Fire();
 }
 
+void PlayerBase::ReadAhead() const {
+    GameController* battle = GameController::Instance();
+    if (!battle) return;
+    const UnitList& own = isBot ? battle->listEnemy : battle->listPlayer;
+    // Where this unit stands in its side's list: one on from the last unit that read ahead (or
+    // that one's own place, when a unit before it left the list), or the first; else the pass is
+    // not in the side's order here and nothing is read ahead. A guess, checked before use.
+    static const UnitList* s_list = nullptr;
+    static size_t s_next = 0;
+    auto holdsMe = [&](size_t at) { return at < own.size() && own[at].lifeToken() == lifeToken(); };
+    size_t at = 0;
+    if (s_list == &own && holdsMe(s_next))
+        at = s_next;
+    else if (s_list == &own && s_next > 0 && holdsMe(s_next - 1))
+        at = s_next - 1;
+    else if (!holdsMe(0))
+        return;
+    s_list = &own;
+    s_next = at + 1;
+    // Three stages: the life of the unit 24 on; the object of the one 16 on, whose life is in by
+    // now; the transform and the body's life of the one 8 on, whose object is in.
+    constexpr size_t kLife = 24, kObject = 16, kParts = 8;
+    if (at + kLife < own.size()) Engine::Prefetch(own[at + kLife].lifeToken().address());
+    if (at + kObject < own.size())
+        if (const PlayerBase* ahead = own[at + kObject].get()) Engine::Prefetch(ahead, 3 * 64);
+    if (at + kParts < own.size())
+        if (const PlayerBase* ahead = own[at + kParts].get()) {
+            Engine::Prefetch(ahead->rb.lifeToken().address());
+            Engine::Prefetch(&ahead->transform(), 128);
+        }
+}
+
 void PlayerBase::FixedUpdate() {
+    ReadAhead();
     Engine::Rigidbody* body = rb.get();
     if (InCombat() && !isDead()) {
         timerAttack += Engine::Time::fixedDeltaTime();
