@@ -41,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->transform_ = transform_;
     Component& c = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_->OnComponentAttached(c);
 }
 

@@ -26,6 +26,7 @@ class GameObject final : public Object {
     int slot_ = -1;  // index in the world's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    uint32_t componentsVersion_ = 0;                      // moves on when components_ changes
 
 public:
     // A new active object at the root of the active scene (or the scene being built), or under
@@ -105,6 +106,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added to this object or taken off it: what is kept of
+    // the list elsewhere is still right while this reads the same.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class World;

@@ -241,9 +241,13 @@ void World::DestroyNow(Component& c) {
         if (self && b->routines_ > 0) routines_->StopAll(*b);
     }
     if (!self) return;
-    auto& list = c.owner_->components_;
+    GameObject& owner = *c.owner_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);  // frees c
+        ++owner.componentsVersion_;
+    }
 }
 
 void World::ProcessDestroyQueue() {

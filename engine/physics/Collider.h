@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -82,6 +83,21 @@ private:
     int proxy_ = -1;            // index in the last synced shapes
     int contacts_ = 0;          // live trigger contacts
     std::weak_ptr<PhysicsWorld*> world_;
+    // What the trigger calls found on this collider's object, kept while the object's components
+    // stand (ContactTracker::Send): the first body there, and the behaviours that may hear an
+    // enter and an exit, in their order. Behaviours found deaf to a call are dropped from its
+    // list, as they stay deaf.
+    struct HeardBy {
+        static constexpr int kKept = 3;
+        bool known = false;
+        bool crowded = false;  // more behaviours than the lists hold: they are looked for each time
+        uint8_t enters = 0, exits = 0;
+        uint32_t version = 0;  // the object's componentsVersion when they were found
+        Rigidbody* body = nullptr;
+        Behaviour* enter[kKept];
+        Behaviour* exit[kKept];
+    };
+    HeardBy heardBy_;
     // The last shape built for the queries, the change clock's value before it was built and
     // the inputs it was built from.
     struct ShapeCache {

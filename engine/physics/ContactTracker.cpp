@@ -187,21 +187,78 @@ bool ContactTracker::SendTo(const GameObject&, uint32_t selfSerial, Collider& ot
 
 // The behaviours that hear about `self`'s contacts: those on its object and, when its body sits
 // on a parent, those on the body's object too.
+void ContactTracker::Keep(Collider& c, const GameObject& go) {
+    Collider::HeardBy& kept = c.heardBy_;
+    kept = Collider::HeardBy{};
+    kept.known = true;
+    kept.version = go.componentsVersion();
+    for (const auto& comp : go.components()) {
+        Component* k = comp.get();
+        switch (KindOf(typeid(*k), *k)) {
+            case Kind::Behaviour: {
+                auto* b = static_cast<Behaviour*>(k);
+                for (const bool enter : {true, false}) {
+                    if (!b->HearsTrigger(enter)) continue;
+                    uint8_t& n = enter ? kept.enters : kept.exits;
+                    if (n == Collider::HeardBy::kKept) {
+                        kept.crowded = true;
+                        return;
+                    }
+                    (enter ? kept.enter : kept.exit)[n++] = b;
+                }
+                break;
+            }
+            case Kind::Body:
+                if (!kept.body) kept.body = static_cast<Rigidbody*>(k);
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+}
+
+void ContactTracker::Listen(Collider& c, bool enter, Listeners& out) {
+    Collider::HeardBy& kept = c.heardBy_;
+    Behaviour** list = enter ? kept.enter : kept.exit;
+    uint8_t& n = enter ? kept.enters : kept.exits;
+    uint8_t still = 0;
+    for (uint8_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b->HearsTrigger(enter)) continue;
+        list[still++] = b;
+        if (!out.first)
+            out.first = b;
+        else
+            out.more.emplace_back(b);
+    }
+    n = still;
+}
+
+// The behaviours that hear about `self`'s contacts: those on its object and, when its body sits
+// on a parent, those on the body's object too.
 void ContactTracker::Send(Collider& self, uint32_t selfSerial, Collider& other, uint32_t otherSerial,
                           bool enter) {
     GameObject* own = self.gameObject();
     Listeners heard;
     Rigidbody* body = nullptr;
-    Collect(*own, enter, heard, &body);
-    // No body on the object itself: the nearest parent's, as attachedRigidbody finds it.
+    // What is kept for the object stands while no component came or went on it since.
+    if (!self.heardBy_.known || self.heardBy_.version != own->componentsVersion()) Keep(self, *own);
+    if (self.heardBy_.crowded) {
+        Collect(*own, enter, heard, &body);
+    } else {
+        body = self.heardBy_.body;
+        Listen(self, enter, heard);
+    }
+    // No body on the object itself: the nearest parent's, as attachedRigidbody finds it, and
+    // that parent's behaviours hear too.
+    Ref<GameObject> bodyObject;
     for (const Transform* t = own->transform().parent(); t && !body; t = t->parent())
         for (const auto& comp : t->gameObject()->components())
             if (KindOf(typeid(*comp), *comp) == Kind::Body) {
                 body = static_cast<Rigidbody*>(comp.get());
+                bodyObject = t->gameObject();
                 break;
             }
-    Ref<GameObject> bodyObject;
-    if (body && body->gameObject() != own) bodyObject = body->gameObject();
     if (!SendTo(*own, selfSerial, other, otherSerial, enter, heard)) return;
     if (GameObject* go = bodyObject.get()) {
         Listeners onBody;
@@ -231,19 +288,28 @@ void ContactTracker::Deliver(const Event& e, bool enter) {
 }
 
 void ContactTracker::PrefetchEvent(const Event& e, int stage) const {
-    if (stage == 0) {
-        PrefetchCollider(e.a);
-        PrefetchCollider(e.b);
-        return;
-    }
     for (const Collider* c : {e.a, e.b}) {
         // Only what is still there is read; a collider there has its object.
         if (!Alive(c == e.a ? SerialA(e.key) : SerialB(e.key))) continue;
+        if (stage == 0) {
+            // Up to the end of what the calls keep for it.
+            Prefetch(c, static_cast<size_t>(reinterpret_cast<const char*>(&c->heardBy_ + 1) -
+                                            reinterpret_cast<const char*>(c)));
+            continue;
+        }
         if (stage == 1) {
             PrefetchOwner(*c);
             continue;
         }
         if (!c->gameObject()) continue;
+        const Collider::HeardBy& kept = c->heardBy_;
+        if (kept.known && !kept.crowded) {
+            if (stage == 2) {
+                for (uint8_t i = 0; i < kept.enters; ++i) Prefetch(kept.enter[i], 128);
+                for (uint8_t i = 0; i < kept.exits; ++i) Prefetch(kept.exit[i], 128);
+            }
+            continue;
+        }
         const auto& components = c->gameObject()->components();
         if (stage == 2)
             Prefetch(components.data(), components.size() * sizeof(components[0]));
@@ -255,6 +321,7 @@ void ContactTracker::PrefetchEvent(const Event& e, int stage) const {
 void ContactTracker::PrefetchOwner(const Collider& c) {
     if (const GameObject* go = c.gameObject()) {
         Prefetch(go, 64);
+        Prefetch(&go->components(), sizeof(go->components()) + sizeof(uint32_t));
         Prefetch(&c.transform(), 128);
     }
 }

@@ -72,9 +72,14 @@ private:
     bool SendTo(const GameObject& go, uint32_t selfSerial, Collider& other, uint32_t otherSerial, bool enter,
                 const Listeners& listeners);
     void Collect(const GameObject& go, bool enter, Listeners& out, Rigidbody** body);
+    // Finds the body and the behaviours that may hear on the collider's object again.
+    void Keep(Collider& c, const GameObject& go);
+    // The kept behaviours that hear the call, as Collect finds them.
+    static void Listen(Collider& c, bool enter, Listeners& out);
     Kind KindOf(const std::type_info& type, const class Component& c);
     // Loads ahead what the calls for an event read, one stage per event: the colliders, then
-    // their objects and transforms, then the objects' component lists, then the components.
+    // their objects and transforms, then the kept behaviours (or the objects' component lists,
+    // then the components, when nothing is kept).
     void PrefetchEvent(const Event& e, int stage) const;
     static void PrefetchCollider(const Collider* c);
     // The object and transform that isActive reads; the collider must still be there.

@@ -84,11 +84,15 @@ private:
     void Pack();
     void Split();
     static int CellOf(float v, float inv) {
-        // Far-away or broken coordinates still land in a valid cell.
-        const float c = std::floor(v * inv);
-        if (!(c > -1.0e9f)) return -1000000000;
-        if (!(c < 1.0e9f)) return 1000000000;
-        return static_cast<int>(c);
+        // Far-away or broken coordinates still land in a valid cell. No float lies strictly
+        // between 1e9 - 64 and 1e9, so testing before or after rounding down is the same.
+        const float t = v * inv;
+        if (!(t > -1.0e9f)) return -1000000000;
+        if (!(t < 1.0e9f)) return 1000000000;
+        // Rounded down by way of the conversion toward zero, which is exact: past 2^24 every
+        // float is a whole number.
+        const int i = static_cast<int>(t);
+        return i - (static_cast<float>(i) > t);
     }
     uint32_t Slot(int cx, int cz) const {
         const uint32_t h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;

@@ -100,6 +100,23 @@ void SetCloneName(GameObject& go, const GameObject& original) {
     name = from + std::string(kSuffix);
 }
 
+// A copy under its new parent, placed and named as a fresh one would be, is woken.
+void PlaceAndWake(PoolState& s, GameObject& go, const GameObject& original, const Vec3* position,
+                  const Quat* rotation) {
+    Transform& t = go.transform();
+    const Transform& src = original.transform();
+    t.SetLocalScale(src.localScale());
+    if (position) {
+        t.SetPositionAndRotation(*position, *rotation);
+    } else {
+        t.SetLocalPosition(src.localPosition());
+        t.SetLocalRotation(src.localRotation());
+    }
+    SetCloneName(go, original);
+    if (Link* link = s.Find(&go)) link->spawned = true;
+    go.SetActive(original.activeSelf());
+}
+
 GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Quat* rotation,
                       Transform* parent) {
     PoolState& s = State();
@@ -112,17 +129,7 @@ GameObject* SpawnImpl(const GameObject& original, const Vec3* position, const Qu
             if (Scene* active = Scenes::Active(); active && go->scene() != active)
                 Scenes::MoveToScene(go, *active);
         }
-        const Transform& src = original.transform();
-        t.SetLocalScale(src.localScale());
-        if (position) {
-            t.SetPositionAndRotation(*position, *rotation);
-        } else {
-            t.SetLocalPosition(src.localPosition());
-            t.SetLocalRotation(src.localRotation());
-        }
-        SetCloneName(*go, original);
-        if (Link* link = s.Find(go)) link->spawned = true;
-        go->SetActive(original.activeSelf());
+        PlaceAndWake(s, *go, original, position, rotation);
         return go;
     }
     GameObject* go =
@@ -174,6 +181,35 @@ void TemplatePool::Despawn(GameObject* instance) {
     instance->SetActive(false);
     instance->transform().SetParent(&s.Holder(), false);
     waiting.emplace_back(instance);
+}
+
+GameObject* TemplatePool::Respawn(GameObject& instance, const GameObject& original, Vec3 position,
+                                  Quat rotation, Transform* parent) {
+    PoolState& s = State();
+    Link* link = s.Find(&instance);
+    Transform& t = instance.transform();
+    bool direct =
+        link && link->spawned && link->original.get() == &original && parent && !parent->IsChildOf(t);
+    if (direct) {
+        // Despawn would keep it only below the idle limit; past it the long way makes a new one.
+        Shelf& shelf = s.ShelfOf(original);
+        std::erase_if(shelf.waiting, [](const Ref<GameObject>& r) { return !r; });
+        const int limit = shelf.idleLimit.value_or(s.idleLimit);
+        direct = !(limit >= 0 && static_cast<int>(shelf.waiting.size()) >= limit);
+    }
+    if (!direct) {
+        Despawn(&instance);
+        return Spawn(original, position, rotation, parent);
+    }
+    s.Holder();  // made when the long way would have made it
+    instance.SetActive(false);
+    // Into the holder's list and out again leaves it last among the new parent's children.
+    if (t.parent() == parent)
+        t.SetAsLastSibling();
+    else
+        t.SetParent(parent, false);
+    PlaceAndWake(s, instance, original, &position, &rotation);
+    return &instance;
 }
 
 void TemplatePool::Despawn(Component* instanceComponent) {

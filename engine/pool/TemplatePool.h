@@ -27,6 +27,12 @@ public:
     // Returns a spawned instance to its pool. An object the pool did not spawn is destroyed.
     static void Despawn(GameObject* instance);
     static void Despawn(Component* instanceComponent);
+    // Despawn(&instance) and then Spawn(original, position, rotation, parent), with the same result
+    // (the copy given back last is the one taken), but a spawned copy of `original` that the pool
+    // would keep goes straight to its new parent instead of by way of the pool's holder. The way
+    // to reuse a copy that is still showing, as an effect at its cap does.
+    static GameObject* Respawn(GameObject& instance, const GameObject& original, Vec3 position, Quat rotation,
+                               Transform* parent);
 
     // At most `count` copies of each template wait for reuse (below 0: no bound, the default); a
     // copy given back beyond that is destroyed, so a rare crowd does not stay parked for good.

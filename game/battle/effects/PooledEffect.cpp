@@ -43,21 +43,21 @@ struct EffectCopies {
     }
 };
 
-void MakeRoom(const Engine::GameObject& effect, std::deque<Engine::Ref<Engine::GameObject>>& order) {
+// At the cap, the oldest copy still showing, to be used again; null while there is room.
+Engine::GameObject* MakeRoom(const Engine::GameObject& effect,
+                             std::deque<Engine::Ref<Engine::GameObject>>& order) {
     // Copies back in the pool (or gone) lead the queue no more.
     while (!order.empty() && !(order.front() && Engine::TemplatePool::IsSpawned(order.front().get())))
         order.pop_front();
     if (Engine::TemplatePool::DespawnedCount(effect) > 0 ||
         Engine::TemplatePool::InstanceCount(effect) < kMaxCopies)
-        return;
+        return nullptr;
     while (!order.empty()) {
         Engine::GameObject* oldest = order.front().get();
         order.pop_front();
-        if (oldest && Engine::TemplatePool::IsSpawned(oldest)) {
-            Engine::TemplatePool::Despawn(oldest);
-            return;
-        }
+        if (oldest && Engine::TemplatePool::IsSpawned(oldest)) return oldest;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,9 +67,12 @@ Engine::GameObject* Spawn(const Engine::Ref<Engine::GameObject>& templ, Engine::
     if (!effect) return nullptr;
     EffectCopies& copies = Engine::World::Current().Extension<EffectCopies>();
     EffectCopies::Kind& kind = copies.KindOf(*effect);
-    MakeRoom(*effect, kind.order);
-    Engine::GameObject* made =
-        Engine::TemplatePool::Spawn(*effect, at.position(), effect->transform().rotation(), &at);
+    Engine::GameObject* oldest = MakeRoom(*effect, kind.order);
+    const Engine::Vec3 position = at.position();
+    const Engine::Quat rotation = effect->transform().rotation();
+    Engine::GameObject* made = oldest
+                                   ? Engine::TemplatePool::Respawn(*oldest, *effect, position, rotation, &at)
+                                   : Engine::TemplatePool::Spawn(*effect, position, rotation, &at);
     // The template says whether the burst goes by itself; a reused copy has already been told not
     // to destroy itself, so it is not the one to ask.
     const Engine::ParticleBurst* kindBurst = kind.burst.get();

@@ -4,6 +4,9 @@
 // sharing a hash slot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -87,6 +90,67 @@ TEST(SpatialGridTest, QueryAfterIsQueryWithoutRankedEntriesUpToTheAskerOrBoxesTh
         EXPECT_GT(compared, 0u);
         if (c.plainShare < 1) {
             EXPECT_GT(dropped, 0u);
+        }
+    }
+}
+
+// The cell of a coordinate is floor(v / cell) held to +-1e9, whatever the coordinate: edges,
+// signed zeros, the far edge of the range, broken values and random bit patterns.
+TEST(SpatialGridTest, ACoordinatesCellIsItsQuotientRoundedDownHeldInRange) {
+    auto reference = [](float v, float inv) {
+        const float c = std::floor(v * inv);
+        if (!(c > -1.0e9f)) return -1000000000;
+        if (!(c < 1.0e9f)) return 1000000000;
+        return static_cast<int>(c);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {0.f,
+                                 -0.f,
+                                 1.f,
+                                 -1.f,
+                                 0.5f,
+                                 -0.5f,
+                                 2.f,
+                                 -2.f,
+                                 1.9999999f,
+                                 -1.9999999f,
+                                 4.f,
+                                 -4.f,
+                                 1e-45f,
+                                 -1e-45f,
+                                 1e-38f,
+                                 -1e-38f,
+                                 16777216.f,
+                                 -16777216.f,
+                                 16777215.f,
+                                 -16777217.f,
+                                 2e9f,
+                                 -2e9f,
+                                 1e9f,
+                                 -1e9f,
+                                 999999936.f,
+                                 -999999936.f,
+                                 3e38f,
+                                 -3e38f,
+                                 inf,
+                                 -inf,
+                                 std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 rng(3);
+    for (int k = 0; k < 200000; ++k) {
+        const uint32_t bits = static_cast<uint32_t>(rng());
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(std::uniform_real_distribution<float>(-3000, 3000)(rng));
+    }
+    for (float cell : {2.f, 0.5f, 1.f, 3.f, 1e-3f, 1e6f}) {
+        SpatialGrid grid;
+        grid.Clear(cell, 1);
+        const float inv = 1.0f / grid.cellSize();
+        for (float v : values) {
+            const SpatialGrid::CellSpan span = grid.SpanOf(Aabb{Vec3(v, 0, -v), Vec3(v, 0, -v)});
+            ASSERT_EQ(span.x0, reference(v, inv)) << v << " over cells of " << cell;
+            ASSERT_EQ(span.z0, reference(-v, inv)) << -v << " over cells of " << cell;
         }
     }
 }

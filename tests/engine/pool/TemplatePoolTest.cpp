@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -149,3 +151,107 @@ TEST_F(TemplatePoolTest, ComponentSpawnReturnsTheCopysComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reuse leaves behind, to be the same whichever way it went.
+struct ReuseResult {
+    bool sameCopy = false;  // the copy handed out is the one given back
+    std::string parent, name, siblings, calls;
+    float x = 0, scale = 0;
+    bool spawned = false, active = false;
+    int made = 0, waiting = 0, holderChildren = 0;
+    bool operator==(const ReuseResult&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReuseResult& r) {
+    return os << "same=" << r.sameCopy << " parent=" << r.parent << " name=" << r.name
+              << " siblings=" << r.siblings << " calls=" << r.calls << " x=" << r.x << " scale=" << r.scale
+              << " spawned=" << r.spawned << " active=" << r.active << " made=" << r.made
+              << " waiting=" << r.waiting << " holder=" << r.holderChildren;
+}
+
+// Writes its object's name and each enable and disable into one log, in call order.
+struct Witness : Behaviour {
+    static inline std::string* log = nullptr;
+    void OnEnable() override { *log += "+" + gameObject()->name; }
+    void OnDisable() override { *log += "-" + gameObject()->name; }
+};
+
+enum class Where { OtherParent, SameParent, IdleLimitZero, Foreign, AlreadyBack };
+
+ReuseResult Reuse(Where where, bool direct) {
+    WorldScope world;
+    std::string log;
+    Witness::log = &log;
+    GameObject* fx = GameObject::CreateTemplate("fx");
+    fx->AddComponent<Witness>();
+    fx->transform().SetLocalScale(Vec3(3, 3, 3));
+    GameObject::Create("spark", &fx->transform())->AddComponent<Witness>();
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject::Create("first", &b->transform());
+    Transform* from = where == Where::SameParent ? &b->transform() : &a->transform();
+    GameObject* copy = TemplatePool::Spawn(*fx, Vec3(1, 0, 0), Quat(1, 0, 0, 0), from);
+    GameObject::Create("after", from);                                     // so that the copy is not last
+    TemplatePool::Spawn(*fx, Vec3(0), Quat(1, 0, 0, 0), &a->transform());  // another showing
+    if (where == Where::IdleLimitZero) TemplatePool::SetIdleLimit(*fx, 0);
+    if (where == Where::Foreign) copy = GameObject::Create("stranger", &from->transform());
+    if (where == Where::AlreadyBack) TemplatePool::Despawn(copy);
+    copy->transform().SetLocalScale(Vec3(9, 9, 9));
+    Ref<GameObject> given(copy);
+    log.clear();
+    const Vec3 at(4, 0, 0);
+    const Quat turn = Euler(0, 90, 0);
+    GameObject* got = nullptr;
+    if (direct) {
+        got = TemplatePool::Respawn(*copy, *fx, at, turn, &b->transform());
+    } else {
+        TemplatePool::Despawn(copy);
+        got = TemplatePool::Spawn(*fx, at, turn, &b->transform());
+    }
+    world.world().Tick(0.01f);
+    ReuseResult r;
+    r.sameCopy = given && got == given.get();
+    r.parent = got->transform().parent()->gameObject()->name;
+    r.name = got->name;
+    for (Transform* c : b->transform().children()) r.siblings += c->gameObject()->name + ",";
+    r.calls = log;
+    r.x = got->transform().position().x;
+    r.scale = got->transform().localScale().x;
+    r.spawned = TemplatePool::IsSpawned(got);
+    r.active = got->activeInHierarchy();
+    r.made = TemplatePool::InstanceCount(*fx);
+    r.waiting = TemplatePool::DespawnedCount(*fx);
+    for (GameObject* root : Scenes::Persistent().rootObjects())
+        if (root->name == "TemplatePool") r.holderChildren = root->transform().childCount();
+    Witness::log = nullptr;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(TemplatePoolTest, RespawnLeavesWhatDespawnAndSpawnLeave) {
+    const struct {
+        const char* what;
+        Where where;
+        bool sameCopy;
+    } cases[] = {
+        {"to another parent", Where::OtherParent, true},
+        {"back under its own parent", Where::SameParent, true},
+        {"past the idle limit a new copy is made", Where::IdleLimitZero, false},
+        {"an object the pool did not make is destroyed", Where::Foreign, false},
+        {"a copy already given back is taken again", Where::AlreadyBack, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReuseResult longWay = Reuse(c.where, false);
+        const ReuseResult direct = Reuse(c.where, true);
+        EXPECT_EQ(direct, longWay);
+        EXPECT_EQ(longWay.sameCopy, c.sameCopy);
+        EXPECT_EQ(longWay.parent, "b");
+        EXPECT_TRUE(direct.spawned && direct.active);
+        EXPECT_NEAR(direct.x, 4, 1e-5f);
+        EXPECT_NEAR(direct.scale, 3, 1e-5f) << "the template's scale again";
+    }
+}
