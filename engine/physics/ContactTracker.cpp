@@ -28,10 +28,14 @@ void ContactTracker::PrefetchPair(const Collider* a, const Collider* b) {
     Prefetch(&b->enableEpoch_, sizeof(uint32_t) * 2);
 }
 
-// From the collider's start to its serial: its object, its flags, its epoch.
+// From the collider's start to its proxy: its object, its flags, its epoch, its serial.
 void ContactTracker::PrefetchCollider(const Collider* c) {
-    Prefetch(c, static_cast<size_t>(reinterpret_cast<const char*>(&c->serial_ + 1) -
+    Prefetch(c, static_cast<size_t>(reinterpret_cast<const char*>(&c->proxy_ + 1) -
                                     reinterpret_cast<const char*>(c)));
+}
+
+bool ContactTracker::Synced(const Collider& c) {
+    return c.proxy_ >= 0;
 }
 
 void ContactTracker::Touch(Collider& x, Collider& y) {
@@ -70,24 +74,20 @@ void ContactTracker::EndStep() {
     ending_.clear();
     for (uint32_t i = 0; i < contacts_.size(); ++i)
         if (contacts_[i].seen != step_) ending_.push_back(i);
-    // Whether each pair parted or went silently depends on the two colliders' state, spread
-    // over the heap: ask for the colliders well ahead, for their objects nearer.
-    constexpr size_t kFar = 24, kNear = 12;
+    // Whether each pair parted or went silently depends on the two colliders' state. Nothing has
+    // run since this step's sync, so a collider is active exactly when the sync gave it a proxy,
+    // which it keeps among its own fields: only the colliders are read, asked for well ahead.
+    constexpr size_t kAhead = 16;
     const size_t n = ending_.size();
     for (size_t k = 0; k < n; ++k) {
-        if (k + kFar < n) {
-            const Contact& ahead = contacts_[ending_[k + kFar]];
+        if (k + kAhead < n) {
+            const Contact& ahead = contacts_[ending_[k + kAhead]];
             PrefetchCollider(ahead.a);
             PrefetchCollider(ahead.b);
         }
-        if (k + kNear < n) {
-            const Contact& ahead = contacts_[ending_[k + kNear]];
-            if (!Dead(SerialA(ahead.key))) PrefetchOwner(*ahead.a);
-            if (!Dead(SerialB(ahead.key))) PrefetchOwner(*ahead.b);
-        }
         const Contact& c = contacts_[ending_[k]];
         const bool gone = Dead(SerialA(c.key)) || Dead(SerialB(c.key));
-        const bool exit = !gone && c.a->isActive() && c.b->isActive() && c.epochA == c.a->enableEpoch_ &&
+        const bool exit = !gone && Synced(*c.a) && Synced(*c.b) && c.epochA == c.a->enableEpoch_ &&
                           c.epochB == c.b->enableEpoch_;
         if (exit) exits_.push_back(Event{c.a, c.b, c.key, c.epochA, c.epochB});
     }

@@ -21,7 +21,8 @@ public:
     // The two colliders' shapes overlap this step.
     void Touch(Collider& a, Collider& b);
     // Ends the pairs not touched this step: an exit when both colliders are still on and
-    // active, silently otherwise.
+    // active, silently otherwise. Right after the sync and the touches of this step, with no
+    // call in between: a collider is on and active then exactly when the sync took it in.
     void EndStep();
     // Sends the exits, then the enters, of this step (each in creation order of the pair).
     void Dispatch();
@@ -82,6 +83,8 @@ private:
     // then the components, when nothing is kept).
     void PrefetchEvent(const Event& e, int stage) const;
     static void PrefetchCollider(const Collider* c);
+    // Taken in by the last sync: on, and active in a live hierarchy.
+    static bool Synced(const Collider& c);
     // The object and transform that isActive reads; the collider must still be there.
     static void PrefetchOwner(const Collider& c);
 

@@ -99,20 +99,22 @@ bool SideIndex::Fresh(const UnitList& list, uint64_t worldId) const {
     if (worldId != worldId_ || moves_ != Engine::Transform::watchedMoves()) return false;
     if (list.data() != listData_ || list.size() != listSize_) return false;
     if (list.empty()) return true;
-    return list.front().get() == first_ && list.back().get() == last_;
+    // By life, not address: a unit made where a destroyed one was is another unit. A unit
+    // destroyed where it stands changes nothing (the query skips it, as the walk does).
+    return list.front().lifeToken() == first_ && list.back().lifeToken() == last_;
 }
 
 void SideIndex::Build(const UnitList& list) {
     ++g_builds;
     listData_ = list.data();
     listSize_ = list.size();
-    first_ = list.empty() ? nullptr : list.front().get();
-    last_ = list.empty() ? nullptr : list.back().get();
+    first_ = list.empty() ? Engine::LifeToken() : list.front().lifeToken();
+    last_ = list.empty() ? Engine::LifeToken() : list.back().lifeToken();
     // Every unit goes in, dead or not: death can only be read at the query.
     std::vector<Entry>& loose = loose_;
     loose.clear();
     loose.reserve(list.size());
-    hints_.resize(list.size(), Hint{nullptr, nullptr, nullptr});
+    hints_.resize(list.size(), Hint{nullptr, nullptr, nullptr, Engine::LifeToken()});
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         // The units' objects are scattered; start loading those of a few units on.
@@ -120,13 +122,16 @@ void SideIndex::Build(const UnitList& list) {
             const Hint& ahead = hints_[i + Engine::kPrefetchFar];
             Engine::Prefetch(ahead.token);
             Engine::Prefetch(ahead.unit, 128);
-            Engine::Prefetch(ahead.transform, sizeof(Engine::Transform));
+            Engine::Prefetch(ahead.transform, 128);  // its local values and parent
         }
         PlayerBase* unit = list[i].get();
         if (!unit) continue;
         Engine::Transform& t = unit->transform();
-        hints_[i] = Hint{list[i].lifeToken().address(), unit, &t};
-        t.WatchPosition();
+        // A unit is never given another transform, and a transform stays watched: the same unit
+        // in the same place as at the last build needs no new watch.
+        const Engine::LifeToken life = list[i].lifeToken();
+        if (!(hints_[i].life == life) || hints_[i].unit != unit) t.WatchPosition();
+        hints_[i] = Hint{life.address(), unit, &t, life};
         for (Engine::Transform* up = t.parent(); up; up = up->parent()) up->WatchPose();
         const Engine::Vec3 p = t.position();
         if (!std::isfinite(p.x) || !std::isfinite(p.z)) continue;  // never nearer than anything

@@ -53,11 +53,13 @@ private:
     };
 
     // Where a unit's handle, object and transform lay at the last build, by list index: the next
-    // build asks for them a few units ahead. Only hints; an address gone stale costs a miss.
+    // build asks for them a few units ahead. Only hints; an address gone stale costs a miss. The
+    // unit's life says whether the same unit stood there then, its transform already watched.
     struct Hint {
         const void* token;
         const void* unit;
         const void* transform;
+        Engine::LifeToken life;
     };
 
     // Hands `visitor` every run of entries that may hold one at its best distance from `from` or
@@ -80,8 +82,8 @@ private:
     // What the list looked like when the grid was built.
     const void* listData_ = nullptr;
     size_t listSize_ = 0;
-    const void* first_ = nullptr;
-    const void* last_ = nullptr;
+    Engine::LifeToken first_;
+    Engine::LifeToken last_;
     uint64_t worldId_ = 0;
     uint64_t moves_ = ~uint64_t(0);
 };

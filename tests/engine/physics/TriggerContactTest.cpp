@@ -84,6 +84,30 @@ TEST_F(TriggerContact, DeactivatedInsideDropsWithoutExit) {
     EXPECT_EQ(events, (Events{"zone+mover", "mover+zone"}));
 }
 
+// A pair whose collider was inactive when the step ended goes silently, even when a call of that
+// step (here an earlier exit) brings the collider back before the pair's turn comes.
+TEST_F(TriggerContact, InactiveAtTheEndOfTheStepStaysSilentWhenBroughtBack) {
+    BoxCollider* gate = Box("gate", {20, 0, 0}, {2, 2, 2}, true);
+    SphereCollider* walker = Sphere("walker", {20, 0, 0});
+    walker->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    Listen(gate);
+    Listen(walker);
+    MoveTo({0, 0, 0});
+    Step();
+    events.clear();
+    // The zone and the mover were made first, so their exit is told first.
+    zone->GetComponent<PhysicsTests::ContactLog>()->onExit = [&](Collider&) {
+        walker->gameObject()->SetActive(true);
+    };
+    walker->gameObject()->SetActive(false);
+    MoveTo({5, 0, 0});
+    Step();
+    EXPECT_EQ(events, (Events{"zone-mover", "mover-zone"}));
+    events.clear();
+    Step();
+    EXPECT_EQ(events, (Events{"gate+walker", "walker+gate"}));
+}
+
 TEST_F(TriggerContact, ParentDeactivatedDropsChildContacts) {
     GameObject* parent = Object("parent", {5, 0, 0});
     mover->transform().SetParent(&parent->transform());

@@ -134,6 +134,23 @@ TEST_F(SideIndexTest, DistancesThatRoundAlikeAreATie) {
     EXPECT_EQ(SideIndex::Nearest(list, from, glm::distance(from, near)), nullptr);
 }
 
+// A unit made where a destroyed one stood in the list (likely at its address, in its life's
+// slot) is watched like any newcomer: its first move is seen.
+TEST_F(SideIndexTest, AUnitInAGoneUnitsPlaceHasItsMovesSeen) {
+    for (int i = 0; i < 40; ++i) Add({static_cast<float>(i), 0, 20});
+    PlayerBase* first = list.front().get();
+    for (int round = 0; round < 8; ++round) {
+        EXPECT_EQ(SideIndex::Nearest(list, {0, 0, 0}, 1000), first);
+        Engine::DestroyImmediate(list.back()->gameObject());
+        list.pop_back();
+        PlayerBase* newcomer = Add({100, 0, 100});
+        EXPECT_EQ(SideIndex::Nearest(list, {0, 0, 0}, 1000), first);
+        newcomer->transform().SetPosition({0, 0, 1});
+        EXPECT_EQ(SideIndex::Nearest(list, {0, 0, 0}, 1000), newcomer) << "round " << round;
+        newcomer->transform().SetPosition({50, 0, 20});
+    }
+}
+
 TEST_F(SideIndexTest, AParentThatMovesCarriesItsUnitsAlong) {
     Engine::GameObject* level = Engine::GameObject::Create("Level");
     for (int i = 0; i < 30; ++i) Add({static_cast<float>(i), 0, 10}, &level->transform());
