@@ -165,9 +165,6 @@ private:
         // The registration order of each item, kept where one left, so the list can be searched
         // and joined in place without reading the behaviours themselves.
         std::vector<uint64_t> orders;
-        // The life slot of each item, so a pass can ask for the lives its behaviours' handles read
-        // ahead of time without reading the behaviours (LifeToken).
-        std::vector<uint32_t> lives;
         std::vector<Behaviour*> pending;  // joined since, sorted by registration order
         size_t holes = 0;
         bool running = false;

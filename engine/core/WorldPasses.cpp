@@ -2,7 +2,6 @@
 // holding only the behaviours that are started, enabled and active and whose type does something
 // in that callback, in registration order, so a pass costs what is active and not what exists.
 #include <algorithm>
-#include <cstdint>
 #include <typeinfo>
 
 #include "engine/base/Prefetch.h"
@@ -66,7 +65,6 @@ bool World::FillHole(PassList& list, Behaviour& b, PassKind kind) {
     }
     list.items[i] = &b;
     list.orders[i] = b.order_;
-    list.lives[i] = b.lifeToken().slot();
     --list.holes;
     b.passSlot_[kind] = static_cast<int>(i);
     return true;
@@ -79,7 +77,6 @@ void World::JoinPass(PassKind kind, Behaviour& b) {
             b.passSlot_[kind] = static_cast<int>(list.items.size());
             list.items.push_back(&b);
             list.orders.push_back(b.order_);
-            list.lives.push_back(b.lifeToken().slot());
             return;
         }
         if (FillHole(list, b, kind)) return;
@@ -122,7 +119,6 @@ void World::MergePass(PassKind kind) {
         const size_t add = list.pending.size();
         list.items.resize(old + add);
         list.orders.resize(old + add);
-        list.lives.resize(old + add);
         size_t from = old, to = old + add, p = add;
         while (p > 0) {
             Behaviour* joining = list.pending[p - 1];
@@ -131,13 +127,11 @@ void World::MergePass(PassKind kind) {
                 --to;
                 list.items[to] = list.items[from];
                 list.orders[to] = list.orders[from];
-                list.lives[to] = list.lives[from];
             } else {
                 --p;
                 --to;
                 list.items[to] = joining;
                 list.orders[to] = joining->order_;
-                list.lives[to] = joining->lifeToken().slot();
                 joining->passSlot_[kind] = static_cast<int>(to);
             }
         }
@@ -149,12 +143,10 @@ void World::MergePass(PassKind kind) {
             if (list.items[i]) {
                 list.items[kept] = list.items[i];
                 list.orders[kept] = list.orders[i];
-                list.lives[kept] = list.lives[i];
                 ++kept;
             }
         list.items.resize(kept);
         list.orders.resize(kept);
-        list.lives.resize(kept);
         list.holes = 0;
     }
 }
@@ -198,14 +190,8 @@ void World::RunPass(PassKind kind) {
             lastJoined = 0;
             lastItem = i++;
         }
-        if (i + kPrefetchFar < n) {
+        if (i + kPrefetchFar < n)
             if (const Behaviour* ahead = list.items[i + kPrefetchFar]) Prefetch(ahead, 128);
-            // The handles a behaviour reads point mostly at its own object's parts, made just
-            // before or after it, whose lives sit beside its own in the table.
-            const uintptr_t life =
-                reinterpret_cast<uintptr_t>(LifeSlots::Objects().Address(list.lives[i + kPrefetchFar]));
-            Prefetch(reinterpret_cast<const void*>(life - 4 * sizeof(uint32_t)), 9 * sizeof(uint32_t));
-        }
         Behaviour::emptyCallbackRan_ = false;
         switch (kind) {
             case kUpdatePass:
