@@ -202,8 +202,9 @@ void PhysicsWorld::PrefetchCollider(size_t slot) const {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    proxies_.clear();
-    shapes_.clear();
+    // The lists keep their places from the last sync, so a shape and a proxy are written once
+    // into a place already made instead of made blank and written again; `n` counts this sync's.
+    size_t n = 0;
     awakeColliders_.ForEach([&](size_t slot) {
         PrefetchCollider(slot);
         Collider* c = colliders_[slot].collider;
@@ -212,7 +213,12 @@ void PhysicsWorld::SyncTransforms() {
         ColliderEntry& e = colliders_[slot];
         Rigidbody* body = e.body;
         KeepFrame(e, c->Inputs());
-        PhysicsDetail::Place(e.frame, e.pose.origin, shapes_.emplace_back());
+        if (n == shapes_.size()) {
+            shapes_.emplace_back();
+            proxies_.emplace_back();
+        }
+        PhysicsDetail::WorldShape& shape = shapes_[n];
+        PhysicsDetail::Place(e.frame, e.pose.origin, shape);
         // The body sits on this object or a parent, so it is live when the collider is.
         bool dynamic = false;
         float inverseMass = 0;
@@ -226,19 +232,22 @@ void PhysicsWorld::SyncTransforms() {
                 inverseMass = dynamic ? InverseMass(*body) : 0.f;
             }
         }
-        c->proxy_ = static_cast<int>(proxies_.size());
-        // Written field by field into its place: a whole proxy built apart and copied in waits
-        // on its own narrow stores.
-        Proxy& proxy = proxies_.emplace_back();
-        proxy.box = shapes_.back().Bounds();
+        c->proxy_ = static_cast<int>(n);
+        // Every field written in its place: a whole proxy built apart and copied in waits on its
+        // own narrow stores.
+        Proxy& proxy = proxies_[n];
+        proxy.box = shape.Bounds();
         proxy.body = body;
         proxy.collider = c;
         proxy.trigger = c->isTrigger;
         proxy.dynamic = dynamic;
         proxy.bodySlot = body ? e.bodySlot : -1;
         proxy.inverseMass = inverseMass;
+        ++n;
         return true;
     });
+    shapes_.resize(n);
+    proxies_.resize(n);
     // Anything may change a body before the next sync.
     freshBodiesAt_ = 0;
     RebuildGrid();

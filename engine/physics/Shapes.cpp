@@ -219,21 +219,6 @@ Pose WorldPose(const Transform& t, Vec3& zero, glm::mat3& parentBasis) {
     return p;
 }
 
-Aabb WorldShape::Bounds() const {
-    if (kind == ShapeKind::Box) {
-        const Vec3 e = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
-        return {center - e, center + e};
-    }
-    const Vec3 r(radius);
-    return {glm::min(p0, p1) - r, glm::max(p0, p1) + r};
-}
-
-void WorldShape::Translate(Vec3 d) {
-    center += d;
-    p0 += d;
-    p1 += d;
-}
-
 ShapeFrame BoxFrame(const glm::mat3& basis, Vec3 center, Vec3 size) {
     ShapeFrame f;
     f.kind = ShapeKind::Box;

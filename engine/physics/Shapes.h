@@ -44,8 +44,20 @@ struct WorldShape {
     Vec3 p0{0, 0, 0}, p1{0, 0, 0};                  // capsule core segment; sphere: both the centre
     float radius = 0;                               // sphere and capsule
 
-    Aabb Bounds() const;
-    void Translate(Vec3 d);
+    Aabb Bounds() const {
+        if (kind == ShapeKind::Box) {
+            const Vec3 e =
+                glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+            return {center - e, center + e};
+        }
+        const Vec3 r(radius);
+        return {glm::min(p0, p1) - r, glm::max(p0, p1) + r};
+    }
+    void Translate(Vec3 d) {
+        center += d;
+        p0 += d;
+        p1 += d;
+    }
 };
 
 // What of a collider's world shape follows from the pose's basis and the collider's own values

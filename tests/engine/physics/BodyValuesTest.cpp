@@ -19,12 +19,16 @@ protected:
         spare = Unit("spare", {50, 0, 50});
         a = Unit("a", {0, 0, 0});
         b = Unit("b", {0.6f, 0, 0});
+        objectA = a->gameObject();
+        objectB = b->gameObject();
         Step();
     }
 
 public:
     void Next() { Step(); }
     Rigidbody *spare = nullptr, *a = nullptr, *b = nullptr;
+    // The units' objects, which outlive a destroyed body.
+    GameObject *objectA = nullptr, *objectB = nullptr;
 };
 
 struct BodyChange {
@@ -82,11 +86,11 @@ class BodyValueChanges : public BodyValues, public ::testing::WithParamInterface
 TEST_P(BodyValueChanges, AreSeenByTheNextPush) {
     GetParam().apply(*this);
     // Overlapping again, as they stood at the start.
-    a->gameObject()->transform().SetPosition({0, 0, 0});
-    b->gameObject()->transform().SetPosition({0.6f, 0, 0});
+    objectA->transform().SetPosition({0, 0, 0});
+    objectB->transform().SetPosition({0.6f, 0, 0});
     Step();
-    EXPECT_NEAR(a->gameObject()->transform().position().x, GetParam().ax, 1e-3f) << GetParam().name;
-    EXPECT_NEAR(b->gameObject()->transform().position().x, GetParam().bx, 1e-3f) << GetParam().name;
+    EXPECT_NEAR(objectA->transform().position().x, GetParam().ax, 1e-3f) << GetParam().name;
+    EXPECT_NEAR(objectB->transform().position().x, GetParam().bx, 1e-3f) << GetParam().name;
 }
 
 std::string BodyChangeName(const ::testing::TestParamInfo<BodyChange>& which) {
