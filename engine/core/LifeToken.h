@@ -37,7 +37,8 @@ public:
 
     // A slot whose generation reaches `lastGeneration` is retired, never handed out again, so a
     // generation cannot wrap round and bring an old token back to life.
-    constexpr explicit LifeSlots(uint32_t lastGeneration = UINT32_MAX) : lastGeneration_(lastGeneration) {}
+    constexpr explicit LifeSlots(uint32_t lastGeneration = UINT32_MAX)
+        : retireMargin_(UINT32_MAX - lastGeneration) {}
     LifeSlots(const LifeSlots&) = delete;
     LifeSlots& operator=(const LifeSlots&) = delete;
 
@@ -46,20 +47,23 @@ public:
     // The object of the slot is gone: its tokens read dead from now on.
     void Release(uint32_t slot);
     bool Alive(LifeToken token) const { return Generation(token.slot()) == token.generation(); }
-    uint32_t Generation(uint32_t slot) const { return chunks_[slot >> kChunkBits]->generation[slot & kMask]; }
-    const void* Address(uint32_t slot) const {
-        return &chunks_[slot >> kChunkBits]->generation[slot & kMask];
-    }
+    uint32_t Generation(uint32_t slot) const { return ChunkOf(slot).generation[slot & kMask]; }
+    const void* Address(uint32_t slot) const { return &ChunkOf(slot).generation[slot & kMask]; }
 
     static LifeSlots& Objects() { return objects_; }
 
 private:
     static constexpr uint32_t kMask = kChunkSize - 1;
-    static constexpr uint32_t kNoSlot = UINT32_MAX;
     struct Chunk {
         uint32_t generation[kChunkSize];
         uint32_t nextFree[kChunkSize];
     };
+    // Chunk k lies `offsets_[k]` bytes on from the first (0 for the first itself), so that a table
+    // is all zeros until used: the process's then costs no space in the program file.
+    Chunk& ChunkOf(uint32_t slot) {
+        return *reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(&first_) + offsets_[slot >> kChunkBits]);
+    }
+    const Chunk& ChunkOf(uint32_t slot) const { return const_cast<LifeSlots*>(this)->ChunkOf(slot); }
     void Lock() {
         while (lock_.test_and_set(std::memory_order_acquire)) {
         }
@@ -67,10 +71,11 @@ private:
     void Unlock() { lock_.clear(std::memory_order_release); }
 
     Chunk first_{};  // holds slot 0, so the empty token reads without a check
-    Chunk* chunks_[kMaxChunks] = {&first_};
-    uint32_t nextSlot_ = 1;
-    uint32_t freeHead_ = kNoSlot;
-    uint32_t lastGeneration_;
+    uintptr_t offsets_[kMaxChunks] = {};
+    Chunk* made_[kMaxChunks] = {};  // the chunks made, kept as pointers too (a leak check sees them)
+    uint32_t issued_ = 0;           // fresh slots handed out (from 1 on)
+    uint32_t freeHead_ = 0;         // the last slot freed; 0 for none, as slot 0 is never freed
+    uint32_t retireMargin_;         // generations short of the last: 0 for all of them
     std::atomic_flag lock_ = ATOMIC_FLAG_INIT;
 
     static LifeSlots objects_;

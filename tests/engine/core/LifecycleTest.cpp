@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/engine/core/Recorder.h"
 
@@ -220,6 +222,29 @@ TEST_F(Lifecycle, ObjectNeverActiveGetsNoOnDestroy) {
     go->AddComponent<Recorder>(&log, "a");
     DestroyImmediate(go);
     EXPECT_TRUE(log.empty());
+}
+
+// The pause and quit walks go in registration order over whatever is left, however many went
+// (the first and the last among them) and whatever came after.
+TEST_F(Lifecycle, PauseReachesTheSurvivorsAndTheNewcomersInRegistrationOrder) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 8; ++i) {
+        made.push_back(GameObject::Create("o"));
+        made.back()->AddComponent<Recorder>(&log, std::to_string(i));
+    }
+    scope.world().Tick(0.01f);
+    for (int i : {0, 2, 3, 5, 7}) Destroy(made[static_cast<size_t>(i)]);
+    DestroyImmediate(made[6]->GetComponent<Recorder>());
+    scope.world().Tick(0.01f);
+    GameObject::Create("n")->AddComponent<Recorder>(&log, "8");
+    made[1]->AddComponent<Recorder>(&log, "9");
+    log.clear();
+    scope.world().SetPaused(true);
+    EXPECT_EQ(log, (CoreTests::Log{"1.Pause", "4.Pause", "8.Pause", "9.Pause"}));
+    for (GameObject* go : {made[1], made[4]}) DestroyImmediate(go);
+    log.clear();
+    scope.world().SetPaused(false);
+    EXPECT_EQ(log, (CoreTests::Log{"8.Resume"}));
 }
 
 TEST_F(Lifecycle, QuitAndPauseReachActiveBehaviours) {
