@@ -199,8 +199,10 @@ bool PhysicsWorld::Separate() {
         Push& push = pushes_.emplace_back();
         push.a = p.a;
         push.b = p.b;
-        push.slotA = A.body ? A.bodySlot : -1;
-        push.slotB = B.body ? B.bodySlot : -1;
+        // A side that does not move is read where it stands: a body going to be destroyed sleeps,
+        // so its slot's offset is whatever an earlier step left there.
+        push.slotA = A.dynamic ? A.bodySlot : -1;
+        push.slotB = B.dynamic ? B.bodySlot : -1;
         push.dynamicA = A.dynamic;
         push.dynamicB = B.dynamic;
         push.circles = circles;

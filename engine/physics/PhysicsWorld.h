@@ -138,7 +138,7 @@ private:
     // passes is worked out once.
     struct Push {
         int a, b;          // proxies
-        int slotA, slotB;  // their bodies' slots, -1 without a body
+        int slotA, slotB;  // their bodies' slots, -1 for a side that does not move
         bool dynamicA, dynamicB;
         bool circles;    // both outlines are circles (upright units)
         float yOverlap;  // overlap in height
