@@ -19,13 +19,7 @@ struct ContactTracker::Listeners {
 };
 
 uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
-    const uint64_t lo = std::min(a.serial_, b.serial_), hi = std::max(a.serial_, b.serial_);
-    return lo << 32 | hi;
-}
-
-void ContactTracker::PrefetchPair(const Collider* a, const Collider* b) {
-    Prefetch(&a->enableEpoch_, sizeof(uint32_t) * 2);
-    Prefetch(&b->enableEpoch_, sizeof(uint32_t) * 2);
+    return Key(a.serial_, b.serial_);
 }
 
 // From the collider's start to its proxy: its object, its flags, its epoch, its serial.
@@ -38,24 +32,24 @@ bool ContactTracker::Synced(const Collider& c) {
     return c.proxy_ >= 0;
 }
 
-void ContactTracker::Touch(Collider& x, Collider& y) {
-    Collider& a = x.serial_ < y.serial_ ? x : y;
-    Collider& b = x.serial_ < y.serial_ ? y : x;
-    const uint64_t key = Key(a, b);
+void ContactTracker::Touch(const Side& x, const Side& y) {
+    const Side& a = x.serial < y.serial ? x : y;
+    const Side& b = x.serial < y.serial ? y : x;
+    const uint64_t key = Key(a.serial, b.serial);
     if (const uint32_t at = index_.Find(key); at != ContactIndex::kNone) {
         Contact& c = contacts_[at];
         c.seen = step_;
-        if (c.epochA == a.enableEpoch_ && c.epochB == b.enableEpoch_) return;
+        if (c.epochA == a.epoch && c.epochB == b.epoch) return;
         // Switched off and on since: the old contact is gone, this is a new one.
-        c.epochA = a.enableEpoch_;
-        c.epochB = b.enableEpoch_;
+        c.epochA = a.epoch;
+        c.epochB = b.epoch;
     } else {
         index_.Insert(key, static_cast<uint32_t>(contacts_.size()));
-        contacts_.push_back(Contact{key, &a, &b, a.enableEpoch_, b.enableEpoch_, step_});
-        ++a.contacts_;
-        ++b.contacts_;
+        contacts_.push_back(Contact{key, a.collider, b.collider, a.epoch, b.epoch, step_});
+        ++a.collider->contacts_;
+        ++b.collider->contacts_;
     }
-    enters_.push_back(Event{&a, &b, key, a.enableEpoch_, b.enableEpoch_});
+    enters_.push_back(Event{a.collider, b.collider, key, a.epoch, b.epoch});
 }
 
 void ContactTracker::EraseAt(uint32_t at) {

@@ -18,8 +18,15 @@ class ContactTracker {
 public:
     // Starts a step: pairs not touched again before EndStep have ended.
     void BeginStep() { ++step_; }
+    // One collider of a pair as the sync found it: its serial, and its enable epoch then (no
+    // call runs between the sync and the touches, so it is the collider's own).
+    struct Side {
+        Collider* collider;
+        uint32_t serial;
+        uint32_t epoch;
+    };
     // The two colliders' shapes overlap this step.
-    void Touch(Collider& a, Collider& b);
+    void Touch(const Side& a, const Side& b);
     // Ends the pairs not touched this step: an exit when both colliders are still on and
     // active, silently otherwise. Right after the sync and the touches of this step, with no
     // call in between: a collider is on and active then exactly when the sync took it in.
@@ -33,10 +40,8 @@ public:
     size_t size() const { return contacts_.size(); }
     bool Touching(const Collider& a, const Collider& b) const;
 
-    // Starts loading what Touch reads: of the two colliders, some pairs ahead, then (once those
-    // are likely in) of the table, nearer.
-    static void PrefetchPair(const Collider* a, const Collider* b);
-    void PrefetchLookup(const Collider& a, const Collider& b) const { index_.PrefetchSlot(Key(a, b)); }
+    // Starts loading the table slot where Touch looks for the pair.
+    void PrefetchLookup(const Side& a, const Side& b) const { index_.PrefetchSlot(Key(a.serial, b.serial)); }
 
 private:
     struct Contact {
@@ -62,6 +67,10 @@ private:
     struct Listeners;
 
     static uint64_t Key(const Collider& a, const Collider& b);
+    static uint64_t Key(uint32_t a, uint32_t b) {
+        const uint64_t lo = a < b ? a : b, hi = a < b ? b : a;
+        return lo << 32 | hi;
+    }
     static uint32_t SerialA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
     static uint32_t SerialB(uint64_t key) { return static_cast<uint32_t>(key); }
     bool Dead(uint32_t serial) const { return !dead_.empty() && dead_.count(serial); }

@@ -59,28 +59,29 @@ void PhysicsWorld::FindContacts() {
         n += p.trigger;
     }
     triggerPairs_.resize(n);
-    // Their shapes, then (once those are likely in) the proxies' colliders, are asked for ahead.
+    // Their shapes and proxies are asked for ahead.
     touching_.clear();
+    const auto side = [&](size_t i) {
+        const Proxy& p = proxies_[i];
+        return ContactTracker::Side{p.collider, p.serial, p.enableEpoch};
+    };
     for (size_t k = 0; k < n; ++k) {
         if (k + kPrefetchFar < n)
             for (int i : {triggerPairs_[k + kPrefetchFar].a, triggerPairs_[k + kPrefetchFar].b}) {
-                Prefetch(&proxies_[static_cast<size_t>(i)].collider, sizeof(Collider*));
+                Prefetch(&proxies_[static_cast<size_t>(i)].collider,
+                         sizeof(Collider*) + 2 * sizeof(uint32_t));
                 Prefetch(&shapes_[static_cast<size_t>(i)], sizeof(shapes_[0]));
             }
-        if (k + kPrefetchNear < n)
-            ContactTracker::PrefetchPair(
-                proxies_[static_cast<size_t>(triggerPairs_[k + kPrefetchNear].a)].collider,
-                proxies_[static_cast<size_t>(triggerPairs_[k + kPrefetchNear].b)].collider);
         const size_t a = static_cast<size_t>(triggerPairs_[k].a), b = static_cast<size_t>(triggerPairs_[k].b);
         if (PhysicsDetail::Overlap(shapes_[a], shapes_[b]))
-            touching_.push_back(TouchingPair{proxies_[a].collider, proxies_[b].collider});
+            touching_.push_back(TouchingPair{side(a), side(b)});
     }
-    // The contact table's slots, found from the colliders' serials, are asked for ahead too.
+    // The contact table's slots, found from the serials, are asked for ahead too.
     const size_t m = touching_.size();
     for (size_t k = 0; k < m; ++k) {
         if (k + kPrefetchNear < m)
-            contacts_.PrefetchLookup(*touching_[k + kPrefetchNear].a, *touching_[k + kPrefetchNear].b);
-        contacts_.Touch(*touching_[k].a, *touching_[k].b);
+            contacts_.PrefetchLookup(touching_[k + kPrefetchNear].a, touching_[k + kPrefetchNear].b);
+        contacts_.Touch(touching_[k].a, touching_[k].b);
     }
 }
 
@@ -199,8 +200,10 @@ bool PhysicsWorld::Separate() {
         Push& push = pushes_.emplace_back();
         push.a = p.a;
         push.b = p.b;
-        push.slotA = A.body ? A.bodySlot : -1;
-        push.slotB = B.body ? B.bodySlot : -1;
+        // A side that does not move is read where it stands: a body going to be destroyed sleeps,
+        // so its slot's offset is whatever an earlier step left there.
+        push.slotA = A.dynamic ? A.bodySlot : -1;
+        push.slotB = B.dynamic ? B.bodySlot : -1;
         push.dynamicA = A.dynamic;
         push.dynamicB = B.dynamic;
         push.circles = circles;

@@ -239,6 +239,8 @@ void PhysicsWorld::SyncTransforms() {
         proxy.box = shape.Bounds();
         proxy.body = body;
         proxy.collider = c;
+        proxy.serial = c->serial_;
+        proxy.enableEpoch = c->enableEpoch_;
         proxy.trigger = c->isTrigger;
         proxy.dynamic = dynamic;
         proxy.bodySlot = body ? e.bodySlot : -1;

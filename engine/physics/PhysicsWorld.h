@@ -123,6 +123,10 @@ private:
         PhysicsDetail::Aabb box;
         Rigidbody* body;
         Collider* collider;  // null once the collider is gone
+        // The collider's serial and enable epoch at the sync, so that the trigger contacts read
+        // no collider for the pairs that go on touching.
+        uint32_t serial;
+        uint32_t enableEpoch;
         bool trigger;
         bool dynamic;  // on a body that moves by itself
         // The body's slot and inverse mass as they were at the sync, so that the pushing apart
@@ -138,7 +142,7 @@ private:
     // passes is worked out once.
     struct Push {
         int a, b;          // proxies
-        int slotA, slotB;  // their bodies' slots, -1 without a body
+        int slotA, slotB;  // their bodies' slots, -1 for a side that does not move
         bool dynamicA, dynamicB;
         bool circles;    // both outlines are circles (upright units)
         float yOverlap;  // overlap in height
@@ -217,8 +221,7 @@ private:
     std::vector<Vec3> bodyDelta_;
     // Scratch of FindContacts: the trigger pairs, and those whose shapes overlap.
     struct TouchingPair {
-        Collider* a;
-        Collider* b;
+        ContactTracker::Side a, b;
     };
     std::vector<Pair> triggerPairs_;
     std::vector<TouchingPair> touching_;

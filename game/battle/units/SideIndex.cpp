@@ -167,7 +167,8 @@ void SideIndex::Build(const UnitList& list) {
     for (const Entry& e : loose) ++cellStart_[cellOf(e.position) + 1];
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     // Three more of each, read (and left out) by the last group of four of a run.
-    const size_t padded = loose.size() + 3;
+    entries_ = loose.size();
+    const size_t padded = entries_ + 3;
     x_.assign(padded, 0.f);
     y_.assign(padded, 0.f);
     z_.assign(padded, 0.f);
@@ -235,7 +236,7 @@ struct LivingNearest {
 }  // namespace
 
 PlayerBase* SideIndex::Query(const UnitList& list, Engine::Vec3 from, float bound) const {
-    if (index_.empty() || !(bound > 0)) return nullptr;
+    if (entries_ == 0 || !(bound > 0)) return nullptr;
     if (!std::isfinite(from.x) || !std::isfinite(from.z)) return NearestLinear(list, from, bound);
     // Units in the grid are nearly always alive (a death takes a unit off its side, and the list's
     // change rebuilds the grid), so the walk first ignores death and reads only the winner. Should

@@ -70,6 +70,7 @@ private:
     // The entries by cell, each cell in list order: position and list index, three padding after.
     std::vector<float> x_, y_, z_;
     std::vector<uint32_t> index_;
+    size_t entries_ = 0;
     std::vector<Entry> loose_;  // the build's scratch: entries in list order
     // The build's scratch: the next free slot of each cell, then the queue of the search for the
     // nearest cells that hold units.

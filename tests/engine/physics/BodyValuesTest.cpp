@@ -59,6 +59,9 @@ const BodyChange kBodyChanges[] = {
          Destroy(t.a);
      },
      0, 1},
+    // Straight after a push: the doomed body stands still where it is, as a kinematic one would,
+    // whatever it was pushed by before.
+    {"destroyed right after a push", [](BodyValues& t) { Destroy(t.a); }, 0, 1},
     {"destroyed a step ago",
      [](BodyValues& t) {
          Destroy(t.a);

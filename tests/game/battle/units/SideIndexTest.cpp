@@ -151,6 +151,17 @@ TEST_F(SideIndexTest, AUnitInAGoneUnitsPlaceHasItsMovesSeen) {
     }
 }
 
+// A side whose units are all gone, or all stand nowhere, is searched like an empty one.
+TEST_F(SideIndexTest, ASideOfGoneOrNowhereUnitsFindsNothing) {
+    for (int i = 0; i < 20; ++i) Add({std::nanf(""), 0, static_cast<float>(i)});
+    EXPECT_EQ(SideIndex::Nearest(list, {0, 0, 0}, 1000), nullptr);
+    list.clear();
+    for (int i = 0; i < 20; ++i) Add({static_cast<float>(i), 0, 0});
+    for (auto& unit : list) Engine::DestroyImmediate(unit->gameObject());
+    EXPECT_EQ(SideIndex::Nearest(list, {0, 0, 0}, 1000), nullptr);
+    EXPECT_EQ(SideIndex::NearestLinear(list, {0, 0, 0}, 1000), nullptr);
+}
+
 TEST_F(SideIndexTest, AParentThatMovesCarriesItsUnitsAlong) {
     Engine::GameObject* level = Engine::GameObject::Create("Level");
     for (int i = 0; i < 30; ++i) Add({static_cast<float>(i), 0, 10}, &level->transform());
