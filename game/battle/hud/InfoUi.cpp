@@ -43,18 +43,7 @@ std::vector<InfoUi*>& InfoUi::Wanted() {
 }
 
 void InfoUi::ListWanted(bool wanted) {
-    std::vector<InfoUi*>& list = Wanted();
-    if (wanted == (wantedSlot_ >= 0)) return;
-    if (wanted) {
-        wantedSlot_ = static_cast<int>(list.size());
-        list.push_back(this);
-        return;
-    }
-    InfoUi* last = list.back();
-    list[static_cast<size_t>(wantedSlot_)] = last;
-    last->wantedSlot_ = wantedSlot_;
-    list.pop_back();
-    wantedSlot_ = -1;
+    Enlist(Wanted(), &InfoUi::wantedSlot_, wanted);
 }
 
 std::vector<InfoUi*>& InfoUi::Waiting() {
@@ -63,18 +52,22 @@ std::vector<InfoUi*>& InfoUi::Waiting() {
 }
 
 void InfoUi::ListWaiting(bool waiting) {
-    std::vector<InfoUi*>& list = Waiting();
-    if (waiting == (waitingSlot_ >= 0)) return;
-    if (waiting) {
-        waitingSlot_ = static_cast<int>(list.size());
+    Enlist(Waiting(), &InfoUi::waitingSlot_, waiting);
+}
+
+void InfoUi::Enlist(std::vector<InfoUi*>& list, int InfoUi::*slot, bool in) {
+    if (in == (this->*slot >= 0)) return;
+    if (in) {
+        this->*slot = static_cast<int>(list.size());
         list.push_back(this);
         return;
     }
+    // The last one takes the leaver's place, so leaving costs the same however long the list.
     InfoUi* last = list.back();
-    list[static_cast<size_t>(waitingSlot_)] = last;
-    last->waitingSlot_ = waitingSlot_;
+    list[static_cast<size_t>(this->*slot)] = last;
+    last->*slot = this->*slot;
     list.pop_back();
-    waitingSlot_ = -1;
+    this->*slot = -1;
 }
 
 void InfoUi::StrategyBegins() {

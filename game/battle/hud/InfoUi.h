@@ -85,6 +85,8 @@ private:
     // strategy view, listed with the widgets StrategyBegins() brings back.
     void StepOutWhileIdle();
     void ListWaiting(bool waiting);
+    // Puts this widget on `list` or takes it off, keeping its place there in `slot`.
+    void Enlist(std::vector<InfoUi*>& list, int InfoUi::*slot, bool in);
     static std::vector<InfoUi*>& Waiting();
 
     float labelScale_ = 1;
